@@ -1,0 +1,12 @@
+# kavelund_library(<name> FOLDER <dir> [EXCLUDE <file names...>] LINKS <libs...>)
+# A static library of every .cpp in a folder (not recursive), so that new units need no list edits.
+function(kavelund_library name)
+  cmake_parse_arguments(ARG "" "FOLDER" "LINKS;EXCLUDE" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${ARG_FOLDER}/*.cpp ${ARG_FOLDER}/*.h)
+  foreach(excluded ${ARG_EXCLUDE})
+    list(REMOVE_ITEM sources ${ARG_FOLDER}/${excluded})
+  endforeach()
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_LINKS})
+endfunction()

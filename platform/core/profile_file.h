@@ -1,0 +1,45 @@
+#pragma once
+// INI profile files with the semantics the player's preferences rely on: names without regard to
+// case, a present empty value reads "", values cut at 2,047 bytes, decimal or hex integers, every
+// write goes to disk at once (atomically), CR LF line ends, a new key after its section's last key.
+// Every call sees the file as it is on disk now, so several handles on one file never go stale.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+class ProfileFile {
+ public:
+  static constexpr size_t kMaxValueLength = 2047;
+
+  explicit ProfileFile(std::string path);
+  const std::string& path() const { return path_; }
+
+  std::string readString(std::string_view section, std::string_view key, std::string_view def) const;
+  // Decimal with optional sign, or hex with "0x" or "$"; anything else (or overflow) gives `def`.
+  int readInteger(std::string_view section, std::string_view key, int def) const;
+  bool readBool(std::string_view section, std::string_view key, bool def) const;
+
+  // False, with "Unable to write to " + path through the Notifier, when the file cannot be written.
+  bool writeString(std::string_view section, std::string_view key, std::string_view value);
+  bool writeInteger(std::string_view section, std::string_view key, int value);
+  bool writeBool(std::string_view section, std::string_view key, bool value);
+  bool deleteKey(std::string_view section, std::string_view key);
+  bool eraseSection(std::string_view section);
+
+  std::vector<std::string> readSections() const;
+  std::vector<std::string> readSectionKeys(std::string_view section) const;
+  // key=value pairs of a section, in file order.
+  std::vector<std::pair<std::string, std::string>> readSectionValues(std::string_view section) const;
+  bool sectionExists(std::string_view section) const;
+  bool valueExists(std::string_view section, std::string_view key) const;
+
+ private:
+  std::string path_;
+};
+
+// Parses an integer the way profile values are read; false when it is not one.
+bool parseProfileInteger(std::string_view text, int& value);
+
+}  // namespace platform

@@ -1,0 +1,15 @@
+// The test runner: one QApplication on the offscreen platform for the whole run.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <cstdlib>
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  ::testing::InitGoogleTest(&argc, argv);
+  ::testing::GTEST_FLAG(death_test_style) = "threadsafe";
+  QApplication app(argc, argv);
+  QApplication::setApplicationName("Kavelund");
+  QApplication::setApplicationDisplayName("Kavelund 2003");
+  return RUN_ALL_TESTS();
+}

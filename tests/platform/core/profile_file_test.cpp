@@ -1,0 +1,136 @@
+#include "platform/core/profile_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "platform/core/recording_notifier.h"
+#include "support/temp_folder.h"
+
+using platform::ProfileFile;
+
+namespace {
+
+const std::string kFixture =
+    "[Preference]\r\n"
+    "Sound=Y\r\n"
+    "Empty=\r\n"
+    "Number=12\r\n"
+    "Negative=-5\r\n"
+    "Hex=0x1F\r\n"
+    "Dollar=$1F\r\n"
+    "Word=abc\r\n"
+    "Huge=99999999999\r\n"
+    "\r\n"
+    "[Settings]\r\n"
+    "Left = 10 \r\n"
+    "\r\n"
+    "[Users]\r\n"
+    "Player1=Anna\r\n";
+
+class ProfileFileTest : public ::testing::Test {
+ protected:
+  testsupport::TempFolder folder;
+  std::string path = folder.write("Cfg.dat", kFixture);
+  ProfileFile ini{path};
+};
+
+struct ReadCase {
+  const char* section;
+  const char* key;
+  const char* expected;
+};
+
+TEST_F(ProfileFileTest, ReadsStringsWithDefaultsAndWithoutRegardToCase) {
+  const ReadCase cases[] = {
+      {"Preference", "Sound", "Y"},      {"preference", "SOUND", "Y"},   {"Preference", "Empty", ""},
+      {"Preference", "Missing", "def"},  {"NoSuchSection", "Sound", "def"}, {"Settings", "left", "10"},
+      {"Users", "Player1", "Anna"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ini.readString(c.section, c.key, "def"), c.expected) << c.section << "/" << c.key;
+  EXPECT_EQ(ProfileFile(folder.file("absent.dat")).readString("Preference", "Sound", "def"), "def");
+}
+
+TEST_F(ProfileFileTest, ReadsIntegersInDecimalAndHexAndFallsBackOnGarbage) {
+  const std::pair<const char*, int> cases[] = {
+      {"Number", 12}, {"Negative", -5}, {"Hex", 31}, {"Dollar", 31},
+      {"Word", 777},  {"Huge", 777},    {"Empty", 777}, {"Missing", 777},
+  };
+  for (const auto& [key, expected] : cases) EXPECT_EQ(ini.readInteger("Preference", key, 777), expected) << key;
+}
+
+TEST_F(ProfileFileTest, LongValuesAreCutAt2047Bytes) {
+  ASSERT_TRUE(ini.writeString("Preference", "Long", std::string(3000, 'x')));
+  EXPECT_EQ(ini.readString("Preference", "Long", "").size(), 2047u);
+}
+
+TEST_F(ProfileFileTest, WriteIntoMiddleSectionKeepsEveryOtherByte) {
+  ASSERT_TRUE(ini.writeString("settings", "Top", "5"));
+  std::string expected = kFixture;
+  expected.insert(expected.find("\r\n\r\n[Users]") + 2, "Top=5\r\n");
+  EXPECT_EQ(folder.read("Cfg.dat"), expected);
+
+  ASSERT_TRUE(ini.writeString("Preference", "sound", "N"));
+  expected.replace(expected.find("Sound=Y"), 7, "sound=N");
+  EXPECT_EQ(folder.read("Cfg.dat"), expected);
+}
+
+TEST_F(ProfileFileTest, NewSectionIsAppendedAndFileWithoutFinalLineEndStaysWellFormed) {
+  folder.write("Cfg.dat", "[A]\r\nx=1");
+  ASSERT_TRUE(ini.writeString("B", "y", "2"));
+  ASSERT_TRUE(ini.writeString("A", "z", "3"));
+  EXPECT_EQ(folder.read("Cfg.dat"), "[A]\r\nx=1\r\nz=3\r\n[B]\r\ny=2\r\n");
+  EXPECT_EQ(ini.readSections(), (std::vector<std::string>{"A", "B"}));
+}
+
+TEST_F(ProfileFileTest, CreatesMissingFile) {
+  ProfileFile fresh(folder.file("new.dat"));
+  ASSERT_TRUE(fresh.writeInteger("Preference", "Count", 3));
+  EXPECT_EQ(folder.read("new.dat"), "[Preference]\r\nCount=3\r\n");
+}
+
+TEST_F(ProfileFileTest, DeletesKeysAndErasesSections) {
+  ASSERT_TRUE(ini.deleteKey("Preference", "Number"));
+  EXPECT_FALSE(ini.valueExists("Preference", "Number"));
+  EXPECT_EQ(ini.readString("Preference", "Negative", ""), "-5");
+  ASSERT_TRUE(ini.eraseSection("settings"));
+  EXPECT_FALSE(ini.sectionExists("Settings"));
+  EXPECT_EQ(ini.readSections(), (std::vector<std::string>{"Preference", "Users"}));
+  EXPECT_EQ(ini.readString("Users", "Player1", ""), "Anna");
+}
+
+TEST_F(ProfileFileTest, LineBreakInValueCannotCreateAnotherKey) {
+  ASSERT_TRUE(ini.writeString("Users", "Player2", "Bob\r\nEvil=1\nMore"));
+  EXPECT_FALSE(ini.valueExists("Users", "Evil"));
+  EXPECT_EQ(ini.readString("Users", "Player2", ""), "Bob  Evil=1 More");
+}
+
+TEST_F(ProfileFileTest, TwoHandlesSeeEachOthersWrites) {
+  ProfileFile other(path);
+  ASSERT_TRUE(other.writeString("Preference", "Sound", "N"));
+  EXPECT_EQ(ini.readString("Preference", "Sound", ""), "N");
+  ASSERT_TRUE(ini.writeString("Users", "Player2", "Bea"));
+  EXPECT_EQ(other.readSectionKeys("Users"), (std::vector<std::string>{"Player1", "Player2"}));
+}
+
+TEST_F(ProfileFileTest, FailedWriteReportsAndKeepsTheFile) {
+  platform::RecordingNotifier rec;
+  platform::ScopedNotifier scoped(rec);
+  // A folder that does not exist fails for every user; a read-only one only when not root.
+  ProfileFile nowhere(folder.file("missing/Cfg.dat"));
+  EXPECT_FALSE(nowhere.writeString("Preference", "Sound", "N"));
+  EXPECT_TRUE(rec.saw("Unable to write to " + folder.file("missing/Cfg.dat")));
+
+  if (geteuid() != 0) {
+    rec.clear();
+    ASSERT_EQ(chmod(folder.path().c_str(), 0555), 0);
+    const bool ok = ini.writeString("Preference", "Sound", "N");
+    chmod(folder.path().c_str(), 0755);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(rec.texts(platform::RecordingNotifier::Kind::Error),
+              std::vector<std::string>{"Unable to write to " + path});
+    EXPECT_EQ(folder.read("Cfg.dat"), kFixture);
+  }
+}
+
+}  // namespace
