@@ -1,0 +1,263 @@
+#include "platform/core/resource_library.h"
+
+#include <QFile>
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cstring>
+
+#include "platform/core/text.h"
+
+namespace platform {
+namespace {
+
+// Node flags of the resource format.
+constexpr quint16 kCompressedZlib = 0x01;
+constexpr quint16 kDirectory = 0x02;
+constexpr quint16 kCompressedZstd = 0x04;
+
+// Larger libraries are refused rather than read into memory.
+constexpr qint64 kMaxLibraryBytes = qint64{1} << 30;
+// A compressed entry may not claim to unpack to more than this.
+constexpr quint32 kMaxUnpackedBytes = 256u << 20;
+
+struct FolderName {
+  const char* name;
+  ResourceType type;
+};
+constexpr FolderName kFolders[] = {
+    {"bitmap", ResourceType::Bitmap},
+    {"jpeg", ResourceType::Jpeg},
+    {"wave", ResourceType::Wave},
+    {"cursor", ResourceType::Cursor},
+};
+
+std::string lower(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) c = static_cast<char>(QChar::toLower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+std::string_view withoutExtension(std::string_view name) {
+  const size_t dot = name.rfind('.');
+  return dot == std::string_view::npos || dot == 0 ? name : name.substr(0, dot);
+}
+
+std::string_view extension(std::string_view name) {
+  const size_t dot = name.rfind('.');
+  return dot == std::string_view::npos || dot == 0 ? std::string_view() : name.substr(dot + 1);
+}
+
+// Bounds-checked big-endian reads over the library bytes.
+class Reader {
+ public:
+  explicit Reader(const QByteArray& bytes)
+      : data_(reinterpret_cast<const uchar*>(bytes.constData())), size_(bytes.size()) {}
+
+  qsizetype size() const { return size_; }
+  bool has(qint64 offset, qint64 length) const {
+    return offset >= 0 && length >= 0 && offset <= size_ && length <= size_ - offset;
+  }
+  std::optional<quint32> u32(qint64 offset) const {
+    if (!has(offset, 4)) return std::nullopt;
+    const uchar* p = data_ + offset;
+    return (quint32{p[0]} << 24) | (quint32{p[1]} << 16) | (quint32{p[2]} << 8) | quint32{p[3]};
+  }
+  std::optional<quint16> u16(qint64 offset) const {
+    if (!has(offset, 2)) return std::nullopt;
+    const uchar* p = data_ + offset;
+    return static_cast<quint16>((p[0] << 8) | p[1]);
+  }
+  const uchar* at(qint64 offset) const { return data_ + offset; }
+
+ private:
+  const uchar* data_;
+  qsizetype size_;
+};
+
+struct Layout {
+  int version = 0;
+  qint64 tree = 0;
+  qint64 data = 0;
+  qint64 names = 0;
+  qint64 nodeSize = 0;
+  qint64 nodeCount = 0;  // the most nodes the tree section can hold
+};
+
+struct Node {
+  std::string name;
+  quint16 flags = 0;
+  quint32 childCount = 0;  // directories
+  quint32 firstChild = 0;
+  quint32 dataOffset = 0;  // files
+};
+
+std::optional<Layout> readHeader(const Reader& r) {
+  if (!r.has(0, 20) || std::memcmp(r.at(0), "qres", 4) != 0) return std::nullopt;
+  Layout l;
+  l.version = static_cast<int>(*r.u32(4));
+  l.tree = *r.u32(8);
+  l.data = *r.u32(12);
+  l.names = *r.u32(16);
+  if (l.version < 1 || l.version > 3) return std::nullopt;
+  if (l.version >= 3 && !r.has(0, 24)) return std::nullopt;
+  l.nodeSize = l.version >= 2 ? 22 : 14;
+  if (!r.has(l.tree, l.nodeSize) || !r.has(l.data, 0) || !r.has(l.names, 0)) return std::nullopt;
+  l.nodeCount = (r.size() - l.tree) / l.nodeSize;
+  return l;
+}
+
+std::optional<std::string> readName(const Reader& r, const Layout& l, quint32 offset) {
+  const qint64 at = l.names + offset;
+  const auto length = r.u16(at);
+  if (!length || !r.has(at + 6, qint64{*length} * 2)) return std::nullopt;
+  QString name(*length, Qt::Uninitialized);
+  const uchar* p = r.at(at + 6);
+  for (int i = 0; i < *length; ++i) name[i] = QChar(static_cast<char16_t>((p[2 * i] << 8) | p[2 * i + 1]));
+  return toBytes(name);
+}
+
+std::optional<Node> readNode(const Reader& r, const Layout& l, qint64 index, bool withName) {
+  if (index < 0 || index >= l.nodeCount) return std::nullopt;
+  const qint64 at = l.tree + index * l.nodeSize;
+  Node n;
+  const auto nameOffset = r.u32(at);
+  const auto flags = r.u16(at + 4);
+  if (!nameOffset || !flags) return std::nullopt;
+  n.flags = *flags;
+  if (n.flags & kDirectory) {
+    n.childCount = *r.u32(at + 6);
+    n.firstChild = *r.u32(at + 10);
+    if (qint64{n.firstChild} + n.childCount > l.nodeCount) return std::nullopt;
+  } else {
+    n.dataOffset = *r.u32(at + 10);
+  }
+  if (withName) {
+    auto name = readName(r, l, *nameOffset);
+    if (!name) return std::nullopt;
+    n.name = std::move(*name);
+  }
+  return n;
+}
+
+}  // namespace
+
+std::unique_ptr<ResourceLibrary> ResourceLibrary::open(std::string_view path) {
+  QFile file(QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size())));
+  if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxLibraryBytes) return nullptr;
+  QByteArray bytes = file.readAll();
+  if (bytes.size() != file.size()) return nullptr;
+  return fromBytes(std::move(bytes));
+}
+
+std::unique_ptr<ResourceLibrary> ResourceLibrary::fromBytes(QByteArray bytes) {
+  std::unique_ptr<ResourceLibrary> library(new ResourceLibrary);
+  library->bytes_ = std::move(bytes);
+  if (!library->parse()) return nullptr;
+  return library;
+}
+
+// Reads the two levels the library uses (type folders, then their files); anything deeper or in
+// other folders is ignored. Any node out of bounds refuses the whole file.
+bool ResourceLibrary::parse() {
+  const Reader r(bytes_);
+  const auto layout = readHeader(r);
+  if (!layout) return false;
+  const auto root = readNode(r, *layout, 0, false);
+  if (!root || !(root->flags & kDirectory)) return false;
+
+  for (quint32 i = 0; i < root->childCount; ++i) {
+    const auto folder = readNode(r, *layout, qint64{root->firstChild} + i, true);
+    if (!folder) return false;
+    if (!(folder->flags & kDirectory)) continue;
+    const std::string folderName = lower(folder->name);
+    const auto kind = std::find_if(std::begin(kFolders), std::end(kFolders),
+                                   [&](const FolderName& f) { return folderName == f.name; });
+    if (kind == std::end(kFolders)) continue;
+
+    for (quint32 j = 0; j < folder->childCount; ++j) {
+      const auto file = readNode(r, *layout, qint64{folder->firstChild} + j, true);
+      if (!file) return false;
+      if (file->flags & kDirectory) continue;
+      const qint64 at = layout->data + file->dataOffset;
+      const auto size = r.u32(at);
+      if (!size || !r.has(at + 4, *size)) return false;
+      if (file->flags & kCompressedZstd) continue;  // the build never writes zstd
+      Entry entry{std::string(withoutExtension(file->name)), static_cast<qsizetype>(at + 4),
+                  static_cast<qsizetype>(*size), (file->flags & kCompressedZlib) != 0};
+      const bool isHotSpot = kind->type == ResourceType::Cursor && lower(extension(file->name)) == "hot";
+      Folder& target = isHotSpot ? hotSpots_ : folders_[kind->type];
+      target.emplace(lower(entry.name), std::move(entry));
+    }
+  }
+  return true;
+}
+
+const ResourceLibrary::Entry* ResourceLibrary::find(const Folder& folder, std::string_view name) const {
+  auto it = folder.find(lower(name));
+  if (it == folder.end()) it = folder.find(lower(withoutExtension(name)));
+  return it == folder.end() ? nullptr : &it->second;
+}
+
+QByteArray ResourceLibrary::data(const Entry* entry) const {
+  if (!entry) return {};
+  const QByteArray raw = QByteArray::fromRawData(bytes_.constData() + entry->offset, entry->size);
+  if (!entry->compressed) return QByteArray(raw.constData(), raw.size());
+  // qUncompress wants the 4-byte unpacked length first, as the library stores it.
+  const Reader r(raw);
+  const auto unpacked = r.u32(0);
+  if (!unpacked || *unpacked > kMaxUnpackedBytes) return {};
+  return qUncompress(raw);
+}
+
+QByteArray ResourceLibrary::lookup(ResourceType type, std::string_view name) const {
+  const auto folder = folders_.find(type);
+  return folder == folders_.end() ? QByteArray() : data(find(folder->second, name));
+}
+
+QImage ResourceLibrary::bitmap(std::string_view name) const {
+  const QByteArray bytes = lookup(ResourceType::Bitmap, name);
+  return bytes.isEmpty() ? QImage() : QImage::fromData(bytes);
+}
+
+QByteArray ResourceLibrary::jpeg(std::string_view name) const { return lookup(ResourceType::Jpeg, name); }
+
+QByteArray ResourceLibrary::wave(std::string_view name) const { return lookup(ResourceType::Wave, name); }
+
+std::optional<CursorResource> ResourceLibrary::cursor(std::string_view name) const {
+  const QByteArray bytes = lookup(ResourceType::Cursor, name);
+  if (bytes.isEmpty()) return std::nullopt;
+  CursorResource cursor{QImage::fromData(bytes), QPoint()};
+  if (cursor.image.isNull()) return std::nullopt;
+
+  const std::string text = data(find(hotSpots_, name)).toStdString();
+  int x = 0, y = 0;
+  const char* p = text.data();
+  const char* end = p + text.size();
+  auto skipBlanks = [&] { while (p < end && std::isspace(static_cast<unsigned char>(*p))) ++p; };
+  skipBlanks();
+  auto rx = std::from_chars(p, end, x);
+  p = rx.ptr;
+  skipBlanks();
+  auto ry = std::from_chars(p, end, y);
+  if (rx.ec == std::errc() && ry.ec == std::errc()) {
+    cursor.hotSpot = QPoint(std::clamp(x, 0, cursor.image.width() - 1),
+                            std::clamp(y, 0, cursor.image.height() - 1));
+  }
+  return cursor;
+}
+
+bool ResourceLibrary::contains(ResourceType type, std::string_view name) const {
+  const auto folder = folders_.find(type);
+  return folder != folders_.end() && find(folder->second, name) != nullptr;
+}
+
+std::vector<std::string> ResourceLibrary::names(ResourceType type) const {
+  std::vector<std::string> out;
+  const auto folder = folders_.find(type);
+  if (folder == folders_.end()) return out;
+  for (const auto& [key, entry] : folder->second) out.push_back(entry.name);  // map order: lower case
+  return out;
+}
+
+}  // namespace platform

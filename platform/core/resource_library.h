@@ -1,0 +1,70 @@
+#pragma once
+// A picture and sound library: a Qt binary resource file (rcc --binary) with one folder per
+// resource type, built by cmake/ResourceLibrary.cmake:
+//   bitmap/<NAME>.png                 bitmaps (stored lossless)
+//   jpeg/<NAME>.jpg                   JPEG data, handed out undecoded
+//   wave/<NAME>.wav                   sounds
+//   cursor/<NAME>.png, <NAME>.hot     cursor image and its hot spot as the text "x y"
+// Names are matched without regard to case, with or without their file extension.
+// The file is parsed here with every offset checked (Qt's own reader trusts its input), so a
+// truncated or foreign file is refused when it is opened and never read out of bounds.
+#include <QByteArray>
+#include <QImage>
+#include <QPoint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+enum class ResourceType { Bitmap, Jpeg, Wave, Cursor };
+
+struct CursorResource {
+  QImage image;
+  QPoint hotSpot;  // inside the image
+};
+
+class ResourceLibrary {
+ public:
+  // The library in the file at `path`; nullptr when it is missing, unreadable or not a valid library.
+  static std::unique_ptr<ResourceLibrary> open(std::string_view path);
+  // The library held in `bytes`; nullptr when they are not a valid library.
+  static std::unique_ptr<ResourceLibrary> fromBytes(QByteArray bytes);
+
+  // A null image when the name is absent or its data does not decode.
+  QImage bitmap(std::string_view name) const;
+  // Empty when the name is absent.
+  QByteArray jpeg(std::string_view name) const;
+  QByteArray wave(std::string_view name) const;
+  // nullopt when the name is absent or the image does not decode; a missing or unreadable hot
+  // spot is (0, 0).
+  std::optional<CursorResource> cursor(std::string_view name) const;
+
+  bool contains(ResourceType type, std::string_view name) const;
+  // The names of one type as stored (without extension), sorted without regard to case.
+  std::vector<std::string> names(ResourceType type) const;
+
+ private:
+  struct Entry {
+    std::string name;  // as stored, without extension
+    qsizetype offset = 0;
+    qsizetype size = 0;
+    bool compressed = false;
+  };
+  using Folder = std::map<std::string, Entry>;  // key: lower-case name without extension
+
+  ResourceLibrary() = default;
+  bool parse();
+  const Entry* find(const Folder& folder, std::string_view name) const;
+  QByteArray data(const Entry* entry) const;
+  QByteArray lookup(ResourceType type, std::string_view name) const;
+
+  QByteArray bytes_;
+  std::map<ResourceType, Folder> folders_;
+  Folder hotSpots_;  // cursor/<NAME>.hot
+};
+
+}  // namespace platform
