@@ -260,4 +260,33 @@ std::vector<std::string> ResourceLibrary::names(ResourceType type) const {
   return out;
 }
 
+namespace {
+
+std::unique_ptr<ResourceLibrary>& installedPictureLibrary() {
+  static std::unique_ptr<ResourceLibrary> library;
+  return library;
+}
+
+std::map<std::string, std::unique_ptr<ResourceLibrary>>& residentLibraries() {
+  static std::map<std::string, std::unique_ptr<ResourceLibrary>> libraries;
+  return libraries;
+}
+
+}  // namespace
+
+const ResourceLibrary* pictureLibrary() { return installedPictureLibrary().get(); }
+
+void setPictureLibrary(std::unique_ptr<ResourceLibrary> library) { installedPictureLibrary() = std::move(library); }
+
+const ResourceLibrary* residentLibrary(std::string_view path) {
+  auto& libraries = residentLibraries();
+  const std::string key(path);
+  if (const auto it = libraries.find(key); it != libraries.end()) return it->second.get();
+  auto library = ResourceLibrary::open(path);
+  if (!library) return nullptr;
+  return libraries.emplace(key, std::move(library)).first->second.get();
+}
+
+void clearResidentLibraries() { residentLibraries().clear(); }
+
 }  // namespace platform

@@ -67,4 +67,15 @@ class ResourceLibrary {
   Folder hotSpots_;  // cursor/<NAME>.hot
 };
 
+// The program's picture library ("SOL.RGF"), installed by start-up; nullptr until then.
+// It stays loaded until it is replaced or cleared (nullptr), as sounds and cursors come from it.
+const ResourceLibrary* pictureLibrary();
+void setPictureLibrary(std::unique_ptr<ResourceLibrary> library);
+
+// A library file kept open for the rest of the run once it has been read (the add-on libraries);
+// nullptr when it cannot be opened, in which case a later call tries again.
+const ResourceLibrary* residentLibrary(std::string_view path);
+// Forgets every resident library (tests; the end of the run).
+void clearResidentLibraries();
+
 }  // namespace platform
