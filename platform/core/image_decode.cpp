@@ -1,7 +1,6 @@
 #include "platform/core/image_decode.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QImageReader>
 #include <csetjmp>
 #include <cstddef>
@@ -77,8 +76,52 @@ bool decodeJpegInto(const unsigned char* data, unsigned long size, QImage* image
   return true;
 }
 
-QString qPath(std::string_view path) {
-  return QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size()));
+quint32 le32(const QByteArray& b, qsizetype at) {
+  const auto* p = reinterpret_cast<const unsigned char*>(b.constData() + at);
+  return quint32{p[0]} | (quint32{p[1]} << 8) | (quint32{p[2]} << 16) | (quint32{p[3]} << 24);
+}
+quint16 le16(const QByteArray& b, qsizetype at) {
+  const auto* p = reinterpret_cast<const unsigned char*>(b.constData() + at);
+  return static_cast<quint16>(p[0] | (p[1] << 8));
+}
+
+// Qt's BMP reader accepts a file cut short and fills the missing rows, so the headers are checked
+// here: the file must hold every byte of pixel data they promise.
+bool bmpDataComplete(const QByteArray& file) {
+  if (file.size() < 26 || file[0] != 'B' || file[1] != 'M') return false;
+  const qint64 pixelsAt = le32(file, 10);
+  const quint32 headerSize = le32(file, 14);
+  qint64 width = 0, height = 0, bitCount = 0, compression = 0, imageSize = 0;
+  if (headerSize == 12) {
+    width = le16(file, 18);
+    height = le16(file, 20);
+    bitCount = le16(file, 24);
+  } else if (headerSize >= 40 && file.size() >= 38) {
+    width = static_cast<qint32>(le32(file, 18));
+    height = static_cast<qint32>(le32(file, 22));
+    bitCount = le16(file, 28);
+    compression = le32(file, 30);
+    imageSize = le32(file, 34);
+  } else {
+    return false;
+  }
+  if (width <= 0 || height == 0 || bitCount == 0 || bitCount > 32) return false;
+  if (height < 0) height = -height;
+  qint64 needed = 0;
+  switch (compression) {
+    case 0:  // uncompressed
+    case 3:  // bit fields
+    case 6:
+      needed = (width * bitCount + 31) / 32 * 4 * height;
+      break;
+    case 1:  // run-length coded: only the stored size is known
+    case 2:
+      needed = imageSize;
+      break;
+    default:
+      return false;
+  }
+  return pixelsAt >= 14 + headerSize && pixelsAt + needed <= file.size();
 }
 
 bool endsWithNoCase(std::string_view name, std::string_view suffix) {
@@ -109,7 +152,13 @@ std::optional<QImage> decodeJpegFile(std::string_view path) {
 }
 
 std::optional<QImage> decodeBmpFile(std::string_view path) {
-  QImageReader reader(qPath(path), "bmp");
+  const auto bytes = readAllBytes(path);
+  if (!bytes) return std::nullopt;
+  QByteArray data(bytes->data(), static_cast<qsizetype>(bytes->size()));
+  if (!bmpDataComplete(data)) return std::nullopt;
+  QBuffer buffer(&data);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer, "bmp");
   reader.setDecideFormatFromContent(false);
   QImage image = reader.read();
   if (image.isNull()) return std::nullopt;

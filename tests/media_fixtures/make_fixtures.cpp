@@ -105,6 +105,7 @@ int main(int argc, char** argv) {
   bool ok = image.save(root + "/library/bitmap/TestPattern.png") &&
             writeJpeg(root + "/library/jpeg/TestPhoto.jpg", image) &&
             writeBytes(root + "/library/wave/Chime.wav", QByteArray(sound.data(), sound.size())) &&
+            writeBytes(root + "/library/wave/splash.wav", QByteArray(sound.data(), sound.size())) &&
             cursor.save(root + "/library/cursor/HandCursor.png") &&
             writeBytes(root + "/library/cursor/HandCursor.hot", "5 7\n") &&
             writeJpeg(root + "/loose/pattern.jpg", image) &&

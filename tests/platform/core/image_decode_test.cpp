@@ -78,9 +78,22 @@ TEST(ImageDecodeTest, BmpFilesAreReadByContentAsWindowsBitmaps) {
   // A PNG is not a Windows bitmap, whatever its name says.
   QImage(4, 4, QImage::Format_RGB32).save(QString::fromStdString(folder.file("png.bmp")), "PNG");
   EXPECT_FALSE(platform::decodeBmpFile(folder.file("png.bmp")).has_value());
+  // A file cut short anywhere is refused (Qt's reader alone would fill in the missing rows).
   const QByteArray bmpBytes = fileBytes(kFixtures + "/loose/pattern.bmp");
-  const std::string cut = folder.write("cut.bmp", bmpBytes.left(40).toStdString());
-  EXPECT_FALSE(platform::decodeBmpFile(cut).has_value());
+  for (qsizetype cut : {qsizetype{0}, qsizetype{2}, qsizetype{20}, qsizetype{40}, qsizetype{54}, qsizetype{1000},
+                        bmpBytes.size() - 1}) {
+    const std::string path = folder.write("cut.bmp", bmpBytes.left(cut).toStdString());
+    EXPECT_FALSE(platform::decodeBmpFile(path).has_value()) << cut;
+  }
+  // An 8-bit bitmap with its colour table.
+  QImage indexed(10, 6, QImage::Format_Indexed8);
+  indexed.setColorTable({qRgb(0, 128, 0), qRgb(255, 255, 0)});
+  indexed.fill(1);
+  ASSERT_TRUE(indexed.save(QString::fromStdString(folder.file("eight.bmp")), "BMP"));
+  const auto eight = platform::decodeBmpFile(folder.file("eight.bmp"));
+  ASSERT_TRUE(eight.has_value());
+  EXPECT_EQ(eight->pixelColor(9, 5), QColor(Qt::yellow));
+  EXPECT_FALSE(platform::decodeBmpFile(folder.file("missing.bmp")).has_value());
 }
 
 TEST(ImageDecodeTest, JpegExtensions) {

@@ -44,6 +44,7 @@ TEST(ResourceLibraryTest, ServesEveryTypeByNameInAnyCase) {
 
   EXPECT_EQ(library->names(ResourceType::Bitmap), std::vector<std::string>{"TestPattern"});
   EXPECT_EQ(library->names(ResourceType::Cursor), std::vector<std::string>{"HandCursor"});
+  EXPECT_EQ(library->names(ResourceType::Wave), (std::vector<std::string>{"Chime", "splash"}));
 }
 
 TEST(ResourceLibraryTest, AbsentNamesAndWrongTypesGiveNothing) {
