@@ -174,6 +174,45 @@ int fnReadRunCount(std::string_view dataFolder) {
   return preferences.readInteger("Parameters", "Run_Exe", 0);
 }
 
+bool fnLoadSetting(platform::ProfileFile& preferences, int position) {
+  const SettingPosition* entry = findSettingPosition(position);
+  if (entry == nullptr || entry->key == nullptr) return false;
+  const std::string def = position == Setting::CardsShadowed ? fnGetSetting(Setting::CardsAnimate, 1)
+                                                             : std::string(entry->defaultValue ? entry->defaultValue : "");
+  int defaultNumber = 0;
+  parseDecimal(def, defaultNumber);
+  std::string value;
+  switch (entry->kind) {
+    case SettingKind::Text:
+      value = preferences.readString(entry->section, entry->key, def);
+      if (position == Setting::BackgroundPicture && value.empty()) value = "0";
+      break;
+    case SettingKind::AnyText:
+      value = preferences.readString(entry->section, entry->key, "").empty() ? "N" : "Y";
+      break;
+    case SettingKind::ZeroPadded: {
+      int number = preferences.readInteger(entry->section, entry->key, defaultNumber);
+      if (position == Setting::BackCard && number == 0) number = 1;
+      if (position == Setting::CardSet && number == 5) {
+        number = 1;
+        preferences.writeInteger(entry->section, entry->key, 1);
+      }
+      value = fnZeroPad(number, entry->width);
+      break;
+    }
+    case SettingKind::Integer: {
+      int number = preferences.readInteger(entry->section, entry->key, defaultNumber);
+      if (position == Setting::BackgroundColour && number == 0) number = defaultNumber;
+      value = std::to_string(number);
+      break;
+    }
+    case SettingKind::Program:
+      return false;
+  }
+  fnSetSetting(position, entry->width, value);
+  return true;
+}
+
 std::span<const SettingPosition> settingPositions() { return kPositions; }
 
 const SettingPosition* findSettingPosition(int position) {

@@ -7,6 +7,10 @@
 #include <string>
 #include <string_view>
 
+namespace platform {
+class ProfileFile;
+}
+
 namespace model {
 
 class TSettingsRecord {
@@ -96,6 +100,13 @@ struct SettingPosition {
   const char* defaultValue;  // nullptr when the Part gives none
   SettingKind kind;
 };
+
+// Reads the position's key from the preferences file (its default when missing), converts it by
+// its kind and stores it, with the repairs start-up makes: a card back of 0 becomes "001", card set
+// 5 becomes "001" (and 1 is written back to the key), a background colour of 0 takes the default,
+// an empty background picture becomes "0", and Cards_Shadowed defaults to the value of 67/1.
+// False for a position without a key.
+bool fnLoadSetting(platform::ProfileFile& preferences, int position);
 
 // Every position of the record, with its key and default, in position order.
 std::span<const SettingPosition> settingPositions();

@@ -1,6 +1,7 @@
 #include "model/text_helpers.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -112,17 +113,18 @@ std::string fixedText(int width, int decimals, double value) {
   if (decimals <= 0) {
     // Halves round away from zero, as the run-time's text conversion does.
     const double rounded = std::round(value);
-    if (std::fabs(rounded) < 9.0e18) {
-      std::snprintf(buffer, sizeof buffer, "%*lld", width, static_cast<long long>(rounded));
-      return buffer;
-    }
-    std::snprintf(buffer, sizeof buffer, "%*.0f", std::min(width, 400), rounded);
-    return buffer;
+    if (std::fabs(rounded) < 9.0e18)
+      std::snprintf(buffer, sizeof buffer, "%lld", static_cast<long long>(rounded));
+    else
+      std::snprintf(buffer, sizeof buffer, "%.0e", rounded);  // wider than any field
+  } else {
+    const int places = std::min(decimals, 15);
+    const double scale = std::pow(10.0, places);
+    std::snprintf(buffer, sizeof buffer, "%.*f", places, std::round(value * scale) / scale);
   }
-  const double scale = std::pow(10.0, std::min(decimals, 15));
-  const double rounded = std::round(value * scale) / scale;
-  std::snprintf(buffer, sizeof buffer, "%*.*f", std::min(width, 400), std::min(decimals, 15), rounded);
-  return buffer;
+  std::string text = buffer;
+  if (text.size() < static_cast<size_t>(width)) text.insert(0, static_cast<size_t>(width) - text.size(), ' ');
+  return text;
 }
 
 }  // namespace
@@ -176,9 +178,9 @@ std::string fnFormatNumber(int width, int decimals, double value) {
 
 std::string fnZeroPad(long long number, int width) {
   if (width <= 0) return {};
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%*lld", std::min(width, 40), number);
-  return shapeNumberText(buffer, width, '.');
+  std::string text = std::to_string(number);
+  if (text.size() < static_cast<size_t>(width)) text.insert(0, static_cast<size_t>(width) - text.size(), ' ');
+  return shapeNumberText(std::move(text), width, '.');
 }
 
 std::string fnSecondsToTime(long long seconds, int hourWidth) {

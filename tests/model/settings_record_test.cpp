@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "model/game_model.h"
+#include "platform/core/profile_file.h"
 #include "support/model_fixture.h"
 #include "support/temp_folder.h"
 
@@ -90,6 +91,28 @@ TEST_F(SettingsRecordTest, RunCountComesFromThePreferencesFile) {
   EXPECT_EQ(fnReadRunCount(folder.path()), 0);
   folder.write("Cfg.dat", "[Parameters]\r\nRun_Exe=7\r\n");
   EXPECT_EQ(fnReadRunCount(folder.path()), 7);
+}
+
+TEST_F(SettingsRecordTest, LoadingFromThePreferencesFile) {
+  testsupport::TempFolder folder;
+  const std::string path = folder.write(
+      "Cfg.dat",
+      "[Preference]\r\nBack_Card=0\r\nCard=5\r\nBackground_Col=0\r\nBackground_bmp=\r\nGame=-1\r\n"
+      "Cards_Animate=N\r\nCustomized_Deck=mine.bmp\r\nUserDefault=  Anna\r\nLanguage=$10\r\n");
+  platform::ProfileFile preferences(path);
+  const std::pair<int, const char*> loaded[] = {
+      {21, "001"}, {24, "001"},  {28, "-2147483633"}, {43, "0"}, {47, "32768"}, {62, "-001"},
+      {67, "N"},   {178, "N"},   {256, "Y"},          {257, "N"}, {77, "Anna"}, {189, "Spider"},
+      {68, "16"},  {172, "10"},  {137, "0"},
+  };
+  for (const auto& [position, value] : loaded) {
+    const SettingPosition* entry = findSettingPosition(position);
+    ASSERT_TRUE(fnLoadSetting(preferences, position)) << position;
+    EXPECT_EQ(fnGetSetting(position, entry->width), value) << position;
+  }
+  EXPECT_EQ(preferences.readString("Preference", "Card", ""), "1");  // card set 5 is written back as 1
+  EXPECT_FALSE(fnLoadSetting(preferences, 112));
+  EXPECT_FALSE(fnLoadSetting(preferences, 250));
 }
 
 TEST(SettingPositionsTest, EveryPositionHasItsKeyAndDefault) {

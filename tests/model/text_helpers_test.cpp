@@ -44,7 +44,10 @@ TEST_F(TextHelpersTest, ZeroPadAndFormatNumber) {
               {5, 0, ""},     {-5, 2, "-5"},  {-50, 2, "**"},  {209, 3, "209"},    {123456789012345, 15, "123456789012345"}};
   for (const auto& p : pads) EXPECT_EQ(fnZeroPad(p.number, p.width), p.text) << p.number << "/" << p.width;
 
+  EXPECT_EQ(fnZeroPad(-7, 450), "-" + std::string(448, '0') + "7");  // wide fields stay exact
+
   EXPECT_EQ(fnFormatNumber(6, 1, -1.5), "-001.5");
+  EXPECT_EQ(fnFormatNumber(4, 0, 1e30), "****");
   EXPECT_EQ(fnFormatNumber(5, 1, 33.33), "033.3");
   EXPECT_EQ(fnFormatNumber(3, 0, 2.5), "003");
   EXPECT_EQ(fnFormatNumber(2, 1, 5.0), "**");
