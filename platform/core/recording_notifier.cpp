@@ -22,6 +22,7 @@ bool RecordingNotifier::askYesNo(std::string_view text) {
 
 AdviceAnswer RecordingNotifier::advice(const AdviceRequest& request) {
   entries.push_back({Kind::Advice, "Information", request.text});
+  adviceRequests.push_back(request);
   if (adviceAnswers.empty()) return {};
   const AdviceAnswer answer = adviceAnswers.front();
   adviceAnswers.pop_front();
@@ -47,6 +48,7 @@ bool RecordingNotifier::saw(std::string_view fragment) const {
 
 void RecordingNotifier::clear() {
   entries.clear();
+  adviceRequests.clear();
   beeps = 0;
 }
 

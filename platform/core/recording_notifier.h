@@ -30,6 +30,7 @@ class RecordingNotifier final : public Notifier {
   std::deque<AdviceAnswer> adviceAnswers;
 
   std::vector<Entry> entries;
+  std::vector<AdviceRequest> adviceRequests;  // every advice request, in order
   int beeps = 0;
   int busyDepth = 0;
 

@@ -1,10 +1,10 @@
 #include "platform/ui/qt_notifier.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QMessageBox>
 
 #include "platform/core/text.h"
+#include "platform/ui/advice_dialogs.h"
 
 namespace platform {
 
@@ -28,12 +28,20 @@ bool QtNotifier::askYesNo(std::string_view text) {
 }
 
 AdviceAnswer QtNotifier::advice(const AdviceRequest& request) {
-  QMessageBox box(QMessageBox::Information, "Information", displayText(request.text), QMessageBox::Ok, parent_);
-  if (request.confirmation && request.withCancel) box.addButton(QMessageBox::Cancel);
-  auto* check = new QCheckBox("&Don't show this message box again", &box);
-  box.setCheckBox(check);
-  const int result = box.exec();
-  return {result == QMessageBox::Ok, check->isChecked()};
+  if (request.confirmation) {
+    TfrmMsgAdviceOKCancel form(parent_);
+    form.setMessage(displayText(request.text));
+    form.setWithCancel(request.withCancel);
+    form.setOnClosed(updateMainWindows_);
+    form.exec();
+    return {form.okPressed(), form.dontShowAgain()};
+  }
+  TfrmMsgAdvice form(parent_);
+  form.setMessage(displayText(request.text));
+  form.showPage(request.picturePage);
+  form.setOnClosed(updateMainWindows_);
+  form.exec();
+  return {true, form.dontShowAgain()};
 }
 
 void QtNotifier::beep() { QApplication::beep(); }

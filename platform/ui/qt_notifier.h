@@ -2,6 +2,7 @@
 // The Notifier of the running program: modal Qt message boxes.
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 
 #include "platform/core/notifier.h"
 
@@ -11,6 +12,9 @@ class QtNotifier final : public Notifier {
  public:
   // Boxes are owned by `parent` (the main window once it exists).
   void setParent(QWidget* parent) { parent_ = parent; }
+  // Runs after an advice dialog has closed, so the windows under it repaint before the caller
+  // goes on (the main window installs its repaint of the main windows).
+  void setUpdateMainWindows(std::function<void()> update) { updateMainWindows_ = std::move(update); }
 
   void information(std::string_view text) override;
   void error(std::string_view caption, std::string_view text) override;
@@ -22,6 +26,7 @@ class QtNotifier final : public Notifier {
 
  private:
   QPointer<QWidget> parent_;
+  std::function<void()> updateMainWindows_;
 };
 
 }  // namespace platform

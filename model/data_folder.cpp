@@ -1,0 +1,136 @@
+#include "model/data_folder.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include "platform/core/atomic_file.h"
+#include "platform/core/notifier.h"
+#include "platform/core/paths.h"
+
+namespace model {
+namespace {
+
+QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+std::string& dataFolderOfRun() {
+  static std::string folder;
+  return folder;
+}
+
+std::string withoutTrailingSlash(std::string path) {
+  while (path.size() > 1 && path.back() == '/') path.pop_back();
+  return path;
+}
+
+std::string trimRightBlanks(std::string text) {
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
+std::string firstLine(const std::string& bytes) {
+  return bytes.substr(0, bytes.find_first_of("\r\n"));
+}
+
+// What a missing "sol_fold.dat" is created with: an installation that ships its own data folder
+// beside the program keeps using it.
+std::string initialDataFolderLine() {
+  const std::string programData = platform::joinPath(platform::programFolder(), "data/");
+  if (platform::resolveCaseInsensitive(programData, "cfg.dat")) return programData;
+  return std::string(kDefaultDataFolderMark);
+}
+
+// Creates `name` exclusively; false when it exists or cannot be made.
+bool createNew(const std::string& name) {
+  QFile file(q(name));
+  return file.open(QIODevice::WriteOnly | QIODevice::NewOnly);
+}
+
+bool uniqueFile(std::string_view folder, std::string_view prefix, std::string_view extension, std::string& name) {
+  const std::string base = platform::joinPath(folder.empty() ? platform::tempFolder() : std::string(folder),
+                                              std::string(prefix.substr(0, 3)));
+  const std::string suffix = "." + std::string(extension.empty() ? "TMP" : extension);
+  const quint32 start = QRandomGenerator::global()->bounded(0x10000u);
+  for (quint32 step = 0; step < 0x10000u; ++step) {
+    const std::string candidate =
+        base + QString::number((start + step) & 0xFFFFu, 16).toUpper().toStdString() + suffix;
+    if (createNew(candidate)) {
+      name = candidate;
+      return true;
+    }
+    if (!platform::isDirectory(std::string_view(candidate).substr(0, candidate.rfind('/')))) break;
+  }
+  name.clear();
+  return false;
+}
+
+}  // namespace
+
+std::string fnDataFolderFile() { return platform::joinPath(platform::configFolder(), kDataFolderFileName); }
+
+std::string fnDataFolder() {
+  const std::string file = fnDataFolderFile();
+  if (!platform::fileExists(file)) {
+    platform::makePath(platform::configFolder());
+    if (!platform::writeFileAtomically(file, initialDataFolderLine() + "\r\n"))
+      platform::notifier().information("Error saving the file: " + file);
+  }
+  std::string candidate = trimRightBlanks(firstLine(platform::readAllBytes(file).value_or("")));
+  if (candidate.empty() || candidate.starts_with(kDefaultDataFolderMark)) return fnDefaultDataFolder();
+  return platform::withTrailingSlash(candidate);
+}
+
+std::string fnDefaultDataFolder() {
+  const std::string appData = trimRightBlanks(fnAppDataFolder());
+  if (!appData.empty()) return platform::joinPath(appData, "Kavelund/");
+  return platform::joinPath(platform::programFolder(), "Data/");
+}
+
+std::string fnAppDataFolder() { return withoutTrailingSlash(platform::appDataFolder()); }
+
+std::string fnMyDocumentsFolder() { return withoutTrailingSlash(platform::documentsFolder()); }
+
+std::string fnWindowsFolder() { return {}; }
+
+const std::string& DataFolder() { return dataFolderOfRun(); }
+
+void setDataFolder(std::string_view folder) {
+  dataFolderOfRun() = folder.empty() ? std::string() : platform::withTrailingSlash(folder);
+}
+
+const std::string& fnSettleDataFolder() {
+  setDataFolder(fnDataFolder());
+  if (!platform::isDirectory(DataFolder())) platform::makePath(DataFolder());
+  return DataFolder();
+}
+
+bool fnTempFileName(std::string_view folder, std::string_view prefix, std::string& name) {
+  return uniqueFile(folder, prefix, {}, name);
+}
+
+bool fnTempFileNameExt(std::string_view folder, std::string_view prefix, std::string_view extension,
+                       std::string& name) {
+  return uniqueFile(folder, prefix, extension, name);
+}
+
+bool fnDeleteFile(std::string_view name) {
+  platform::removeFile(name);
+  return true;
+}
+
+bool fnDirectoryExists(std::string_view path) { return platform::isDirectory(path); }
+
+long long fnFileSize(std::string_view name) { return platform::fileSize(name); }
+
+QDateTime fnFileDate(std::string_view name) {
+  const QFileInfo info(q(name));
+  if (!info.exists() || !info.isFile()) return QDateTime(QDate(2000, 1, 1), QTime(0, 0));
+  return info.lastModified();
+}
+
+void fnClearReadOnlyHidden(std::string_view name) {
+  QFile file(q(name));
+  if (file.exists()) file.setPermissions(file.permissions() | QFileDevice::WriteOwner | QFileDevice::WriteUser);
+}
+
+}  // namespace model

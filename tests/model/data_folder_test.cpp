@@ -1,0 +1,111 @@
+#include "model/data_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "platform/core/paths.h"
+#include "platform/core/recording_notifier.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+class DataFolderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::setFolderRootsForTesting({root.file("program"), root.file("config"), root.file("xdg/share"),
+                                        root.file("docs"), root.file("tmp")});
+    QDir().mkpath(QString::fromStdString(root.file("program")));
+  }
+  void TearDown() override {
+    platform::setFolderRootsForTesting({});
+    model::setDataFolder("");
+  }
+  void writeFolderFile(const std::string& bytes) {
+    QDir().mkpath(QString::fromStdString(root.file("config")));
+    root.write("config/sol_fold.dat", bytes);
+  }
+
+  testsupport::TempFolder root;
+  platform::RecordingNotifier notes;
+  platform::ScopedNotifier scoped{notes};
+};
+
+TEST_F(DataFolderTest, FreshInstallWritesTheDefaultMarkAndCreatesTheXdgFolderWithItsParents) {
+  const std::string expected = root.file("xdg/share/Kavelund/");
+  EXPECT_EQ(model::fnSettleDataFolder(), expected);
+  EXPECT_EQ(model::DataFolder(), expected);
+  EXPECT_EQ(root.read("config/sol_fold.dat"), "[Default Data Folder]\r\n");
+  EXPECT_TRUE(platform::isDirectory(expected));
+  EXPECT_TRUE(notes.entries.empty());
+}
+
+TEST_F(DataFolderTest, AnInstallationWithItsOwnDataFolderKeepsUsingIt) {
+  QDir().mkpath(QString::fromStdString(root.file("program/data")));
+  root.write("program/data/cfg.dat", "");
+  EXPECT_EQ(model::fnDataFolder(), root.file("program/data/"));
+  EXPECT_EQ(root.read("config/sol_fold.dat"), root.file("program/data/") + "\r\n");
+}
+
+TEST_F(DataFolderTest, FirstLineNamesTheFolderWithExactlyOneTrailingSlash) {
+  const std::string fallback = root.file("xdg/share/Kavelund/");
+  const std::pair<std::string, std::string> cases[] = {
+      {"/srv/cards\r\n", "/srv/cards/"},
+      {"/srv/cards/\r\n", "/srv/cards/"},
+      {"/srv/cards/   \r\n", "/srv/cards/"},
+      {"/srv/cards   ", "/srv/cards/"},
+      {"/srv/cards\r\n/other\r\n", "/srv/cards/"},
+      {"/srv/cards\n", "/srv/cards/"},
+      {"", fallback},
+      {"   \r\n/srv/cards\r\n", fallback},
+      {"[Default Data Folder]\r\n", fallback},
+      {"[Default Data Folder] old\r\n", fallback},
+  };
+  for (const auto& [file, expected] : cases) {
+    writeFolderFile(file);
+    EXPECT_EQ(model::fnDataFolder(), expected) << file;
+  }
+}
+
+TEST_F(DataFolderTest, UnwritableConfigFolderReportsAndFallsBackToTheDefault) {
+  root.write("config", "a file where the folder should be");
+  EXPECT_EQ(model::fnDataFolder(), root.file("xdg/share/Kavelund/"));
+  EXPECT_TRUE(notes.saw("Error saving the file: " + root.file("config/sol_fold.dat")));
+}
+
+TEST(FileHelpers, TempFilesAreUniqueAndTheExtensionVariantLeavesNothingElseBehind) {
+  testsupport::TempFolder folder;
+  std::string first, second;
+  ASSERT_TRUE(model::fnTempFileName(folder.path(), "rplace", first));
+  ASSERT_TRUE(model::fnTempFileName(folder.path(), "rplace", second));
+  EXPECT_NE(first, second);
+  for (const std::string& name : {first, second}) {
+    EXPECT_TRUE(name.starts_with(folder.path() + "rpl")) << name;
+    EXPECT_TRUE(name.ends_with(".TMP")) << name;
+    EXPECT_EQ(platform::fileSize(name), 0) << name;
+  }
+
+  testsupport::TempFolder other;
+  std::string picture;
+  ASSERT_TRUE(model::fnTempFileNameExt(other.path(), "crd", "bmp", picture));
+  EXPECT_TRUE(picture.ends_with(".bmp")) << picture;
+  EXPECT_TRUE(platform::fileExists(picture));
+  EXPECT_EQ(QDir(QString::fromStdString(other.path())).entryList(QDir::Files).size(), 1);
+
+  std::string none = "stale";
+  EXPECT_FALSE(model::fnTempFileName(folder.file("no/such/folder"), "x", none));
+  EXPECT_EQ(none, "");
+}
+
+TEST(FileHelpers, MissingFilesHaveTheFixedDateAndNoSize) {
+  testsupport::TempFolder folder;
+  EXPECT_EQ(model::fnFileDate(folder.file("missing")), QDateTime(QDate(2000, 1, 1), QTime(0, 0)));
+  EXPECT_EQ(model::fnFileSize(folder.file("missing")), -1);
+  EXPECT_TRUE(model::fnDeleteFile(folder.file("missing")));
+  EXPECT_EQ(model::fnFileSize(folder.write("five", "12345")), 5);
+  EXPECT_TRUE(model::fnDirectoryExists(folder.path()));
+  EXPECT_FALSE(model::fnDirectoryExists(folder.file("five")));
+}
+
+}  // namespace
