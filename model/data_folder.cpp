@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include "model/settings_record.h"
 #include "platform/core/atomic_file.h"
 #include "platform/core/notifier.h"
 #include "platform/core/paths.h"
@@ -103,6 +104,14 @@ const std::string& fnSettleDataFolder() {
   if (!platform::isDirectory(DataFolder())) platform::makePath(DataFolder());
   return DataFolder();
 }
+
+std::string fnPreferencesFilePath() {
+  return platform::findFile(DataFolder(), fnGetSetting(Setting::PreferencesFileName, 20));
+}
+
+platform::ProfileFile PreferencesFile() { return platform::ProfileFile(fnPreferencesFilePath()); }
+
+bool fnStatusBarVisible() { return PreferencesFile().readString("Preference", "Statusbar", "Y") == "Y"; }
 
 bool fnTempFileName(std::string_view folder, std::string_view prefix, std::string& name) {
   return uniqueFile(folder, prefix, {}, name);

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/profile_file.h"
+
 namespace model {
 
 // The file that names the data folder; it lives in the per-user configuration folder because the
@@ -30,6 +32,12 @@ void setDataFolder(std::string_view folder);
 // fnDataFolder, created with its missing parents (a failure is ignored here; later writes into it
 // fail where they happen), made the DataFolder of the run.
 const std::string& fnSettleDataFolder();
+
+// The player's preferences file: the DataFolder + the file name the settings record holds.
+std::string fnPreferencesFilePath();
+platform::ProfileFile PreferencesFile();
+// [Preference] Statusbar is "Y" (the default).
+bool fnStatusBarVisible();
 
 // A new, unique, empty file in `folder` (the temporary folder when empty): the first three
 // characters of the prefix, a hexadecimal number and ".TMP". False when none could be made.
