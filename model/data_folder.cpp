@@ -142,4 +142,29 @@ void fnClearReadOnlyHidden(std::string_view name) {
   if (file.exists()) file.setPermissions(file.permissions() | QFileDevice::WriteOwner | QFileDevice::WriteUser);
 }
 
+bool fnReadTextLines(std::string_view path, std::vector<std::string>& lines) {
+  lines.clear();
+  const std::optional<std::string> bytes = platform::readAllBytes(path);
+  if (!bytes) return false;
+  size_t start = 0;
+  while (start < bytes->size()) {
+    size_t end = bytes->find('\n', start);
+    if (end == std::string::npos) end = bytes->size();
+    size_t stop = end;
+    if (stop > start && (*bytes)[stop - 1] == '\r') --stop;
+    lines.emplace_back(*bytes, start, stop - start);
+    start = end + 1;
+  }
+  return true;
+}
+
+bool fnWriteTextLines(std::string_view path, const std::vector<std::string>& lines) {
+  std::string bytes;
+  for (const std::string& line : lines) {
+    bytes += line;
+    bytes += "\r\n";
+  }
+  return platform::writeFileAtomically(path, bytes);
+}
+
 }  // namespace model

@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/profile_file.h"
 
@@ -55,5 +56,10 @@ long long fnFileSize(std::string_view name);
 QDateTime fnFileDate(std::string_view name);
 // Makes an existing file writable again; errors are ignored.
 void fnClearReadOnlyHidden(std::string_view name);
+
+// The lines of a text file (CR LF or LF), without their line ends; false when it cannot be read.
+bool fnReadTextLines(std::string_view path, std::vector<std::string>& lines);
+// Writes the lines with CR LF ends, atomically; false (the old file kept) when that fails.
+bool fnWriteTextLines(std::string_view path, const std::vector<std::string>& lines);
 
 }  // namespace model

@@ -176,6 +176,23 @@ class TMainGame {
   int TopCardOf(std::string_view pileName) const;
   // True when the card is the top card of one of the tableau piles in play.
   bool IsTableauTop(int card) const;
+
+  // The game catalogue and the current game's texts (game_catalogue.cpp).
+  int GameIdOfName(std::string_view name) const;
+  void GameNameOf(int id, std::string& name) const;
+  std::string GameNameOf(int id) const;
+  int GameTypeOf(int id) const;
+  int CatalogueIndexOf(int id) const;
+  void AllGameNames(StringList& list) const;
+  bool CheckScreenForGame(int id) const;
+  void LoadGameTexts(int id);
+  bool GameText(std::string_view scrambledKey, std::string& value) const;
+
+  // The player's customized games (custom_games.cpp).
+  int CustomGameIdOfName(std::string_view name) const;
+  void CustomGameNameOf(int id, std::string& name) const;
+  bool ReadCustomGame(int id, int& baseId, std::string& ruleString) const;
+  bool ListCustomGames(StringList& names, StringList& ids, StringList& baseIds, StringList& codes) const;
 };
 
 // The four pile lists: line i is pile i+1 of its group.

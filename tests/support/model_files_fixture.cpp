@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "model/data_folder.h"
+#include "model/game_catalogue.h"
 #include "model/game_model.h"
 #include "platform/core/paths.h"
 
@@ -32,5 +33,11 @@ void ModelFilesTest::writeDataFile(const std::string& name, const std::string& b
 }
 
 std::string ModelFilesTest::readDataFile(const std::string& name) const { return root.read("data/" + name); }
+
+void ModelFilesTest::installGamesDat(const tools::GamesDat& data) {
+  std::string error;
+  ASSERT_TRUE(tools::writeGamesDat(programFile("GAMES.DAT"), data, error)) << error;
+  ASSERT_TRUE(model::fnLoadGameCatalogue());
+}
 
 }  // namespace testsupport

@@ -7,6 +7,7 @@
 
 #include "platform/core/recording_notifier.h"
 #include "support/temp_folder.h"
+#include "tools/gamesfile/games_file_writer.h"
 
 namespace testsupport {
 
@@ -23,6 +24,8 @@ class ModelFilesTest : public ::testing::Test {
   void writeProgramFile(const std::string& name, const std::string& bytes) const;
   void writeDataFile(const std::string& name, const std::string& bytes) const;
   std::string readDataFile(const std::string& name) const;
+  // Writes "GAMES.DAT" into the program folder and loads the catalogue from it.
+  void installGamesDat(const tools::GamesDat& data);
 
   TempFolder root;
   platform::RecordingNotifier notes;

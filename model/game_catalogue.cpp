@@ -1,0 +1,204 @@
+#include "model/game_catalogue.h"
+
+#include <algorithm>
+#include <array>
+
+#include "model/data_folder.h"
+#include "model/game_data_format.h"
+#include "model/game_model.h"
+#include "model/message_boxes.h"
+#include "model/scramblers.h"
+#include "model/text_helpers.h"
+#include "platform/core/paths.h"
+#include "platform/core/screen.h"
+
+namespace model {
+namespace {
+
+unsigned char foldCase(char c) {
+  const auto u = static_cast<unsigned char>(c);
+  if ((u >= 'A' && u <= 'Z') || (u >= 0xC0 && u <= 0xDE && u != 0xD7)) return static_cast<unsigned char>(u + 32);
+  return u;
+}
+
+// Ids and positions normally agree, so the line at position `id` is tried before the scan.
+int positionOf(const StringList& catalogue, int id) {
+  if (id < 0) return -1;
+  if (static_cast<size_t>(id) < catalogue.size() && fnCatalogueLineId(catalogue[static_cast<size_t>(id)]) == id)
+    return id;
+  for (size_t k = 0; k < catalogue.size(); ++k)
+    if (fnCatalogueLineId(catalogue[k]) == id) return static_cast<int>(k);
+  return -1;
+}
+
+struct TypeIcon {
+  int type;
+  const char* word;
+};
+constexpr std::array kTypeIcons{
+    TypeIcon{2, "CANFIELD"},      TypeIcon{3, "FORTYTHIEVES"},     TypeIcon{4, "FREECELL"},
+    TypeIcon{5, "KLONDIKE"},      TypeIcon{6, "PAIRING"},          TypeIcon{7, "SIMPLEGAMES"},
+    TypeIcon{8, "SPIDER"},        TypeIcon{9, "1DECK"},            TypeIcon{10, "2DECK"},
+    TypeIcon{11, "FAN"},          TypeIcon{12, "BAKERSDOZEN"},     TypeIcon{13, "ROW"},
+    TypeIcon{14, "PUZZLE"},       TypeIcon{15, "ADDITION"},        TypeIcon{16, "MEMORY"},
+    TypeIcon{17, "BELEAGUEREDCASTLE"}, TypeIcon{18, "QUEENOFITALY"}, TypeIcon{19, "YUKON"},
+    TypeIcon{20, "MATHEMATICAL"}, TypeIcon{21, "SIRTOMMY"},        TypeIcon{22, "NONBUILDERS"},
+    TypeIcon{23, "STRIPPEDDECK"}, TypeIcon{24, "FOURSEASONS"},     TypeIcon{25, "FAERIEQUEEN"},
+    TypeIcon{26, "FLOWERGARDEN"}, TypeIcon{27, "SLYFOX"},          TypeIcon{28, "4DECK"},
+};
+
+}  // namespace
+
+std::string fnGamesDataFilePath() { return platform::findFile(platform::programFolder(), kGamesDataFileName); }
+
+std::string fnGameTextsFilePath() { return platform::findFile(platform::programFolder(), kGameTextsFileName); }
+
+bool fnReadGamesDataSection(std::string_view header, std::vector<std::string>& lines) {
+  lines.clear();
+  std::vector<std::string> file;
+  if (!fnReadTextLines(fnGamesDataFilePath(), file)) return false;
+  fnExtractSection(lines, file, header);
+  return true;
+}
+
+bool fnLoadGameCatalogue() {
+  StringList& catalogue = MainGame().GameCatalogue;
+  catalogue.clear();
+  std::vector<std::string> lines;
+  if (!fnReadGamesDataSection(kCatalogueSection, lines)) return false;
+  for (const std::string& stored : lines) {
+    std::string line = fnShift48(stored);
+    if (line.size() > kCatalogueSkipColumn && line[kCatalogueSkipColumn] == kCatalogueSkipMark) continue;
+    catalogue.push_back(std::move(line));
+  }
+  return true;
+}
+
+int fnCatalogueLineId(std::string_view line) {
+  if (line.size() < kCatalogueIdColumn + kCatalogueIdWidth) return -1;
+  const std::string_view digits = line.substr(kCatalogueIdColumn, kCatalogueIdWidth);
+  if (!fnIsAllDigits(digits)) return -1;
+  int id = -1;
+  return parseDecimal(digits, id) ? id : -1;
+}
+
+int fnCatalogueLineType(std::string_view line) {
+  int type = -1;
+  return parseDecimal(fnTrimRight(line.substr(0, kCatalogueTypeWidth)), type) ? type : -1;
+}
+
+std::string fnCatalogueLineName(std::string_view line) {
+  if (line.size() <= kCatalogueNameColumn) return {};
+  return fnTrimRight(line.substr(kCatalogueNameColumn, kCatalogueNameWidth));
+}
+
+bool fnSameNameIgnoringCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return foldCase(x) == foldCase(y); });
+}
+
+bool fnNameLessIgnoringCase(std::string_view a, std::string_view b) {
+  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                      [](char x, char y) { return foldCase(x) < foldCase(y); });
+}
+
+void fnGameTypeIcon(int type, std::string& name) {
+  name.clear();
+  if (type == kCustomGameType) {
+    name = "TREE5_CUSTOMIZED_GAMES";
+    return;
+  }
+  for (const TypeIcon& icon : kTypeIcons)
+    if (icon.type == type) name = std::string("TREE5_") + icon.word + "_TYPE";
+}
+
+int TMainGame::GameIdOfName(std::string_view name) const {
+  // Trailing blanks are dropped, leading ones are part of the name.
+  const std::string wanted = fnTrimRight(name);
+  for (const std::string& line : GameCatalogue)
+    if (fnSameNameIgnoringCase(fnCatalogueLineName(line), wanted)) return fnCatalogueLineId(line);
+  return CustomGameIdOfName(wanted);
+}
+
+void TMainGame::GameNameOf(int id, std::string& name) const {
+  name.clear();
+  if (id >= kFirstCustomGameId) {
+    CustomGameNameOf(id, name);
+    return;
+  }
+  const int k = positionOf(GameCatalogue, id);
+  if (k >= 0) name = fnCatalogueLineName(GameCatalogue[static_cast<size_t>(k)]);
+}
+
+std::string TMainGame::GameNameOf(int id) const {
+  std::string name;
+  GameNameOf(id, name);
+  return name;
+}
+
+int TMainGame::GameTypeOf(int id) const {
+  if (id >= kFirstCustomGameId) return kCustomGameType;
+  const int k = positionOf(GameCatalogue, id);
+  return k < 0 ? -1 : fnCatalogueLineType(GameCatalogue[static_cast<size_t>(k)]);
+}
+
+int TMainGame::CatalogueIndexOf(int id) const {
+  if (id >= kFirstCustomGameId) return -1;
+  return positionOf(GameCatalogue, id);
+}
+
+void TMainGame::AllGameNames(StringList& list) const {
+  list.clear();
+  for (const std::string& line : GameCatalogue)
+    list.push_back(line.size() > kCatalogueNameColumn ? line.substr(kCatalogueNameColumn, kCatalogueNameWidth) : "");
+  StringList names, ids, baseIds, codes;
+  ListCustomGames(names, ids, baseIds, codes);
+  for (const std::string& name : names) list.push_back(fnTrimRight(name));
+  std::stable_sort(list.begin(), list.end(),
+                   [](const std::string& a, const std::string& b) { return fnNameLessIgnoringCase(a, b); });
+}
+
+bool TMainGame::CheckScreenForGame(int id) const {
+  if (platform::screenSize().width() >= kWideScreenWidth) return true;
+  int lookupId = id;
+  if (id >= kFirstCustomGameId) {
+    std::string ruleString;
+    ReadCustomGame(id, lookupId, ruleString);
+  }
+  const int k = positionOf(GameCatalogue, lookupId);
+  if (k < 0) return true;
+  const std::string& line = GameCatalogue[static_cast<size_t>(k)];
+  if (line.size() <= kCatalogueWideColumn || line[kCatalogueWideColumn] != '1') return true;
+  fnShowMessage("Your video card's display is 640x480 pixels.\rYou can't play: " + GameNameOf(id) + "\r" +
+                "Please set your screen resolution to 800x600 pixels or higher.");
+  return false;
+}
+
+void TMainGame::LoadGameTexts(int id) {
+  GameTexts.clear();
+  std::vector<std::string> lines;
+  if (!fnReadTextLines(fnGameTextsFilePath(), lines)) return;
+  const std::string prefix = fnScrambleWithKey(fnZeroPad(id, static_cast<int>(kGameTextsIdWidth)), kGameTextsKey);
+  bool inGame = false;
+  for (std::string& line : lines) {
+    const bool ours = line.starts_with(prefix);
+    if (inGame && !ours) break;
+    if (ours) {
+      inGame = true;
+      GameTexts.push_back(std::move(line));
+    }
+  }
+}
+
+bool TMainGame::GameText(std::string_view scrambledKey, std::string& value) const {
+  value.clear();
+  const std::string prefix = std::string(scrambledKey) + "=";
+  for (const std::string& line : GameTexts)
+    if (line.starts_with(prefix)) {
+      value = fnUnscrambleWithKey(std::string_view(line).substr(prefix.size()), kGameTextsKey);
+      return true;
+    }
+  return false;
+}
+
+}  // namespace model

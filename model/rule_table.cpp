@@ -1,0 +1,160 @@
+#include "model/rule_table.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "model/custom_games.h"
+#include "model/game_catalogue.h"
+#include "model/game_data_format.h"
+#include "model/game_model.h"
+#include "model/scramblers.h"
+#include "model/settings_record.h"
+#include "model/text_helpers.h"
+#include "platform/core/notifier.h"
+
+namespace model {
+namespace {
+
+constexpr int kTableauStartRules = 135;  // 40 entries
+constexpr int kFoundationStartRules = 55;  // 16 entries
+
+// The value of catalogue position k in one rule matrix line; nullopt when the field is missing or
+// is not a 16-bit decimal number.
+std::optional<int16_t> fieldOf(const std::string& line, int k) {
+  const size_t column = ruleFieldColumn(k);
+  if (line.size() < column + kRuleFieldWidth) return std::nullopt;
+  int value = 0;
+  if (!parseDecimal(fnTrimRight(fnShift48(std::string_view(line).substr(column, kRuleFieldWidth))), value))
+    return std::nullopt;
+  if (value < INT16_MIN || value > INT16_MAX) return std::nullopt;
+  return static_cast<int16_t>(value);
+}
+
+// The rule index a line carries in its first four columns; -1 when it carries none in range.
+int indexOf(const std::string& line) {
+  int index = -1;
+  if (line.size() < kRuleIndexWidth || !parseDecimal(std::string_view(line).substr(0, kRuleIndexWidth), index))
+    return -1;
+  return index >= 0 && index < kRuleCount ? index : -1;
+}
+
+void reportDamagedField(int row, int gameId) {
+  platform::notifier().error("Error", "The game data file is damaged:\r" + fnGamesDataFilePath() + "\rRule " +
+                                          std::to_string(row) + " of game " + std::to_string(gameId) +
+                                          " is not a number.");
+}
+
+void reportUnreadable() {
+  platform::notifier().error("Error", "Cannot read the game data file:\r" + fnGamesDataFilePath());
+}
+
+}  // namespace
+
+std::array<int16_t, kStartRuleSaveCount>& StartRuleSaveArea() {
+  static std::array<int16_t, kStartRuleSaveCount> area{};
+  return area;
+}
+
+void fnClearRuleTable() { RuleTable().fill(0); }
+
+void fnSaveStartRules(bool restore) {
+  TRuleTable& table = RuleTable();
+  auto& area = StartRuleSaveArea();
+  for (int i = 0; i < 40; ++i) {
+    int16_t& entry = table[static_cast<size_t>(kTableauStartRules + i)];
+    if (restore) entry = area[static_cast<size_t>(i)];
+    else area[static_cast<size_t>(i)] = entry;
+  }
+  for (int i = 0; i < 16; ++i) {
+    int16_t& entry = table[static_cast<size_t>(kFoundationStartRules + i)];
+    if (restore) entry = area[static_cast<size_t>(40 + i)];
+    else area[static_cast<size_t>(40 + i)] = entry;
+  }
+}
+
+bool fnLoadRuleTable() {
+  fnClearRuleTable();
+  const int currentId = fnGetSettingInteger(Setting::GameId, 4, -1);
+  int id = currentId;
+  std::string customText;
+  if (currentId >= kFirstCustomGameId) MainGame().ReadCustomGame(currentId, id, customText);
+  const int k = MainGame().CatalogueIndexOf(id);
+  if (k < 0) return false;
+
+  std::vector<std::string> lines;
+  if (!fnReadGamesDataSection(kRuleMatrixSection, lines)) {
+    reportUnreadable();
+    return false;
+  }
+  // Loaded aside, so that a damaged file leaves no half-loaded game behind.
+  TRuleTable loaded{};
+  for (const std::string& line : lines) {
+    const int index = indexOf(line);
+    if (index < 0) continue;
+    const std::optional<int16_t> value = fieldOf(line, k);
+    if (!value) {
+      reportDamagedField(index, id);
+      return false;
+    }
+    loaded[static_cast<size_t>(index)] = *value;
+  }
+  RuleTable() = loaded;
+  if (currentId >= kFirstCustomGameId) fnApplyCustomRuleString(customText, fnCustomizableRules(id));
+  fnSaveStartRules(false);
+  return true;
+}
+
+bool fnReadGameRuleRows(int gameId, const std::vector<int>& rows, std::vector<int>& values) {
+  values.assign(rows.size(), kRuleNotRead);
+  const int k = MainGame().CatalogueIndexOf(gameId);
+  if (k < 0) return false;
+  std::vector<std::string> lines;
+  if (!fnReadGamesDataSection(kRuleMatrixSection, lines)) {
+    reportUnreadable();
+    return false;
+  }
+  int damagedRow = 0;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const int row = rows[i];
+    if (row < 1 || static_cast<size_t>(row) > lines.size()) continue;
+    if (const std::optional<int16_t> value = fieldOf(lines[static_cast<size_t>(row - 1)], k)) values[i] = *value;
+    else if (!damagedRow) damagedRow = row;
+  }
+  if (damagedRow) reportDamagedField(damagedRow, gameId);
+  return true;
+}
+
+std::array<int, 9> fnReadGameRules(int gameId, const std::array<int, 9>& rows) {
+  std::vector<int> values;
+  fnReadGameRuleRows(gameId, std::vector<int>(rows.begin(), rows.end()), values);
+  std::array<int, 9> out;
+  std::copy(values.begin(), values.end(), out.begin());
+  return out;
+}
+
+void fnReadRuleColumns(int row1, int row2, std::vector<std::string>& list) {
+  list.clear();
+  std::vector<std::string> lines;
+  if (!fnReadGamesDataSection(kRuleMatrixSection, lines)) {
+    reportUnreadable();
+    return;
+  }
+  int damagedRow = 0, damagedGame = 0;
+  const auto valueAt = [&](int row, int k) {
+    if (row < 1 || static_cast<size_t>(row) > lines.size() || k < 0) return kRuleNotRead;
+    const std::optional<int16_t> value = fieldOf(lines[static_cast<size_t>(row - 1)], k);
+    if (value) return int{*value};
+    if (!damagedRow) {
+      damagedRow = row;
+      damagedGame = fnCatalogueLineId(MainGame().GameCatalogue[static_cast<size_t>(k)]);
+    }
+    return kRuleNotRead;
+  };
+  for (const std::string& line : MainGame().GameCatalogue) {
+    const int k = MainGame().CatalogueIndexOf(fnCatalogueLineId(line));
+    list.push_back(fnZeroPad(valueAt(row1, k), 10) + fnZeroPad(valueAt(row2, k), 10));
+  }
+  if (damagedRow) reportDamagedField(damagedRow, damagedGame);
+}
+
+}  // namespace model
