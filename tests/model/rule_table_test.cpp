@@ -1,0 +1,180 @@
+#include "model/rule_table.h"
+
+#include <gtest/gtest.h>
+
+#include "model/game_model.h"
+#include "model/scramblers.h"
+#include "model/settings_record.h"
+#include "model/text_helpers.h"
+#include "support/model_files_fixture.h"
+
+namespace {
+
+using model::RuleTable;
+
+// Distinct values per game and index, so that a value read from the wrong column shows.
+int ruleValue(int position, int index) { return position * 1000 + index; }
+
+tools::GamesDat ruleFixture() {
+  tools::GamesDat data;
+  const std::pair<int, const char*> games[] = {{0, "Klondike"}, {1, "Spider"}, {2, "FreeCell"}, {3, "Golf"},
+                                               {4, "Yukon"},    {5, "Canfield"}};
+  for (const auto& [id, name] : games) {
+    tools::CatalogueGame g;
+    g.type = 5;
+    g.id = id;
+    g.name = name;
+    for (int index = 1; index < model::kRuleCount; ++index) g.rules[index] = ruleValue(id, index);
+    g.rules[16] = -1;
+    g.rules[382] = 4;
+    g.rules[383] = 7;
+    data.games.push_back(g);
+  }
+  data.games[2].rules[24] = -32768;
+  return data;
+}
+
+class RuleTableTest : public testsupport::ModelFilesTest {
+ protected:
+  void SetUp() override { installGamesDat(ruleFixture()); }
+
+  static void setCurrentGame(int id) { model::fnSetSetting(model::Setting::GameId, 4, model::fnZeroPad(id, 4)); }
+
+  // The file as lines, to damage one of them.
+  std::vector<std::string> fileLines() const {
+    std::vector<std::string> lines;
+    const std::string bytes = root.read("program/GAMES.DAT");
+    for (size_t start = 0; start < bytes.size();) {
+      const size_t end = bytes.find("\r\n", start);
+      lines.push_back(bytes.substr(start, end - start));
+      start = end + 2;
+    }
+    return lines;
+  }
+  void writeLines(const std::vector<std::string>& lines) const {
+    std::string bytes;
+    for (const std::string& line : lines) bytes += line + "\r\n";
+    writeProgramFile("GAMES.DAT", bytes);
+  }
+  // The line of rule index r in the file.
+  size_t lineOfRule(const std::vector<std::string>& lines, int index) const {
+    for (size_t i = 0; i < lines.size(); ++i)
+      if (lines[i] == "[Sect2]") return i + static_cast<size_t>(index);
+    ADD_FAILURE() << "no rule matrix";
+    return 0;
+  }
+};
+
+TEST_F(RuleTableTest, LoadsTheCurrentGamesColumnIntoEveryEntry) {
+  for (int id : {0, 2, 5}) {
+    RuleTable().fill(7);
+    setCurrentGame(id);
+    ASSERT_TRUE(model::fnLoadRuleTable()) << id;
+    EXPECT_EQ(RuleTable()[0], 0) << "index 0 has no line and is cleared";
+    EXPECT_EQ(RuleTable()[16], -1) << "a blank-padded negative";
+    EXPECT_EQ(RuleTable()[24], id == 2 ? -32768 : ruleValue(id, 24));
+    for (int index : {1, 54, 135, 386, 519}) EXPECT_EQ(RuleTable()[index], ruleValue(id, index)) << id << "/" << index;
+  }
+}
+
+TEST_F(RuleTableTest, EveryEntryIsClearedEvenWhenTheFileLacksItsRow) {
+  std::vector<std::string> lines = fileLines();
+  lines.erase(lines.begin() + static_cast<long>(lineOfRule(lines, 519)));
+  writeLines(lines);
+  RuleTable().fill(7);
+  setCurrentGame(1);
+  ASSERT_TRUE(model::fnLoadRuleTable());
+  EXPECT_EQ(RuleTable()[519], 0);
+  EXPECT_EQ(RuleTable()[518], ruleValue(1, 518));
+}
+
+TEST_F(RuleTableTest, LinesWithAnIndexOutsideTheTableAreSkipped) {
+  std::vector<std::string> lines = fileLines();
+  lines[lineOfRule(lines, 100)].replace(0, 4, "0600");
+  lines[lineOfRule(lines, 101)].replace(0, 4, "-001");
+  lines[lineOfRule(lines, 102)].replace(0, 4, "abcd");
+  writeLines(lines);
+  setCurrentGame(3);
+  ASSERT_TRUE(model::fnLoadRuleTable());
+  EXPECT_EQ(RuleTable()[100], 0);
+  EXPECT_EQ(RuleTable()[101], 0);
+  EXPECT_EQ(RuleTable()[102], 0);
+  EXPECT_EQ(RuleTable()[103], ruleValue(3, 103));
+  EXPECT_TRUE(notes.entries.empty());
+}
+
+TEST_F(RuleTableTest, AFieldThatIsNoNumberFailsTheLoadWithAMessageAndLeavesTheTableCleared) {
+  std::vector<std::string> lines = fileLines();
+  lines[lineOfRule(lines, 200)].replace(16 + 11 * 4, 10, model::fnShift48("12x       "));
+  writeLines(lines);
+  RuleTable().fill(7);
+  setCurrentGame(4);
+  EXPECT_FALSE(model::fnLoadRuleTable());
+  for (int16_t value : RuleTable()) ASSERT_EQ(value, 0);
+  ASSERT_EQ(notes.entries.size(), 1u);
+  EXPECT_EQ(notes.entries[0].caption, "Error");
+  EXPECT_NE(notes.entries[0].text.find(programFile("GAMES.DAT")), std::string::npos);
+  EXPECT_NE(notes.entries[0].text.find("Rule 200 of game 4"), std::string::npos) << notes.entries[0].text;
+
+  // Other games' columns are sound.
+  setCurrentGame(3);
+  EXPECT_TRUE(model::fnLoadRuleTable());
+  const auto values = model::fnReadGameRules(4, {199, 200, 201});
+  EXPECT_EQ(values[0], ruleValue(4, 199));
+  EXPECT_EQ(values[1], model::kRuleNotRead);
+  EXPECT_EQ(values[2], ruleValue(4, 201));
+}
+
+TEST_F(RuleTableTest, AGameTheCatalogueLacksLoadsNothing) {
+  RuleTable().fill(7);
+  setCurrentGame(42);
+  EXPECT_FALSE(model::fnLoadRuleTable());
+  for (int16_t value : RuleTable()) ASSERT_EQ(value, 0);
+  model::fnSetSetting(model::Setting::GameId, 4, "");
+  EXPECT_FALSE(model::fnLoadRuleTable());
+
+  const auto values = model::fnReadGameRules(42, {24, 16, 135});
+  for (int value : values) EXPECT_EQ(value, model::kRuleNotRead);
+}
+
+TEST_F(RuleTableTest, ReadGameRulesReadsOnlyTheRowsAskedFor) {
+  RuleTable().fill(3);
+  const auto values = model::fnReadGameRules(5, {24, 16, 135, -1, -1, -1, -1, -1, -1});
+  EXPECT_EQ(values, (std::array<int, 9>{ruleValue(5, 24), -1, ruleValue(5, 135), -99, -99, -99, -99, -99, -99}));
+  EXPECT_EQ(model::fnReadGameRules(0, {0, 519, 520})[1], ruleValue(0, 519));
+  EXPECT_EQ(model::fnReadGameRules(0, {0, 519, 520})[2], -99) << "a row the file lacks";
+  EXPECT_EQ(RuleTable()[24], 3) << "the table is not touched";
+}
+
+TEST_F(RuleTableTest, ReadRuleColumnsGivesTwentyCharactersPerCatalogueGame) {
+  std::vector<std::string> list = {"stale"};
+  model::fnReadRuleColumns(517, 16, list);
+  ASSERT_EQ(list.size(), 6u);
+  EXPECT_EQ(list[0], "0000000517-000000001");
+  EXPECT_EQ(list[5], "0000005517-000000001");
+  model::fnReadRuleColumns(24, 24, list);
+  EXPECT_EQ(list[2], "-000032768-000032768");
+}
+
+TEST_F(RuleTableTest, StartRulesAreSavedAfterALoadAndRestoredOnRequest) {
+  setCurrentGame(1);
+  ASSERT_TRUE(model::fnLoadRuleTable());
+  RuleTable()[140] = 91;
+  RuleTable()[60] = 13;
+  RuleTable()[200] = 5;
+  model::fnSaveStartRules(true);
+  EXPECT_EQ(RuleTable()[140], ruleValue(1, 140));
+  EXPECT_EQ(RuleTable()[60], ruleValue(1, 60));
+  EXPECT_EQ(RuleTable()[200], 5) << "not a start rule";
+
+  RuleTable()[174] = -2;
+  RuleTable()[55] = -3;
+  model::fnSaveStartRules(false);
+  RuleTable()[174] = 0;
+  RuleTable()[55] = 0;
+  model::fnSaveStartRules(true);
+  EXPECT_EQ(RuleTable()[174], -2);
+  EXPECT_EQ(RuleTable()[55], -3);
+}
+
+}  // namespace
