@@ -134,8 +134,8 @@ bool TMainGame::ListCustomGames(StringList& names, StringList& ids, StringList& 
   forEachRecord(*lines, [&](size_t at) {
     const std::string& first = (*lines)[at];
     const std::string ruleString = at + 1 < lines->size() ? (*lines)[at + 1] : std::string();
-    entries.push_back(recordNameField(first) + fnPadRight(first.substr(0, std::min<size_t>(kIdWidth, first.size())), kIdWidth) +
-                      fnPadRight(recordBaseField(first), kIdWidth) + fnPadRight(ruleString.substr(0, std::min<size_t>(7, ruleString.size())), 7));
+    entries.push_back(recordNameField(first) + fnPadRight(first.substr(0, kIdWidth), kIdWidth) +
+                      fnPadRight(recordBaseField(first), kIdWidth) + fnPadRight(ruleString.substr(0, 7), 7));
   });
   std::stable_sort(entries.begin(), entries.end(),
                    [](const std::string& a, const std::string& b) { return fnNameLessIgnoringCase(a, b); });
@@ -297,8 +297,9 @@ bool fnDeleteCustomGame(int id, int mode, std::string_view name) {
       "Are you sure you want to delete this customized game\r" + std::string(name) + "?\r" + note;
   if (fnGetSettingInteger(Setting::GameId, 4, -1) == id) {
     const std::string question =
-        mode == 1 ? "You are now playing " + std::string(name) + ".\rAre you sure you want to delete this game?\r" + note
-                  : otherQuestion;
+        mode == 1
+            ? "You are now playing " + std::string(name) + ".\rAre you sure you want to delete this game?\r" + note
+            : otherQuestion;
     if (!platform::notifier().askYesNo(question)) return false;
     shellHooks().quitGame();
   } else if (!platform::notifier().askYesNo(otherQuestion)) {

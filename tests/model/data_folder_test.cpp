@@ -7,6 +7,7 @@
 
 #include "platform/core/paths.h"
 #include "platform/core/recording_notifier.h"
+#include "support/model_files_fixture.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -106,6 +107,23 @@ TEST(FileHelpers, MissingFilesHaveTheFixedDateAndNoSize) {
   EXPECT_EQ(model::fnFileSize(folder.write("five", "12345")), 5);
   EXPECT_TRUE(model::fnDirectoryExists(folder.path()));
   EXPECT_FALSE(model::fnDirectoryExists(folder.file("five")));
+}
+
+}  // namespace
+
+namespace {
+
+class PreferencesFileTest : public testsupport::ModelFilesTest {};
+
+TEST_F(PreferencesFileTest, LivesInTheDataFolderUnderTheSettingsRecordsNameAndShowsTheStatusBarByDefault) {
+  EXPECT_EQ(model::fnPreferencesFilePath(), dataFile("Cfg.dat"));
+  writeDataFile("CFG.DAT", "[Preference]\r\nStatusbar=N\r\n");
+  EXPECT_EQ(model::fnPreferencesFilePath(), dataFile("CFG.DAT")) << "found without regard to case";
+  EXPECT_FALSE(model::fnStatusBarVisible());
+  writeDataFile("CFG.DAT", "[Preference]\r\nStatusbar=Y\r\n");
+  EXPECT_TRUE(model::fnStatusBarVisible());
+  writeDataFile("CFG.DAT", "");
+  EXPECT_TRUE(model::fnStatusBarVisible());
 }
 
 }  // namespace

@@ -55,7 +55,8 @@ std::string checkGame(const CatalogueGame& game) {
 
 std::string checkList(const char* section, const std::vector<int>& ids, const std::set<int>& known) {
   for (int id : ids)
-    if (!known.count(id)) return std::string(section) + " names game " + std::to_string(id) + ", which the catalogue lacks";
+    if (!known.count(id))
+      return std::string(section) + " names game " + std::to_string(id) + ", which the catalogue lacks";
   return {};
 }
 
