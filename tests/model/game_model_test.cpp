@@ -56,7 +56,9 @@ TEST_F(GameModelTest, PositionAccessorsSubtractTheScroll) {
   game.SetFoundationY(2, -32768);
   for (int offset : {40, 5000, 32767, -9}) {
     game.slot(Slot::ScrollOffset) = static_cast<int16_t>(offset);
-    if (offset >= 0) EXPECT_LT(game.GetFoundationY(1), -9999) << offset;
+    if (offset >= 0) {
+      EXPECT_LT(game.GetFoundationY(1), -9999) << offset;
+    }
     EXPECT_EQ(game.GetFoundationY(2), -32768 - offset);
   }
 }

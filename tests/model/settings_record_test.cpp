@@ -164,7 +164,9 @@ TEST(SettingPositionsTest, EveryPositionHasItsKeyAndDefault) {
     EXPECT_EQ(entry->width, row.width);
     EXPECT_TRUE(same(entry->key, row.key));
     EXPECT_TRUE(same(entry->defaultValue, row.def));
-    if (entry->key != nullptr) EXPECT_STREQ(entry->section, "Preference");
+    if (entry->key != nullptr) {
+      EXPECT_STREQ(entry->section, "Preference");
+    }
     // No field spills into the next one, and none straddles two strings.
     EXPECT_GE(row.position, previousEnd);
     const auto stringOf = [](int p) { return p < 250 ? 0 : p < 500 ? 1 : 2; };
