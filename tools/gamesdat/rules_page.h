@@ -1,0 +1,17 @@
+#pragma once
+// The help page of a game's rules, from the [rules] text of its definition. Paragraphs are
+// separated by blank lines; lines that begin with "- " form a list; a line that ends with ":"
+// and stands alone is a heading.
+#include <string>
+
+#include "tools/gamesdat/game_definition.h"
+
+namespace tools::gamesdat {
+
+// The help topic number of a game's rules.
+inline int rulesTopicOf(int gameId) { return 3000 + gameId; }
+
+// The whole page, HTML with LF line ends, the same bytes for the same definition.
+std::string rulesPageHtml(const GameDefinition& game);
+
+}  // namespace tools::gamesdat

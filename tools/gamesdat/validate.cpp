@@ -1,0 +1,381 @@
+#include "tools/gamesdat/validate.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <map>
+
+namespace tools::gamesdat {
+namespace {
+
+// Rule indexes read here (names in model/rule_names.cpp).
+enum : int {
+  kBaseMode = 1, kFan = 3, kStockUsed = 10, kWasteUsed = 11, kFirstToFoundation = 13,
+  kPickup = 14, kStockPasses = 16, kStockTurn = 24, kGridWidth = 30, kFoundationFull = 34,
+  kMaxCards = 35, kDeckKind = 36, kSelection = 41, kRowPlaces = 45, kJokersOn = 46, kShortDeck = 49,
+  kFamily = 54, kFoundationStart = 55, kBaseCard = 103, kFullAt = 119, kTableauBuild = 215,
+  kTableauStockDeal = 295, kReserveStockDeal = 351, kWaste2Card = 367, kStockArrangement = 370,
+  kStockRow = 371, kFoundationArrangement = 372, kFoundationRow = 373, kTableauArrangement = 374,
+  kTableauRow = 375, kTableauRows = 376, kReserveArrangement = 377, kReserveRow = 378,
+  kWaste2Arrangement = 379, kWaste2Row = 380, kStockPiles = 381, kFoundations = 382,
+  kTableau = 383, kReserves = 384, kWaste2Count = 385, kDeckCards = 386, kStockCards = 387,
+  kWasteCards = 388, kJokers = 389, kTableauDealt = 390, kTableauFaceUp = 430,
+  kWaste2Cards = 470, kReserveDealt = 471, kReserveFaceUp = 487, kSampleWon = 517,
+  kSamplePlayed = 518,
+};
+
+// Cards one deal count hands out: 1..1000 that many, the codes above 1000 one named card.
+int cardsOfCount(int code) {
+  if (code <= 0) return 0;
+  return code <= 1000 ? code : 1;
+}
+
+bool inList(int value, std::initializer_list<int> list) {
+  return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+std::string str(int value) { return std::to_string(value); }
+
+// What a family's hand-written rules take for granted about the piles.
+struct FamilyNeeds {
+  int family;
+  int tableau;      // -1: any
+  int fan;          // -1: any
+  int selection;    // 1: play.selection must not be 0
+  const char* what;
+};
+constexpr std::array kFamilyNeeds{
+    FamilyNeeds{4, 7, -1, 0, "pyramid pairing works on a staircase of seven piles"},
+    FamilyNeeds{9, 25, -1, 0, "poker squares scores a grid of 25 piles"},
+    FamilyNeeds{32, 4, 9, 0, "the gap game plays four row piles of 13 places"},
+    FamilyNeeds{39, 4, 9, 0, "the memory game lays four row piles"},
+    FamilyNeeds{40, 13, -1, 0, "the clock family works on 13 piles"},
+    FamilyNeeds{48, 1, 8, 1, "the accordion is one pile of wrapping rows played by selection"},
+    FamilyNeeds{77, 16, -1, 0, "Cribbage Square scores a grid of 16 piles"},
+};
+
+// Whole-table arrangements and the piles they place.
+struct ArrangementNeeds {
+  int code;
+  int tableau;
+  int foundations;  // -1: any
+  const char* what;
+};
+constexpr std::array kArrangementNeeds{
+    ArrangementNeeds{52, 5, 4, "the cross of five with foundations in its corners"},
+    ArrangementNeeds{54, 7, -1, "the staircase of seven piles"},
+    ArrangementNeeds{66, 25, -1, "the 5 x 5 grid"},
+};
+
+class Checker {
+ public:
+  Checker(const GameDefinition& game, Problems& problems)
+      : game_(game), rules_(game.rules), problems_(problems) {}
+
+  void run() {
+    checkCatalogueEntry();
+    checkCounts();
+    checkDeal();
+    checkDeck();
+    checkStock();
+    checkLayout();
+    checkHazards();
+    checkFamily();
+    checkInfo();
+  }
+
+ private:
+  int r(int index) const { return rules_[index]; }
+
+  void fail(const std::string& key, const std::string& message) {
+    const Origin origin = game_.originOf(key);
+    problems_.add(origin.file, origin.line, key, message);
+  }
+
+  void checkCatalogueEntry() {
+    const std::string& name = game_.name;
+    if (name.empty()) {
+      fail("game.name", "must not be empty");
+    } else if (name.size() > 50) {
+      fail("game.name", "has " + str(static_cast<int>(name.size())) + " characters; at most 50 fit");
+    } else if (name.front() == ' ' || name.back() == ' ') {
+      fail("game.name", "must not begin or end with a blank");
+    }
+    for (char c : name)
+      if (static_cast<unsigned char>(c) < 32 || static_cast<unsigned char>(c) > 126) {
+        fail("game.name", "may hold only ASCII letters, digits, blanks and punctuation");
+        break;
+      }
+    // The file name starts with the id, so that the folder lists the catalogue in order.
+    const std::string stem = game_.path.substr(game_.path.find_last_of('/') + 1);
+    char expected[8];
+    std::snprintf(expected, sizeof expected, "%03d-", game_.id);
+    if (game_.id >= 0 && stem.rfind(expected, 0) != 0)
+      fail("game.id", "the file name must begin with \"" + std::string(expected) + "\"");
+    if (game_.rulesText.empty()) problems_.add(game_.path, 0, "rules", "the rules page is missing");
+  }
+
+  void checkCounts() {
+    const int cards = r(kDeckCards);
+    if (!(cards <= 52 || cards == 104 || cards == 156 || cards == 208))
+      fail("deck.cards", str(cards) + " cards: the deck holds up to 52, 104, 156 or 208");
+    // What the deal hands out per pile is read for every pile, in play or not.
+    struct Group {
+      int first, count, countIndex;
+    };
+    for (Group g : {Group{kTableauDealt, 40, kTableau}, Group{kTableauFaceUp, 40, kTableau},
+                    Group{kTableauStockDeal, 40, kTableau}, Group{kReserveDealt, 16, kReserves},
+                    Group{kReserveFaceUp, 16, kReserves}, Group{kReserveStockDeal, 16, kReserves}}) {
+      for (int i = r(g.countIndex); i < g.count; ++i)
+        if (r(g.first + i) != 0) {
+          fail(std::string(model::ruleNameOf(g.first)->name),
+               "pile " + str(i + 1) + " is not in play (" + model::ruleLabel(g.countIndex) + " is " +
+                   str(r(g.countIndex)) + ") but is given " + str(r(g.first + i)));
+          break;
+        }
+    }
+  }
+
+  void checkDeal() {
+    struct Group {
+      int dealt, faceUp, count;
+    };
+    for (Group g : {Group{kTableauDealt, kTableauFaceUp, r(kTableau)},
+                    Group{kReserveDealt, kReserveFaceUp, r(kReserves)}}) {
+      for (int i = 0; i < g.count; ++i) {
+        const int dealt = cardsOfCount(r(g.dealt + i));
+        if (r(g.faceUp + i) > dealt) {
+          fail(std::string(model::ruleNameOf(g.faceUp)->name),
+               "pile " + str(i + 1) + " turns " + str(r(g.faceUp + i)) + " cards face up but is dealt " +
+                   str(dealt));
+          break;
+        }
+      }
+    }
+  }
+
+  void checkDeck() {
+    std::string reason;
+    auto count = countDeck(rules_, &reason);
+    if (!count) {
+      fail("deck.kind", reason);
+      return;
+    }
+    if (count->dealt > count->available) {
+      fail("deck.cards", "the deal hands out " + str(count->dealt) + " cards but the deck holds " +
+                             str(count->available));
+    } else if (count->dealt < count->available && !count->restDealt) {
+      fail("deck.cards", "the deal hands out " + str(count->dealt) + " of the " +
+                             str(count->available) + " cards; the other " +
+                             str(count->available - count->dealt) + " would be lost");
+    }
+  }
+
+  void checkStock() {
+    const int piles = r(kStockPiles);
+    if (r(kStockCards) > 0 && (piles < 1 || r(kStockUsed) == 0))
+      fail("stock.cards", "cards are dealt to the stock but no stock is in play");
+    if (r(kWasteCards) > 0 && (piles < 2 || r(kWasteUsed) == 0))
+      fail("waste.cards", "cards are dealt to the waste but no waste is in play");
+    if (r(kWaste2Cards) > 0 && r(kWaste2Count) == 0 && piles < 3)
+      fail("waste2.cards", "cards are dealt to the second waste but it is not in play");
+    if (r(kWaste2Card) != 0 && r(kWaste2Count) == 0 && piles < 3)
+      fail("waste2.deal_card", "a card is dealt to the second waste but it is not in play");
+    if (r(kStockUsed) && piles < 1) fail("stock.used", "the stock is used but stock.piles is 0");
+    if (r(kStockUsed) && r(kWasteUsed) && r(kStockTurn) < 1)
+      fail("stock.turn", "a stock that turns cards to the waste must turn at least one");
+  }
+
+  void checkLayout() {
+    const int n = r(kTableau);
+    const int f = r(kFoundations);
+    const int arrangement = r(kTableauArrangement);
+    if (n > 0 || arrangement != 0) {
+      if (arrangement >= 51 && arrangement <= 249 && arrangement != 102 && arrangement != 242) {
+        for (const ArrangementNeeds& needs : kArrangementNeeds) {
+          if (needs.code != arrangement) continue;
+          if (n != needs.tableau)
+            fail("tableau.count", "arrangement " + str(arrangement) + " (" + needs.what + ") places " +
+                                      str(needs.tableau) + " tableau piles, not " + str(n));
+          if (needs.foundations >= 0 && f != needs.foundations)
+            fail("foundations.count", "arrangement " + str(arrangement) + " (" + needs.what +
+                                          ") places " + str(needs.foundations) + " foundations, not " +
+                                          str(f));
+        }
+        if (inList(arrangement, {53}) && r(kTableauRows) < 1)
+          fail("tableau.rows", "arrangement 53 needs at least one row");
+        return;  // a whole-table arrangement places every group itself
+      }
+      if (!inList(arrangement, {1, 2, 3, 10, 11, 12, 13, 14, 15, 18, 20, 21}))
+        fail("tableau.arrangement", "the layout has no tableau arrangement " + str(arrangement));
+      if (inList(arrangement, {10, 18}) && r(kTableauRows) < 1)
+        fail("tableau.rows", "arrangement " + str(arrangement) + " needs at least one row");
+      if (arrangement == 20 && f < 1)
+        fail("tableau.arrangement", "arrangement 20 is placed under the foundations but there are none");
+    }
+    if (r(kStockPiles) > 0) {
+      const int code = r(kStockArrangement);
+      if (!inList(code, {3, 4, 5, 11, 13, 16, 19, 21, 23}))
+        fail("stock.arrangement", "the layout has no stock arrangement " + str(code));
+      if (code == 4 && r(kStockUsed) && r(kWasteUsed) && n < 2)
+        fail("stock.arrangement", "arrangement 4 puts the waste over tableau pile 2, which is not in play");
+      if (code == 23 && !(r(kStockUsed) && r(kWasteUsed)))
+        fail("stock.arrangement", "arrangement 23 places the stock only with both stock and waste used");
+    }
+    if (f > 0) {
+      const int code = r(kFoundationArrangement);
+      if (!inList(code, {1, 2, 7, 8, 9, 13, 17, 22}))
+        fail("foundations.arrangement", "the layout has no foundation arrangement " + str(code));
+      if (inList(code, {7, 13, 22}) && f > n)
+        fail("foundations.arrangement", "arrangement " + str(code) + " places the foundations over " +
+                                            "tableau piles, but there are only " + str(n));
+      if (code == 17 && r(kStockPiles) == 0)
+        fail("foundations.arrangement", "arrangement 17 places the foundations beside the stock, which is not in play");
+    }
+    if (r(kReserves) > 0) {
+      const int code = r(kReserveArrangement);
+      if (!inList(code, {4, 5, 6, 7, 11, 12, 23}))
+        fail("reserves.arrangement", "the layout has no reserve arrangement " + str(code));
+      if (inList(code, {4, 7}) && r(kReserves) > n)
+        fail("reserves.arrangement", "arrangement " + str(code) + " places the reserves over tableau "
+                                     "piles, but there are only " + str(n));
+    }
+    if (r(kWaste2Count) > 0) {
+      const int code = r(kWaste2Arrangement);
+      if (!inList(code, {6, 7, 8, 16}))
+        fail("waste2.arrangement", "the layout has no arrangement " + str(code) + " for the second waste");
+      if (inList(code, {6, 8}) && n < 2)
+        fail("waste2.arrangement", "arrangement " + str(code) + " places the second waste by tableau pile 2");
+    }
+  }
+
+  // Values whose zero the program reads as "refuse everything" or divides by.
+  void checkHazards() {
+    const int n = r(kTableau);
+    const int f = r(kFoundations);
+    if (f > 0 && r(kFoundationFull) < 1)
+      fail("foundations.full", "must be at least 1: a foundation holding " + str(r(kFoundationFull)) +
+                                   " cards refuses every card");
+    for (int i = 0; i < f; ++i)
+      if (r(kFullAt + i) == 0) {
+        fail("foundations.full_at", "foundation " + str(i + 1) +
+                                        " would count as full when empty; use unlimited (-1) for foundations.full");
+        break;
+      }
+    if (n > 0 && r(kMaxCards) == 0)
+      fail("tableau.max_cards", "0 refuses every card on the tableau; use unlimited");
+    if (r(kFan) == 8 && r(kRowPlaces) == 0)
+      fail("tableau.row_places", "wrapping rows need the places per row (or unlimited)");
+    if (r(kFan) == 9 && n > 9) fail("tableau.fan", "row piles allow at most nine tableau piles");
+    if ((r(kFamily) == 71 || r(kTableauBuild) == 70) && r(kGridWidth) < 1)
+      fail("grid.width", "the jump grid needs its width");
+  }
+
+  void checkFamily() {
+    const int family = r(kFamily);
+    for (const FamilyNeeds& needs : kFamilyNeeds) {
+      if (needs.family != family) continue;
+      if (needs.tableau >= 0 && r(kTableau) != needs.tableau)
+        fail("tableau.count", "family " + str(family) + ": " + needs.what + " (tableau.count is " +
+                                  str(r(kTableau)) + ")");
+      if (needs.fan >= 0 && r(kFan) != needs.fan)
+        fail("tableau.fan", "family " + str(family) + ": " + needs.what + " (tableau.fan must be " +
+                                str(needs.fan) + ")");
+      if (needs.selection && r(kSelection) == 0)
+        fail("play.selection", "family " + str(family) + ": " + needs.what);
+    }
+  }
+
+  void checkInfo() {
+    if (r(kSamplePlayed) < 1)
+      fail("info.sample_played", "must be at least 1 (0 shows the game as a customized game)");
+    if (r(kSampleWon) > r(kSamplePlayed))
+      fail("info.sample_won", "more games won than played in the sample");
+  }
+
+  const GameDefinition& game_;
+  const RuleValues& rules_;
+  Problems& problems_;
+};
+
+std::string lower(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+}  // namespace
+
+std::optional<DeckCount> countDeck(const RuleValues& rules, std::string* reason) {
+  auto r = [&](int index) { return rules[index]; };
+  DeckCount count;
+  const int cards = r(kDeckCards);
+  const int decks = std::max(1, cards / 52);
+  count.available = cards + (r(kJokersOn) == 1 ? r(kJokers) : 0);
+  if (r(kShortDeck) == 1) count.available -= 20 * decks;  // no 2 to 6
+  if (r(kShortDeck) == 2) count.available -= 24 * decks;  // and no Kings
+
+  const int kind = r(kDeckKind);
+  if (kind == 16) {
+    count.available -= 8 * decks;  // Queens and Kings leave
+  } else if (kind == 21) {
+    count.available -= 12 * decks;  // Jacks, Queens and Kings leave
+  } else if (inList(kind, {2, 4, 5, 6, 17, 22})) {
+    count.restDealt = true;  // these lay out whatever the counts leave
+  } else if (!inList(kind, {0, 1, 3, 7, 8, 15, 20})) {
+    if (reason) *reason = "deck kind " + std::to_string(kind) + ": the check cannot count its cards yet";
+    return std::nullopt;
+  }
+
+  int dealt = r(kStockCards) + r(kWasteCards) + r(kWaste2Cards);
+  for (int i = 0; i < std::clamp(r(kTableau), 0, 40); ++i) dealt += cardsOfCount(r(kTableauDealt + i));
+  for (int i = 0; i < std::clamp(r(kReserves), 0, 16); ++i) dealt += cardsOfCount(r(kReserveDealt + i));
+  for (int k = 0; k < std::clamp(r(kFoundations), 0, 16); ++k)
+    if (!inList(r(kBaseCard + k), {0, 92, 96, 97, 98})) ++dealt;
+  if (r(kBaseCard) == 97) dealt += 8;
+  switch (r(kBaseMode)) {
+    case 1: case 4: case 6: case 7: case 8: dealt += 1; break;
+    case 2: dealt += std::clamp(r(kFoundations), 0, 16); break;
+    case 5: dealt += 4 * decks; break;
+    default: break;
+  }
+  if (r(kFirstToFoundation) == 1) ++dealt;
+  if (r(kWaste2Card) != 0) ++dealt;
+  count.dealt = dealt;
+  return count;
+}
+
+void validateGame(const GameDefinition& game, Problems& problems) { Checker(game, problems).run(); }
+
+void validateCatalogue(const std::vector<GameDefinition>& games, Problems& problems) {
+  for (const GameDefinition& game : games) validateGame(game, problems);
+  std::map<int, const GameDefinition*> byId;
+  std::map<std::string, const GameDefinition*> byName;
+  for (const GameDefinition& game : games) {
+    if (game.id < 0) continue;
+    auto [it, added] = byId.emplace(game.id, &game);
+    if (!added) {
+      const Origin origin = game.originOf("game.id");
+      problems.add(origin.file, origin.line, "game.id",
+                   "id " + std::to_string(game.id) + " is also the id of " + it->second->path);
+    }
+    if (game.name.empty()) continue;
+    auto [named, fresh] = byName.emplace(lower(game.name), &game);
+    if (!fresh) {
+      const Origin origin = game.originOf("game.name");
+      problems.add(origin.file, origin.line, "game.name",
+                   "\"" + game.name + "\" is also the name of " + named->second->path);
+    }
+  }
+  // The id is the game's position in the catalogue, so the ids run from 0 without gaps.
+  int expected = 0;
+  for (const auto& [id, game] : byId) {
+    if (id != expected) {
+      problems.add(game->path, 0, "game.id",
+                   "ids run from 0 without gaps, but " + std::to_string(expected) + " is missing");
+      break;
+    }
+    ++expected;
+  }
+}
+
+}  // namespace tools::gamesdat
