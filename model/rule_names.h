@@ -11,10 +11,9 @@
 #include <string>
 #include <string_view>
 
-namespace model {
+#include "model/game_model.h"  // kRuleCount
 
-// Entries 0..519 of a game's rule table.
-inline constexpr int kRuleCount = 520;
+namespace model {
 
 // How a rule's value may be written in a definition and is shown by the dump. Every kind also
 // takes a plain number.
@@ -31,6 +30,7 @@ enum class RuleKind : std::uint8_t {
   Skill,      // difficult 0, mostly_skill 1, moderate 2, mostly_chance 3, chance_only 4
   Chance,     // very_high 0, high 1, medium 2, low 3, very_low 4
   Describe,   // how a pile's rule is described: own -1 (its own build code), suit 0 .. top_card 4
+  Reserve,    // what a reserve takes: free_cell 0 (one card when empty), never 4, always 12
 };
 
 // How a definition's single value spreads over a per-pile rule.

@@ -65,6 +65,9 @@ constexpr std::array kArrangementNeeds{
     ArrangementNeeds{52, 5, 4, "the cross of five with foundations in its corners"},
     ArrangementNeeds{54, 7, -1, "the staircase of seven piles"},
     ArrangementNeeds{66, 25, -1, "the 5 x 5 grid"},
+    ArrangementNeeds{126, 13, -1, "the rows of 4, 5 and 4 piles"},
+    ArrangementNeeds{192, 25, -1, "the 5 x 5 grid with stock and waste"},
+    ArrangementNeeds{227, 16, -1, "the 4 x 4 grid with stock and wastes"},
 };
 
 class Checker {
@@ -161,11 +164,13 @@ class Checker {
       fail("deck.kind", reason);
       return;
     }
+    // The deal concerns the whole game, so the game's own file is named, wherever the counts came from.
+    auto deal = [&](const std::string& message) { problems_.add(game_.path, 0, "deal", message); };
     if (count->dealt > count->available) {
-      fail("deck.cards", "the deal hands out " + str(count->dealt) + " cards but the deck holds " +
+      deal("the deal hands out " + str(count->dealt) + " cards but the deck holds " +
                              str(count->available));
     } else if (count->dealt < count->available && !count->restDealt) {
-      fail("deck.cards", "the deal hands out " + str(count->dealt) + " of the " +
+      deal("the deal hands out " + str(count->dealt) + " of the " +
                              str(count->available) + " cards; the other " +
                              str(count->available - count->dealt) + " would be lost");
     }
@@ -222,7 +227,9 @@ class Checker {
       if (code == 23 && !(r(kStockUsed) && r(kWasteUsed)))
         fail("stock.arrangement", "arrangement 23 places the stock only with both stock and waste used");
     }
-    if (f > 0) {
+    // Foundations and reserves may stay hidden (arrangement 0) where a family keeps its own
+    // cards on them.
+    if (f > 0 && r(kFoundationArrangement) != 0) {
       const int code = r(kFoundationArrangement);
       if (!inList(code, {1, 2, 7, 8, 9, 13, 17, 22}))
         fail("foundations.arrangement", "the layout has no foundation arrangement " + str(code));
@@ -232,7 +239,7 @@ class Checker {
       if (code == 17 && r(kStockPiles) == 0)
         fail("foundations.arrangement", "arrangement 17 places the foundations beside the stock, which is not in play");
     }
-    if (r(kReserves) > 0) {
+    if (r(kReserves) > 0 && r(kReserveArrangement) != 0) {
       const int code = r(kReserveArrangement);
       if (!inList(code, {4, 5, 6, 7, 11, 12, 23}))
         fail("reserves.arrangement", "the layout has no reserve arrangement " + str(code));

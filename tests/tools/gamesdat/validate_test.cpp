@@ -1,0 +1,189 @@
+#include "tools/gamesdat/validate.h"
+
+#include <gtest/gtest.h>
+
+#include "support/temp_folder.h"
+#include "tools/gamesdat/definitions.h"
+
+namespace {
+
+using tools::gamesdat::GameDefinition;
+using tools::gamesdat::Problems;
+
+const char* const kDefaults =
+    "[deck]\ncards = 52\n[foundations]\nfull = 13\nfull_at = unlimited\n"
+    "[tableau]\nmax_cards = unlimited\n";
+
+// A small complete game: Klondike's deal without its stock rules.
+std::string klondikeLike(int id, const std::string& name) {
+  return "[game]\nid = " + std::to_string(id) + "\nname = " + name +
+         "\ntype = klondike\n"
+         "[info]\nsample_won = 1\nsample_played = 10\n"
+         "[stock]\npiles = 2\nused = yes\ncards = 24\nturn = 1\npasses = unlimited\nlayout = 1/004\n"
+         "[waste]\nused = yes\n"
+         "[foundations]\ncount = 4\nstart = A\ndirection = up\nbuild = suit\nlayout = 1/007\n"
+         "[tableau]\ncount = 7\ndealt = 1..7\nface_up = 1 x7\nstart = K\ndirection = down\n"
+         "build = alternate\npickup = -1\nlayout = 2/001\n"
+         "[rules]\nBuild down in alternating colours.\n";
+}
+
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+  const size_t at = text.find(from);
+  if (at == std::string::npos) return text + "\n<" + from + " not found>";
+  return text.replace(at, from.size(), to);
+}
+
+struct Folder {
+  testsupport::TempFolder folder;
+  Folder() { folder.write("defaults.game", kDefaults); }
+  Problems load(std::vector<GameDefinition>* games = nullptr) {
+    Problems problems;
+    auto loaded = tools::gamesdat::loadGameDefinitions(folder.path(), problems);
+    if (games) *games = loaded;
+    return problems;
+  }
+};
+
+TEST(GameDefinitionCheckTest, AWellFormedGameHasNoProblems) {
+  Folder f;
+  f.folder.write("000-one.game", klondikeLike(0, "One"));
+  std::vector<GameDefinition> games;
+  Problems problems = f.load(&games);
+  EXPECT_TRUE(problems.empty()) << problems.text();
+  ASSERT_EQ(games.size(), 1u);
+  EXPECT_EQ(games[0].rules[24], 1);
+  EXPECT_EQ(games[0].rules[16], -1);
+  EXPECT_EQ(games[0].rules[395], 6);  // tableau pile 6 dealt 6
+  EXPECT_EQ(games[0].rules[397], 0);  // piles beyond the count get nothing
+  EXPECT_EQ(games[0].rules[215 + 39], 3);  // rule groups fill every pile
+}
+
+// Each row is one mistake in the game's file; the check must name the file and the key.
+struct BadDefinition {
+  const char* what;
+  const char* from;
+  const char* to;
+  const char* key;
+  const char* message;  // a part of the message
+};
+
+class BadDefinitionTest : public ::testing::TestWithParam<BadDefinition> {};
+
+TEST_P(BadDefinitionTest, IsRefusedWithItsFileAndKey) {
+  const BadDefinition& row = GetParam();
+  Folder f;
+  f.folder.write("000-one.game", replaced(klondikeLike(0, "One"), row.from, row.to));
+  Problems problems = f.load();
+  ASSERT_FALSE(problems.empty()) << row.what;
+  const std::string text = problems.text();
+  EXPECT_NE(text.find("000-one.game"), std::string::npos) << text;
+  EXPECT_NE(text.find(row.key), std::string::npos) << text;
+  EXPECT_NE(text.find(row.message), std::string::npos) << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, BadDefinitionTest,
+    ::testing::Values(
+        BadDefinition{"unknown key", "turn = 1", "turns = 1", "stock.turns", "unknown key"},
+        BadDefinition{"unknown section", "[waste]", "[wastes]", "", "unknown section [wastes]"},
+        BadDefinition{"key given twice", "turn = 1", "turn = 1\nturn = 3", "stock.turn", "given twice"},
+        BadDefinition{"unknown symbol", "build = alternate", "build = alternating", "tableau.build",
+                      "\"alternating\" is not a number or one of: suit, colour"},
+        BadDefinition{"value out of range", "count = 7", "count = 41", "tableau.count", "outside 0 .. 40"},
+        BadDefinition{"deal loses cards", "cards = 24", "cards = 20", "deal", "the other 4 would be lost"},
+        BadDefinition{"deal asks too much", "cards = 24", "cards = 30", "deal", "the deck holds 52"},
+        BadDefinition{"non-ASCII name", "name = One", "name = Caf\xe9", "game.name", "only ASCII"},
+        BadDefinition{"name too long", "name = One",
+                      "name = xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx",
+                      "game.name", "at most 50 fit"},
+        BadDefinition{"more face up than dealt", "face_up = 1 x7", "face_up = 2 x7", "tableau.face_up",
+                      "pile 1 turns 2 cards face up but is dealt 1"},
+        BadDefinition{"list longer than the piles", "dealt = 1..7", "dealt = 1..8", "tableau.dealt",
+                      "lists 8 piles but tableau.count is 7"},
+        BadDefinition{"pile outside the count", "pickup = -1", "pickup = -1\ndealt.9 = 1", "tableau.dealt",
+                      "pile 9 is not in play"},
+        BadDefinition{"foundations over too few piles", "count = 7", "count = 3\ndealt.4 = 0",
+                      "foundations.arrangement", "there are only 3"},
+        BadDefinition{"unknown arrangement", "layout = 2/001", "layout = 2/004", "tableau.arrangement",
+                      "no tableau arrangement 4"},
+        BadDefinition{"foundations refuse all", "layout = 1/007", "layout = 1/007\nfull = 0",
+                      "foundations.full", "refuses every card"},
+        BadDefinition{"missing rules page", "[rules]\nBuild down in alternating colours.\n", "", "rules",
+                      "the rules page is missing"},
+        BadDefinition{"id not in the file name", "id = 0", "id = 1", "game.id", "must begin with \"001-\""},
+        BadDefinition{"no sample", "sample_played = 10", "sample_played = 0", "info.sample_played",
+                      "shows the game as a customized game"},
+        BadDefinition{"unknown base", "type = klondike", "type = klondike\nbase = nothing", "game.base",
+                      "no game is named \"nothing\""},
+        BadDefinition{"raw entry that has a name", "[waste]", "[raw]\n24 = 3\n[waste]", "raw.24",
+                      "write it as stock.turn"}));
+
+TEST(GameDefinitionCheckTest, CatalogueClashesAreRefused) {
+  Folder f;
+  f.folder.write("000-one.game", klondikeLike(0, "One"));
+  f.folder.write("000-two.game", klondikeLike(0, "ONE"));
+  f.folder.write("002-three.game", klondikeLike(2, "Three"));
+  const std::string text = f.load().text();
+  EXPECT_NE(text.find("id 0 is also the id of"), std::string::npos) << text;
+  EXPECT_NE(text.find("\"ONE\" is also the name of"), std::string::npos) << text;
+  EXPECT_NE(text.find("1 is missing"), std::string::npos) << text;
+}
+
+TEST(GameDefinitionCheckTest, BasesAreFollowedAndCirclesRefused) {
+  Folder f;
+  f.folder.write("000-one.game", klondikeLike(0, "One"));
+  f.folder.write("001-two.game",
+                 "[game]\nid = 1\nname = Two\nbase = one\n[stock]\nturn = 3\n[tableau]\nbuild.2 = suit\n"
+                 "[rules]\nText.\n");
+  std::vector<GameDefinition> games;
+  Problems problems = f.load(&games);
+  ASSERT_TRUE(problems.empty()) << problems.text();
+  EXPECT_EQ(games[1].rules[24], 3);
+  EXPECT_EQ(games[1].rules[16], -1);         // inherited
+  EXPECT_EQ(games[1].type, 5);               // inherited
+  EXPECT_EQ(games[1].rules[215], 3);         // the base's whole group...
+  EXPECT_EQ(games[1].rules[216], 0);         // ...with the game's own pile 2
+  EXPECT_FALSE(games[1].selected);           // chooser lists are not inherited
+
+  f.folder.write("000-one.game", replaced(klondikeLike(0, "One"), "type = klondike",
+                                          "type = klondike\nbase = two"));
+  EXPECT_NE(f.load().text().find("form a circle"), std::string::npos);
+}
+
+TEST(GameDefinitionCheckTest, AWholeGroupInAVariantDropsTheBasesSinglePiles) {
+  Folder f;
+  f.folder.write("000-one.game",
+                 replaced(klondikeLike(0, "One"), "build = alternate", "build = alternate\nbuild.3 = 14"));
+  f.folder.write("001-two.game",
+                 "[game]\nid = 1\nname = Two\nbase = one\n[tableau]\nbuild = suit\n[rules]\nText.\n");
+  std::vector<GameDefinition> games;
+  ASSERT_TRUE(f.load(&games).empty());
+  EXPECT_EQ(games[0].rules[217], 14);
+  EXPECT_EQ(games[1].rules[217], 0);
+}
+
+TEST(DeckCountTest, CountsEveryWayTheDealTakesCards) {
+  tools::gamesdat::RuleValues rules{};
+  rules[386] = 52;
+  rules[383] = 2;
+  rules[390] = 1013;  // the King of hearts by its code: one card
+  rules[391] = 10;
+  rules[387] = 30;
+  rules[382] = 4;
+  rules[103] = 1;     // one base card
+  rules[1] = 1;       // the first card to foundation 1
+  rules[13] = 1;      // and one more at the end of the deal
+  auto count = tools::gamesdat::countDeck(rules, nullptr);
+  ASSERT_TRUE(count);
+  EXPECT_EQ(count->available, 52);
+  EXPECT_EQ(count->dealt, 1 + 10 + 30 + 1 + 1 + 1);
+
+  rules[49] = 1;  // no 2 to 6
+  EXPECT_EQ(tools::gamesdat::countDeck(rules, nullptr)->available, 32);
+  rules[36] = 11;
+  std::string reason;
+  EXPECT_FALSE(tools::gamesdat::countDeck(rules, &reason));
+  EXPECT_NE(reason.find("deck kind 11"), std::string::npos);
+}
+
+}  // namespace
