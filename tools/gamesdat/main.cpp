@@ -1,18 +1,21 @@
 // gamesdat: checks the game definitions and writes the program's game data from them.
 //   gamesdat check <definitions folder>
 //   gamesdat dump <definitions folder> <id>
+//   gamesdat build <definitions folder> <output folder>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "tools/gamesdat/definitions.h"
 #include "tools/gamesdat/dump.h"
+#include "tools/gamesdat/game_data_output.h"
 
 namespace {
 
 int usage() {
   std::fputs("usage: gamesdat check <folder>\n"
-             "       gamesdat dump <folder> <id>\n",
+             "       gamesdat dump <folder> <id>\n"
+             "       gamesdat build <folder> <output folder>\n",
              stderr);
   return 2;
 }
@@ -49,6 +52,15 @@ int main(int argc, char** argv) {
       return 1;
     }
     std::fputs(tools::gamesdat::dumpGame(*game).c_str(), stdout);
+    return 0;
+  }
+  if (command == "build" && argc == 4) {
+    if (!load(folder, games)) return 1;
+    std::string error;
+    if (!tools::gamesdat::writeGameData(games, argv[3], error)) {
+      std::fprintf(stderr, "gamesdat: %s\n", error.c_str());
+      return 1;
+    }
     return 0;
   }
   return usage();
