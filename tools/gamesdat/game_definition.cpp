@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <filesystem>
 #include <optional>
@@ -335,9 +336,19 @@ class Resolver {
   }
 
   void applyTexts(const std::vector<const DefinitionFile*>& chain, GameDefinition& game) {
+    // As with the rules, a text for every pile of a kind drops the single-pile texts of the bases.
     std::map<std::string, Source> merged;
-    for (auto level = chain.rbegin(); level != chain.rend(); ++level)
-      for (const Assignment& a : (*level)->texts) merged[a.key] = {*level, &a};
+    for (auto level = chain.rbegin(); level != chain.rend(); ++level) {
+      for (const Assignment& a : (*level)->texts) {
+        const std::string prefix = a.key + ".";
+        for (auto it = merged.begin(); it != merged.end();) {
+          const bool pileOfThis = it->first.rfind(prefix, 0) == 0 &&
+                                  std::isdigit(static_cast<unsigned char>(it->first[prefix.size()]));
+          it = pileOfThis ? merged.erase(it) : std::next(it);
+        }
+        merged[a.key] = {*level, &a};
+      }
+    }
     struct Kind {
       std::string_view word;
       char letter;

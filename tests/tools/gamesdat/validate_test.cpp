@@ -162,6 +162,36 @@ TEST(GameDefinitionCheckTest, AWholeGroupInAVariantDropsTheBasesSinglePiles) {
   EXPECT_EQ(games[1].rules[217], 0);
 }
 
+TEST(GameDefinitionCheckTest, PileTextsGetTheirKeysAndFollowTheBases) {
+  Folder f;
+  f.folder.write("000-one.game",
+                 replaced(klondikeLike(0, "One"), "[rules]",
+                          "[texts]\ntableau.name = Heap\nfoundations.2 = Second\nstock = Click me\n"
+                          "waste2.name = Discard\n[rules]"));
+  f.folder.write("001-two.game",
+                 "[game]\nid = 1\nname = Two\nbase = one\n[texts]\nfoundations = All alike\n[rules]\nText.\n");
+  std::vector<GameDefinition> games;
+  Problems problems = f.load(&games);
+  ASSERT_TRUE(problems.empty()) << problems.text();
+  auto keys = [](const GameDefinition& game) {
+    std::string out;
+    for (const auto& text : game.texts) out += text.key + "=" + text.value + ";";
+    return out;
+  };
+  EXPECT_EQ(keys(games[0]),
+            "F002=Second;S001=Click me;TD01=Heap,7;TD02=Heap,7;TD03=Heap,7;TD04=Heap,7;TD05=Heap,7;"
+            "TD06=Heap,7;TD07=Heap,7;WD02=Discard,1;");
+  EXPECT_EQ(keys(games[1]).substr(0, 24), "F000=All alike;S001=Clic");
+
+  f.folder.write("001-two.game",
+                 "[game]\nid = 1\nname = Two\nbase = one\n[texts]\ntableau.9 = x\nheap = y\n"
+                 "tableau.name = a,b\n[rules]\nText.\n");
+  const std::string text = f.load().text();
+  EXPECT_NE(text.find("texts.tableau.9: the pile number must be 1 .. 7"), std::string::npos) << text;
+  EXPECT_NE(text.find("texts.heap: unknown key"), std::string::npos) << text;
+  EXPECT_NE(text.find("may not hold a comma"), std::string::npos) << text;
+}
+
 TEST(DeckCountTest, CountsEveryWayTheDealTakesCards) {
   tools::gamesdat::RuleValues rules{};
   rules[386] = 52;
