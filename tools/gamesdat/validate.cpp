@@ -116,6 +116,12 @@ class Checker {
     if (game_.id >= 0 && stem.rfind(expected, 0) != 0)
       fail("game.id", "the file name must begin with \"" + std::string(expected) + "\"");
     if (game_.rulesText.empty()) problems_.add(game_.path, 0, "rules", "the rules page is missing");
+    // The page is declared Latin-1 while the definitions are edited as UTF-8: only ASCII means the same in both.
+    for (char c : game_.rulesText)
+      if (static_cast<unsigned char>(c) > 126) {
+        problems_.add(game_.path, 0, "rules", "the rules page may hold only ASCII characters");
+        break;
+      }
   }
 
   void checkCounts() {

@@ -110,6 +110,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "foundations.full", "refuses every card"},
         BadDefinition{"missing rules page", "[rules]\nBuild down in alternating colours.\n", "", "rules",
                       "the rules page is missing"},
+        BadDefinition{"non-ASCII rules page", "Build down in", "Build down \xc3\xa0 la mode in", "rules",
+                      "only ASCII characters"},
         BadDefinition{"id not in the file name", "id = 0", "id = 1", "game.id", "must begin with \"001-\""},
         BadDefinition{"no sample", "sample_played = 10", "sample_played = 0", "info.sample_played",
                       "shows the game as a customized game"},
