@@ -1,0 +1,68 @@
+// The card-sized pictures of "SOL.RGF" (sizes N, M, B, S) and of "plus/soladd.rgf" (size X).
+#include <QFileInfo>
+#include <memory>
+
+#include "tools/pictures/backs.h"
+#include "tools/pictures/card_geometry.h"
+#include "tools/pictures/deck.h"
+#include "tools/pictures/jobs.h"
+#include "tools/pictures/output.h"
+#include "tools/pictures/table_art.h"
+
+namespace tools::pictures {
+
+QImage extraLargeJoker(const JobInputs& in);
+
+namespace {
+
+std::unique_ptr<Deck> penguinDeck(const JobInputs& in) {
+  const QString folder = in.deckRoot + "/svg-penguins";
+  if (!QFileInfo(folder).isDir()) return nullptr;
+  return std::make_unique<Deck>(folder, Qt::white);
+}
+
+void writeSizePictures(OutputFolder& out, const CardSize& size, const Deck* penguins) {
+  const QString l(size.letter);
+  for (int n = 1; n <= kBackCount; ++n) {
+    out.bitmap(QString("D%1%2").arg(l).arg(n, 3, 10, QChar('0')), cardBack(n, size.width, size.height, penguins));
+  }
+  for (const QString& suffix : placeSuffixes()) {
+    out.bitmap("W" + l + suffix, placePicture(suffix, size.width, size.height));
+  }
+  for (int which : {1, 2}) {
+    out.bitmap(QString("SHADOW_%1%2").arg(l).arg(which), shadowStrip(which, size.width, size.height));
+    out.bitmap(QString("3D_BORDER_%1%2").arg(l).arg(which), pileEdgeStrip(which, size.width, size.height));
+  }
+}
+
+}  // namespace
+
+void writeTablePictures(OutputFolder& out, const JobInputs& in) {
+  const auto penguins = penguinDeck(in);
+  for (char letter : {'N', 'M', 'B', 'S'}) writeSizePictures(out, cardSize(letter), penguins.get());
+
+  // The chooser's previews at size L, keyed with magenta.
+  const QColor magenta(255, 0, 255);
+  const CardSize l = cardSize('L');
+  QImage back = cardBack(7, l.width, l.height, nullptr);
+  frameCard(back, magenta);
+  out.bitmap("DL001", back);
+  for (const char* suffix : {"001", "002", "004", "005", "007", "008", "009", "010", "011"}) {
+    out.bitmap(QString("WL") + suffix, placePicture(suffix, l.width, l.height, magenta));
+  }
+
+  static const struct {
+    Suit suit;
+    const char* name;
+  } suitNames[] = {{Suit::Hearts, "SUIT_HEARTS"}, {Suit::Diamonds, "SUIT_DIAMONDS"},
+                   {Suit::Clubs, "SUIT_CLUBS"},   {Suit::Spades, "SUIT_SPADES"}};
+  for (const auto& s : suitNames) out.bitmap(s.name, suitIcon(s.suit, 9, 10));
+}
+
+void writeExtraLarge(OutputFolder& out, const JobInputs& in) {
+  const auto penguins = penguinDeck(in);
+  writeSizePictures(out, cardSize('X'), penguins.get());
+  out.bitmap("JOKER_X", extraLargeJoker(in));
+}
+
+}  // namespace tools::pictures
