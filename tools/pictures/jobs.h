@@ -10,7 +10,8 @@ class OutputFolder;
 struct JobInputs {
   QString deckRoot;  // the folder holding the svg-* card decks
   QString iconRoot;  // an icon theme folder (scalable SVG icons)
-  QString dataDir;   // data/pictures: catalogue sources
+  QString dataDir;   // data/pictures: picture lists and catalogue sources
+  QString catalogue; // where an add-on job writes its catalogue ("c01.dat" ...)
 };
 
 // Library "SOL.RGF".

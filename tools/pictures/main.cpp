@@ -1,5 +1,6 @@
 // kavelund_pictures: renders the picture library and the add-on package into library folder trees.
-//   kavelund_pictures <job> <output folder> [--decks DIR] [--icons DIR] [--data DIR] [--stamp FILE]
+//   kavelund_pictures <job> <output folder> [--decks DIR] [--icons DIR] [--data DIR] [--catalogue FILE]
+//                     [--stamp FILE]
 #include <QFile>
 #include <QGuiApplication>
 #include <cstdio>
@@ -26,18 +27,19 @@ int main(int argc, char** argv) {
       {"addon-decks", writeAddOnDecks},       {"addon-backgrounds", writeAddOnBackgrounds},
   };
   if (args.size() < 3 || !jobs.count(args[1])) {
-    std::fprintf(stderr, "usage: kavelund_pictures <job> <output folder> [--decks DIR] [--icons DIR] [--data DIR] [--stamp FILE]\njobs:");
+    std::fprintf(stderr, "usage: kavelund_pictures <job> <output folder> [--decks DIR] [--icons DIR] [--data DIR] [--catalogue FILE] [--stamp FILE]\njobs:");
     for (const auto& [name, fn] : jobs) std::fprintf(stderr, " %s", qPrintable(name));
     std::fprintf(stderr, "\n");
     return 2;
   }
-  JobInputs inputs{"/usr/share/carddecks", "/usr/share/icons/Adwaita", ""};
+  JobInputs inputs{"/usr/share/carddecks", "/usr/share/icons/Adwaita", "", ""};
   QString stamp;
   for (int i = 3; i + 1 < args.size(); i += 2) {
     if (args[i] == "--decks") inputs.deckRoot = args[i + 1];
     else if (args[i] == "--icons") inputs.iconRoot = args[i + 1];
     else if (args[i] == "--data") inputs.dataDir = args[i + 1];
     else if (args[i] == "--stamp") stamp = args[i + 1];
+    else if (args[i] == "--catalogue") inputs.catalogue = args[i + 1];
   }
   try {
     OutputFolder out(args[2]);
