@@ -17,8 +17,10 @@ struct BuiltInSet {
   QColor face;
   const char* sizes;
 };
-const BuiltInSet kSet001{"001", "svg-standard", Qt::white, "NMBSX"};
-const BuiltInSet kSet002{"002", "svg-gm-paris", Qt::white, "B"};
+// Decks with embedded bitmaps are avoided for the sets drawn at many sizes: Qt's sampling of those
+// bitmaps is not bit-exact from run to run.
+const BuiltInSet kSet001{"001", "svg-gm-paris", Qt::white, "NMBSX"};
+const BuiltInSet kSet002{"002", "svg-dondorf", Qt::white, "B"};
 const BuiltInSet kSet003{"003", "svg-nicu-white", Qt::white, "NMBSX"};
 const BuiltInSet kSet004{"004", "svg-tigullio-international", Qt::white, "B"};
 // The joker of every size, from a deck that has one.

@@ -2,6 +2,7 @@
 //   kavelund_pictures <job> <output folder> [--decks DIR] [--icons DIR] [--data DIR] [--catalogue FILE]
 //                     [--stamp FILE]
 #include <QFile>
+#include <sched.h>
 #include <QGuiApplication>
 #include <cstdio>
 #include <exception>
@@ -14,7 +15,35 @@
 
 using namespace tools::pictures;
 
+namespace {
+
+// Qt splits large image transforms across its worker threads, and the split changes the last bit
+// of some pixels from run to run. One CPU per process keeps Qt on one thread, so every run gives
+// the same bytes; the build still renders in parallel, one process per job.
+void runOnOneCpu(const char* job) {
+  cpu_set_t allowed;
+  if (sched_getaffinity(0, sizeof allowed, &allowed) != 0) return;
+  const int count = CPU_COUNT(&allowed);
+  if (count <= 1) return;
+  unsigned hash = 0;
+  for (const char* c = job; *c; ++c) hash = hash * 31 + static_cast<unsigned char>(*c);
+  int pick = static_cast<int>(hash % static_cast<unsigned>(count));
+  for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+    if (!CPU_ISSET(cpu, &allowed)) continue;
+    if (pick-- == 0) {
+      cpu_set_t one;
+      CPU_ZERO(&one);
+      CPU_SET(cpu, &one);
+      sched_setaffinity(0, sizeof one, &one);
+      return;
+    }
+  }
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  runOnOneCpu(argc > 1 ? argv[1] : "");
   // Rendering needs no screen; fonts and SVG work on the offscreen platform.
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
