@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <string>
 
+#include "model/message_boxes.h"
 #include "platform/core/link_opener.h"
 #include "platform/core/notifier.h"
 
@@ -32,7 +33,7 @@ bool fnOpenLink(std::string_view kind, std::string_view text) {
     const bool hasScheme = startsWithNoCase(text, "http://") || startsWithNoCase(text, "https://");
     link = hasScheme ? std::string(text) : "http://" + std::string(text);
   } else {
-    platform::notifier().information("Error in parameters");
+    fnShowMessage("Error in parameters");
     return false;
   }
   constexpr int kShowNoActivate = 4;
