@@ -60,6 +60,27 @@ QColor channelMix(const QColor& from, const QColor& to, int i) {
                 from.blue() + mulDiv(i, to.blue() - from.blue(), 256));
 }
 
+constexpr int kBands = 256;
+
+struct BandSpan {
+  int index;
+  int from;  // first row or column
+  int to;    // one past the last
+};
+
+// The bands of a fade along one axis, counted from the far end: band i covers
+// end - mulDiv(i + 1, length, 256) .. end - mulDiv(i, length, 256), the last band reaches `start`.
+std::vector<BandSpan> bandSpans(int start, int length) {
+  std::vector<BandSpan> spans;
+  spans.reserve(kBands);
+  const int end = start + length;
+  for (int i = 0; i < kBands; ++i) {
+    const int from = i == kBands - 1 ? start : end - mulDiv(i + 1, length, kBands);
+    spans.push_back({i, from, end - mulDiv(i, length, kBands)});
+  }
+  return spans;
+}
+
 }  // namespace
 
 QColor fromTColor(TColor c) {
@@ -100,27 +121,17 @@ int mulDiv(int a, int b, int c) {
 
 std::vector<GradientBand> verticalGradientBands(const QRect& rect, const QColor& top, const QColor& bottom) {
   std::vector<GradientBand> bands;
-  bands.reserve(256);
-  const int height = rect.height();
-  const int bottomEdge = rect.top() + height;  // exclusive
-  for (int i = 0; i < 256; ++i) {
-    const int y1 = i == 255 ? rect.top() : bottomEdge - mulDiv(i + 1, height, 256);
-    const int y2 = bottomEdge - mulDiv(i, height, 256);
-    bands.push_back({QRect(rect.left(), y1, rect.width(), y2 - y1), channelMix(bottom, top, i)});
-  }
+  bands.reserve(kBands);
+  for (const BandSpan& span : bandSpans(rect.top(), rect.height()))
+    bands.push_back({QRect(rect.left(), span.from, rect.width(), span.to - span.from), channelMix(bottom, top, span.index)});
   return bands;
 }
 
 std::vector<GradientBand> horizontalGradientBands(const QRect& rect, const QColor& left, const QColor& right) {
   std::vector<GradientBand> bands;
-  bands.reserve(256);
-  const int width = rect.width();
-  const int rightEdge = rect.left() + width;  // exclusive
-  for (int i = 0; i < 256; ++i) {
-    const int x1 = i == 255 ? rect.left() : rightEdge - mulDiv(i + 1, width, 256);
-    const int x2 = rightEdge - mulDiv(i, width, 256);
-    bands.push_back({QRect(x1, rect.top(), x2 - x1, rect.height()), channelMix(right, left, i)});
-  }
+  bands.reserve(kBands);
+  for (const BandSpan& span : bandSpans(rect.left(), rect.width()))
+    bands.push_back({QRect(span.from, rect.top(), span.to - span.from, rect.height()), channelMix(right, left, span.index)});
   return bands;
 }
 
