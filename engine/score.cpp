@@ -1,0 +1,7 @@
+#include "engine/score.h"
+
+namespace engine {
+
+void fnAddScorePoints(int /*cards*/) {}
+
+}  // namespace engine
