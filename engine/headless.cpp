@@ -1,0 +1,52 @@
+#include "engine/headless.h"
+
+#include <algorithm>
+
+#include "engine/deal.h"
+#include "model/game_model.h"
+#include "model/settings_record.h"
+#include "model/snapshot.h"
+#include "platform/core/random.h"
+
+namespace engine {
+
+HeadlessSession::HeadlessSession(HeadlessOptions options)
+    : clockScope_(clock_), notifierScope_(notifier_), soundScope_(sounds_), hostScope_(host_) {
+  notifier_.yesNoAnswers = std::move(options.yesNoAnswers);
+  platform::seedRandom(options.seed);
+  model::resetGameModel();
+  applyHeadlessSettings();
+}
+
+void applyHeadlessSettings() {
+  using namespace model::Setting;
+  for (const int position : {DealAnimation, CardsAnimate, RedealAnimation, IrregularPiles, SoundsEnabled})
+    model::fnSetSetting(position, 1, "N");
+  constexpr int kConfirmQuitGame = 185;
+  model::fnSetSetting(kConfirmQuitGame, 1, "N");
+  model::fnSetSetting(UndoEnabled, 1, "0");
+}
+
+bool isGameNumberText(std::string_view text) {
+  return !text.empty() && text.size() <= static_cast<size_t>(kGameNumberDigits) &&
+         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+void dealWithCurrentRules(std::string_view number) {
+  model::fnSetSetting(model::Setting::GameNumber, 15, number);
+  model::PileLists().makeEmptyLines();
+  fnDealGame();
+}
+
+std::string tableText() {
+  model::StringList lines;
+  model::fnSnapshotPiles(lines);
+  std::string text;
+  for (const std::string& line : lines) {
+    text += line;
+    text += '\n';
+  }
+  return text;
+}
+
+}  // namespace engine

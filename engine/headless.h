@@ -1,0 +1,75 @@
+#pragma once
+// Running the engine without a window, for tests and the command-line driver: the headless
+// profile (the virtual clock, no sound, scripted answers, animations and irregular piles off) and
+// the driver calls that deal and read the table.
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <string_view>
+
+#include "engine/deck_order.h"
+#include "engine/engine_host.h"
+#include "platform/core/clock.h"
+#include "platform/core/recording_notifier.h"
+#include "platform/core/sound.h"
+
+namespace engine {
+
+// A host without a window: it keeps the label texts and counts the caption refreshes.
+class HeadlessHost final : public EngineHost {
+ public:
+  void refreshCaption() override { ++captionRefreshes; }
+  void setMovesText(std::string_view text) override { movesText = text; }
+  void setScoreText(std::string_view text) override { scoreText = text; }
+  void setTimeText(std::string_view text) override { timeLabel = text; }
+  std::string timeText() const override { return timeLabel; }
+
+  int captionRefreshes = 0;
+  std::string movesText;
+  std::string scoreText;
+  std::string timeLabel;
+};
+
+struct HeadlessOptions {
+  uint64_t seed = 1;                // the random generator's seed
+  std::deque<bool> yesNoAnswers;    // answers to the questions the engine asks, in order
+};
+
+// The headless profile, in force for the lifetime of the session. The model starts fresh with the
+// profile's settings; the previous clock, notifier, sound backend and host come back at the end.
+class HeadlessSession {
+ public:
+  explicit HeadlessSession(HeadlessOptions options = {});
+  HeadlessSession(const HeadlessSession&) = delete;
+  HeadlessSession& operator=(const HeadlessSession&) = delete;
+
+  platform::VirtualClock& clock() { return clock_; }
+  platform::RecordingNotifier& notifier() { return notifier_; }
+  platform::RecordingSoundBackend& sounds() { return sounds_; }
+  HeadlessHost& host() { return host_; }
+
+ private:
+  platform::VirtualClock clock_;
+  platform::RecordingNotifier notifier_;
+  platform::RecordingSoundBackend sounds_;
+  HeadlessHost host_;
+  platform::ScopedClock clockScope_;
+  platform::ScopedNotifier notifierScope_;
+  platform::ScopedSoundBackend soundScope_;
+  ScopedEngineHost hostScope_;
+};
+
+// The settings of the headless profile: no deal, card or redeal animation, no irregular piles, no
+// sound, no confirmation to quit a game, unlimited undo.
+void applyHeadlessSettings();
+
+// True for a game number as a player may give it: 1 to 13 digits.
+bool isGameNumberText(std::string_view text);
+
+// Stores the number, empties every pile and deals the game whose rules are in the rule table.
+void dealWithCurrentRules(std::string_view number);
+
+// The table as its 75 snapshot lines, each ended by a line break.
+std::string tableText();
+
+}  // namespace engine
