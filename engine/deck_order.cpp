@@ -6,9 +6,9 @@
 #include "engine/engine_host.h"
 #include "model/cards.h"
 #include "model/game_model.h"
+#include "model/message_boxes.h"
 #include "model/settings_record.h"
 #include "model/text_helpers.h"
-#include "platform/core/notifier.h"
 #include "platform/core/random.h"
 
 namespace engine {
@@ -207,7 +207,7 @@ bool fnGameNumberCardsArray(DeckOrder& deck) {
   description.shortDeck = model::rule(DeckRule::ShortDeck);
   const std::string number = model::fnGetSetting(model::Setting::GameNumber, 15);
   if (buildDeckOrder(number, description, deck)) return true;
-  platform::notifier().information("Error 01 - fnGameNumberCardsArray");
+  model::fnShowMessage("Error 01 - fnGameNumberCardsArray");
   return false;
 }
 
