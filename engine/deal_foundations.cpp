@@ -9,6 +9,7 @@
 #include "engine/score.h"
 #include "model/cards.h"
 #include "model/pile_ops.h"
+#include "rules/placement_callers.h"
 
 namespace engine {
 
@@ -296,16 +297,8 @@ bool fnPlaceOnFoundation(int card, int foundation) {
   const int first = foundation < 0 ? 0 : foundation;
   const int last = foundation < 0 ? count - 1 : std::min(foundation, count - 1);
   for (int i = first; i <= last; ++i) {
-    PlaceQuestion question;
-    question.target = model::pileTopCard(foundations()[static_cast<size_t>(i)]);
-    question.moving = card;
-    question.startRule = rule(DealRule::FoundationStart + i);
-    question.baseRank = rule(DealRule::FoundationStart);
-    question.direction = rule(DealRule::FoundationDirection + i);
-    question.buildCode = rule(DealRule::FoundationBuild + i);
-    question.toFoundation = true;
-    question.extraRule = rule(DealRule::TableauExtraRule + i) > 0;
-    question.pileIndex = i;
+    const int top = model::pileTopCard(foundations()[static_cast<size_t>(i)]);
+    const rules::Placement question = rules::foundationSearch(rules::RuleContext(), i, top, card);
     if (!ruleServices().canPlaceCard(question)) continue;
     // Only a card that lies on the table can move; nothing is made up.
     if (model::fnRemoveCard(card) < 0) return false;

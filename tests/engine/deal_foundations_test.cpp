@@ -223,7 +223,7 @@ TEST_F(FoundationDealTest, PlaceOnFoundationAsksTheRulesWithTheFoundationsValues
 
   EXPECT_TRUE(fnPlaceOnFoundation(1, -1));
   ASSERT_EQ(rules_.questions.size(), 3u);
-  const PlaceQuestion& asked = rules_.questions[2];
+  const rules::Placement& asked = rules_.questions[2];
   EXPECT_EQ(rules_.questions[0].target, 0);
   EXPECT_EQ(rules_.questions[1].target, 40);
   EXPECT_EQ(asked.target, 0);
@@ -325,8 +325,43 @@ TEST_F(FoundationDealTest, TheReserveAcePassOpensFoundationsWithAnyAce) {
   EXPECT_EQ(foundation(0), (Cards{40}));
   EXPECT_EQ(reserve(0), (Cards{5, 30}));
   ASSERT_FALSE(rules_.questions.empty());
-  for (const PlaceQuestion& q : rules_.questions) EXPECT_EQ(q.buildCode, 0);
+  for (const rules::Placement& q : rules_.questions) EXPECT_EQ(q.buildCode, 0);
   for (int k = 0; k < 16; ++k) EXPECT_EQ(rule(DealRule::FoundationBuild + k), 7) << k;
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// Without rules of its own the deal asks the rules library: Aces open the foundations by code 93
+// and every tableau card that follows in suit is sent up.
+class RulesLibraryDealTest : public testsupport::ModelTest {};
+
+TEST_F(RulesLibraryDealTest, BaseCardPassesFollowTheRulesInterpreter) {
+  auto& rules = model::RuleTable();
+  rules[DealRule::DeckCards] = 52;
+  rules[DealRule::FoundationCount] = 4;
+  rules[DealRule::TableauCount] = 8;
+  for (int k = 0; k < 4; ++k) {
+    rules[static_cast<size_t>(DealRule::FoundationBaseCard + k)] = 93;
+    rules[static_cast<size_t>(DealRule::FoundationDirection + k)] = 1;  // up, in suit (build code 0)
+  }
+  for (int k = 0; k < 8; ++k) {
+    rules[static_cast<size_t>(DealRule::TableauCards + k)] = 6;
+    rules[static_cast<size_t>(DealRule::TableauFaceUp + k)] = 6;
+  }
+  model::fnSetSetting(model::Setting::GameNumber, 15, "1234567890123");
+  fnDealGame();
+  size_t home = 0;
+  for (int k = 0; k < 4; ++k) {
+    const std::string& pile = model::PileLists().foundations[static_cast<size_t>(k)];
+    ASSERT_GE(pile.size(), 3u);
+    for (int i = 0; i < model::pileGroupCount(pile); ++i) EXPECT_EQ(model::pileCardAt(pile, i), 13 * k + 1 + i);
+    home += pile.size() / 3;
+  }
+  EXPECT_GT(home, 4u);
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ namespace testsupport {
 
 class SuitUpFoundations final : public engine::RuleServices {
  public:
-  bool canPlaceCard(const engine::PlaceQuestion& q) override {
+  bool canPlaceCard(const rules::Placement& q) override {
     questions.push_back(q);
     if (!q.toFoundation || q.moving <= 0 || q.moving > 208) return false;
     const int rank = model::fnCardRank(q.moving);
@@ -28,7 +28,7 @@ class SuitUpFoundations final : public engine::RuleServices {
   void kingsToBottom() override { ++kingsToBottomCalls; }
   std::string gameNumberTargets() override { return targets; }
 
-  std::vector<engine::PlaceQuestion> questions;
+  std::vector<rules::Placement> questions;
   int kingsToBottomCalls = 0;
   std::string targets;
 };

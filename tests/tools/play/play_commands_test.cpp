@@ -1,0 +1,134 @@
+#include "tools/play/play_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <sstream>
+
+#include "engine/deal.h"
+#include "support/model_files_fixture.h"
+
+namespace tools::play {
+namespace {
+
+struct PlayRun {
+  int code;
+  std::string out;
+  std::string err;
+};
+
+PlayRun play(const std::vector<std::string>& args) {
+  std::ostringstream out, err;
+  const int code = runPlay(args, out, err);
+  return {code, out.str(), err.str()};
+}
+
+std::vector<std::string> lines(const std::string& text) {
+  std::vector<std::string> result;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) result.push_back(line);
+  return result;
+}
+
+// A catalogue of one Klondike-like game (id 0) and a game whose deck size has no order (id 1).
+class PlayCommandsTest : public testsupport::ModelFilesTest {
+ protected:
+  void SetUp() override {
+    GamesDat data;
+    CatalogueGame klondike;
+    klondike.type = 11;
+    klondike.id = 0;
+    klondike.name = "Seven Piles";
+    klondike.rules[engine::DealRule::DeckCards] = 52;
+    klondike.rules[engine::DealRule::FoundationCount] = 4;
+    klondike.rules[engine::DealRule::TableauCount] = 7;
+    klondike.rules[engine::DealRule::StockCards] = 24;
+    klondike.rules[engine::DealRule::StockFaceDown] = 1;
+    for (int k = 0; k < 7; ++k) {
+      klondike.rules[static_cast<size_t>(engine::DealRule::TableauCards + k)] = k + 1;
+      klondike.rules[static_cast<size_t>(engine::DealRule::TableauFaceUp + k)] = 1;
+    }
+    CatalogueGame odd = klondike;
+    odd.id = 1;
+    odd.name = "Sixty Cards";
+    odd.rules[engine::DealRule::DeckCards] = 60;
+    data.games = {klondike, odd};
+    installGamesDat(data);
+  }
+};
+
+TEST_F(PlayCommandsTest, DealPrintsTheSnapshotTheSameEveryRun) {
+  const PlayRun first = play({"deal", "--game", "0", "--number", "1234567890123"});
+  ASSERT_EQ(first.code, kOk) << first.err;
+  EXPECT_EQ(first.err, "");
+  const std::vector<std::string> table = lines(first.out);
+  ASSERT_EQ(table.size(), 75u);
+  // The deck of 1234567890123 starts with the stock's 24 cards, face down; pile 1 (line 20) takes
+  // the 25th, 021, face up.
+  EXPECT_EQ(table[0].substr(0, 12), "005001400280");
+  EXPECT_EQ(table[0].size(), 96u);
+  EXPECT_EQ(table[19], "0211");
+  EXPECT_EQ(table[20], "01100521");
+  EXPECT_EQ(play({"deal", "--game", "0", "--number", "1234567890123"}).out, first.out);
+  // By name, and with a short number read with leading zeros.
+  EXPECT_EQ(play({"deal", "--game", "seven piles", "--number", "1234567890123"}).out, first.out);
+  EXPECT_EQ(play({"deal", "--number", "42", "--game", "0"}).out,
+            play({"deal", "--game", "0", "--number", "0000000000042"}).out);
+}
+
+TEST_F(PlayCommandsTest, DeckPrintsTheOrderFrontFirst) {
+  const PlayRun run = play({"deck", "--number", "42", "--cards", "52"});
+  ASSERT_EQ(run.code, kOk) << run.err;
+  const std::vector<std::string> order = lines(run.out);
+  ASSERT_EQ(order.size(), 52u);
+  EXPECT_EQ(std::vector<std::string>(order.begin(), order.begin() + 4),
+            (std::vector<std::string>{"019", "037", "036", "027"}));
+  EXPECT_EQ(lines(play({"deck", "--number", "1234567890123", "--cards", "52", "--jokers", "2"}).out)[12], "209");
+  EXPECT_EQ(lines(play({"deck", "--number", "1234567890123", "--cards", "52", "--short", "2"}).out).size(), 28u);
+  EXPECT_EQ(lines(play({"deck", "--number", "1234567890123", "--cards", "208"}).out).size(), 208u);
+}
+
+TEST_F(PlayCommandsTest, BadArgumentsAndGamesFailWithAClearMessage) {
+  struct Case {
+    std::vector<std::string> args;
+    int code;
+    std::string message;
+  };
+  const std::vector<Case> cases{
+      {{}, kBadUsage, "no command"},
+      {{"shuffle"}, kBadUsage, "unknown command shuffle"},
+      {{"deal", "--game", "0"}, kBadUsage, "--number is missing"},
+      {{"deal", "--number", "1"}, kBadUsage, "--game is missing"},
+      {{"deal", "--game", "0", "--number", "12x"}, kBadUsage, "--number takes 1 to 13 digits"},
+      {{"deal", "--game", "0", "--number", "12345678901234"}, kBadUsage, "--number takes 1 to 13 digits"},
+      {{"deal", "--game", "0", "--number"}, kBadUsage, "--number needs a value"},
+      {{"deal", "--game", "0", "--number", "1", "--number", "2"}, kBadUsage, "--number is given twice"},
+      {{"deal", "--game", "0", "--number", "1", "--cards", "52"}, kBadUsage, "unknown option --cards"},
+      {{"deal", "--game", "7", "--number", "1"}, kFailed, "no game \"7\""},
+      {{"deal", "--game", "Nine Piles", "--number", "1"}, kFailed, "no game \"Nine Piles\""},
+      {{"deal", "--game", "1", "--number", "1"}, kOk, "Error 01 - fnGameNumberCardsArray"},
+      {{"deck", "--number", "1"}, kBadUsage, "--cards is missing"},
+      {{"deck", "--number", "1", "--cards", "60"}, kBadUsage, "--cards does not take \"60\""},
+      {{"deck", "--number", "1", "--cards", "52", "--jokers", "5"}, kBadUsage, "--jokers does not take \"5\""},
+      {{"deck", "--number", "1", "--cards", "52", "--short", "x"}, kBadUsage, "--short does not take \"x\""},
+  };
+  for (const Case& c : cases) {
+    const PlayRun run = play(c.args);
+    EXPECT_EQ(run.code, c.code) << c.message;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+  }
+  // The game whose deck has no order deals no card.
+  const std::vector<std::string> table = lines(play({"deal", "--game", "1", "--number", "1"}).out);
+  ASSERT_EQ(table.size(), 75u);
+  for (const std::string& line : table) EXPECT_EQ(line, "");
+}
+
+TEST_F(PlayCommandsTest, AMissingGameDataFileFails) {
+  ASSERT_TRUE(QFile::remove(QString::fromStdString(programFile("GAMES.DAT"))));
+  const PlayRun run = play({"deal", "--game", "0", "--number", "1"});
+  EXPECT_EQ(run.code, kFailed);
+  EXPECT_NE(run.err.find("cannot read the game data file"), std::string::npos) << run.err;
+}
+
+}  // namespace
+}  // namespace tools::play

@@ -1,0 +1,12 @@
+// kavelund-play: deals and plays games without a window (see play_commands.h).
+#include <QCoreApplication>
+#include <iostream>
+
+#include "tools/play/play_commands.h"
+
+int main(int argc, char* argv[]) {
+  // The application object tells the model where the program's data lies (beside this program).
+  QCoreApplication app(argc, argv);
+  std::vector<std::string> args(argv + 1, argv + argc);
+  return tools::play::runPlay(args, std::cout, std::cerr);
+}

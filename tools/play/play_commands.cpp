@@ -1,0 +1,137 @@
+#include "tools/play/play_commands.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+
+#include "engine/deck_order.h"
+#include "engine/headless.h"
+#include "model/game_catalogue.h"
+#include "model/game_model.h"
+#include "model/rule_table.h"
+#include "model/settings_record.h"
+#include "model/text_helpers.h"
+
+namespace tools::play {
+namespace {
+
+constexpr const char* kUsage =
+    "usage: kavelund-play deal --game <id|name> --number <1-13 digits>\n"
+    "       kavelund-play deck --number <1-13 digits> --cards <52|104|156|208> [--jokers <0-4>] "
+    "[--short <0|1|2>]\n";
+
+struct UsageError {
+  std::string text;
+};
+
+// The options of a command: each "--name value" once, only the names the command knows.
+std::map<std::string, std::string> readOptions(const std::vector<std::string>& args,
+                                               const std::vector<std::string>& known) {
+  std::map<std::string, std::string> options;
+  for (size_t i = 1; i < args.size(); i += 2) {
+    const std::string& name = args[i];
+    if (!name.starts_with("--") || std::find(known.begin(), known.end(), name.substr(2)) == known.end())
+      throw UsageError{"unknown option " + name};
+    if (i + 1 >= args.size()) throw UsageError{name + " needs a value"};
+    if (!options.emplace(name.substr(2), args[i + 1]).second) throw UsageError{name + " is given twice"};
+  }
+  return options;
+}
+
+std::string required(const std::map<std::string, std::string>& options, const std::string& name) {
+  const auto it = options.find(name);
+  if (it == options.end()) throw UsageError{"--" + name + " is missing"};
+  return it->second;
+}
+
+std::string gameNumber(const std::map<std::string, std::string>& options) {
+  const std::string number = required(options, "number");
+  if (!engine::isGameNumberText(number)) throw UsageError{"--number takes 1 to 13 digits, not \"" + number + "\""};
+  return number;
+}
+
+int choice(const std::map<std::string, std::string>& options, const std::string& name,
+           const std::vector<int>& allowed, int fallback) {
+  const auto it = options.find(name);
+  if (it == options.end()) return fallback;
+  int value = 0;
+  if (!model::parseDecimal(it->second, value) || std::find(allowed.begin(), allowed.end(), value) == allowed.end())
+    throw UsageError{"--" + name + " does not take \"" + it->second + "\""};
+  return value;
+}
+
+// The notices the engine showed while it loaded or dealt, as error lines.
+void reportNotices(engine::HeadlessSession& session, std::ostream& err) {
+  for (const auto& entry : session.notifier().entries)
+    if (!entry.text.empty()) err << "kavelund-play: " << entry.text << '\n';
+}
+
+int deckCommand(const std::vector<std::string>& args, std::ostream& out) {
+  const auto options = readOptions(args, {"number", "cards", "jokers", "short"});
+  const std::string number = gameNumber(options);
+  if (!options.contains("cards")) throw UsageError{"--cards is missing"};
+  engine::DeckDescription deck;
+  deck.cards = choice(options, "cards", {52, 104, 156, 208}, 52);
+  deck.jokers = choice(options, "jokers", {0, 1, 2, 3, 4}, 0);
+  deck.shortDeck = choice(options, "short", {0, 1, 2}, 0);
+  engine::DeckOrder order;
+  engine::buildDeckOrder(number, deck, order);
+  out << engine::deckOrderText(order);
+  return kOk;
+}
+
+// A catalogue game by its id or its name; nullopt when the catalogue has no such game.
+std::optional<int> findGame(const std::string& game) {
+  const model::TMainGame& main = model::MainGame();
+  int id = -1;
+  if (model::fnIsAllDigits(game)) {
+    if (!model::parseDecimal(game, id) || main.CatalogueIndexOf(id) < 0) return std::nullopt;
+    return id;
+  }
+  id = main.GameIdOfName(game);
+  if (id < 0 || main.CatalogueIndexOf(id) < 0) return std::nullopt;
+  return id;
+}
+
+int dealCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  const auto options = readOptions(args, {"game", "number"});
+  const std::string game = required(options, "game");
+  const std::string number = gameNumber(options);
+
+  engine::HeadlessSession session;
+  if (!model::fnLoadGameCatalogue()) {
+    err << "kavelund-play: cannot read the game data file " << model::fnGamesDataFilePath() << '\n';
+    return kFailed;
+  }
+  const std::optional<int> id = findGame(game);
+  if (!id) {
+    err << "kavelund-play: no game \"" << game << "\" in " << model::fnGamesDataFilePath() << '\n';
+    return kFailed;
+  }
+  model::fnSetSetting(model::Setting::GameId, 4, model::fnZeroPad(*id, 4));
+  if (!model::fnLoadRuleTable()) {
+    reportNotices(session, err);
+    err << "kavelund-play: the rules of game " << *id << " cannot be loaded\n";
+    return kFailed;
+  }
+  engine::dealWithCurrentRules(number);
+  reportNotices(session, err);
+  out << engine::tableText();
+  return kOk;
+}
+
+}  // namespace
+
+int runPlay(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  try {
+    if (args.empty()) throw UsageError{"no command"};
+    if (args[0] == "deck") return deckCommand(args, out);
+    if (args[0] == "deal") return dealCommand(args, out, err);
+    throw UsageError{"unknown command " + args[0]};
+  } catch (const UsageError& error) {
+    err << "kavelund-play: " << error.text << '\n' << kUsage;
+    return kBadUsage;
+  }
+}
+
+}  // namespace tools::play
