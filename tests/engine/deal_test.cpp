@@ -288,9 +288,14 @@ TEST_F(DealTest, EveryDeckKindAndBaseCodeKeepsTheDeck) {
     for (const int card : seen) EXPECT_EQ(seen.count(card), 1u) << "card " << card << " twice";
     for (const int card : seen)
       EXPECT_TRUE(std::find(deck.begin(), deck.end(), card) != deck.end()) << "card " << card << " is not in the deck";
-    for (const int card : deck)
-      if (!c.mayLeave(card)) EXPECT_TRUE(seen.contains(card)) << "card " << card << " is lost";
-    if (c.cards >= 0) EXPECT_EQ(inPlay.size(), static_cast<size_t>(c.cards));
+    for (const int card : deck) {
+      if (!c.mayLeave(card)) {
+        EXPECT_TRUE(seen.contains(card)) << "card " << card << " is lost";
+      }
+    }
+    if (c.cards >= 0) {
+      EXPECT_EQ(inPlay.size(), static_cast<size_t>(c.cards));
+    }
   }
 }
 
