@@ -1,6 +1,8 @@
 #include <QApplication>
 
-#include "platform/core/random.h"
+#include "model/startup.h"
+#include "platform/core/help_viewer.h"
+#include "platform/ui/help_window.h"
 #include "platform/ui/qt_notifier.h"
 #include "ui/main_window.h"
 
@@ -8,15 +10,27 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Kavelund");
   QApplication::setApplicationDisplayName("Kavelund 2003");
-  platform::randomize();
 
   platform::QtNotifier notifier;
   platform::setNotifier(&notifier);
+  platform::QtHelpViewer help;
+  platform::setHelpViewer(&help);
 
-  ui::MainWindow window;
-  notifier.setParent(&window);
-  window.show();
-  const int status = QApplication::exec();
+  // The model is made before any window; the picture library, the preferences and the games are
+  // loaded while the main window is being made, before it shows. A missing picture library or
+  // game data file ends the program here with its message.
+  model::fnCreateGameModel();
+  int status = 0;
+  {
+    ui::MainWindow window;
+    notifier.setParent(&window);
+    model::fnLoadSettingsAndGames();
+    window.show();
+    status = QApplication::exec();
+    notifier.setParent(nullptr);
+  }
+  model::fnFreeGameModel();
+  platform::setHelpViewer(nullptr);
   platform::setNotifier(nullptr);
   return status;
 }
