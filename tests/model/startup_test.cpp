@@ -11,6 +11,7 @@
 #include "model/settings_record.h"
 #include "model/shell_hooks.h"
 #include "model/startup_pictures.h"
+#include "platform/core/paths.h"
 #include "platform/core/profile_file.h"
 #include "platform/core/resource_library.h"
 #include "support/model_files_fixture.h"
@@ -329,6 +330,23 @@ TEST_F(StartupTest, LibraryNamedInAnotherCaseIsFound) {
   ASSERT_TRUE(QFile::rename(QString::fromStdString(programFile("SOL.RGF")), QString::fromStdString(programFile("sol.rgf"))));
   start();
   EXPECT_NE(platform::pictureLibrary(), nullptr);
+}
+
+TEST_F(StartupTest, TheProgramsOwnFilesHoldEveryMenuPictureAndCursor) {
+  const std::string stage = std::string(KAVELUND_TEST_BUILD_DIR) + "/stage/";
+  if (!QFile::exists(QString::fromStdString(stage + "SOL.RGF")) || !QFile::exists(QString::fromStdString(stage + "GAMES.DAT")))
+    GTEST_SKIP() << "the program's files are not built";
+  platform::setFolderRootsForTesting({stage, root.file("config"), root.file("xdg"), root.file("docs"), root.file("tmp")});
+  start();
+  EXPECT_TRUE(notes.entries.empty());
+  for (size_t i = 0; i < model::MenuImages().size(); ++i)
+    EXPECT_FALSE(model::MenuImages()[i].isNull()) << model::fnMenuImageNames(true)[i];
+  for (const model::CursorName& cursor : model::fnCursorNames())
+    EXPECT_NE(model::fnRegisteredCursor(cursor.number), nullptr) << cursor.name;
+  restartWith("[Preference]\r\nToolBar_XP=N\r\n");
+  for (size_t i = 0; i < model::MenuImages().size(); ++i)
+    EXPECT_FALSE(model::MenuImages()[i].isNull()) << model::fnMenuImageNames(false)[i];
+  EXPECT_FALSE(MainGame().GameCatalogue.empty());
 }
 
 TEST(PlaceholderTest, FirstPlaceholdersTakeTheProgramTitle) {
