@@ -1,0 +1,29 @@
+#pragma once
+// The whole-table arrangements: a tableau ArrangementCode from 051 to 249 (except 102 and 242)
+// places every pile of the table by a hand-made arrangement. Each arrangement is a small function
+// over the layout context; the units that build them list their rows {code, function}, and
+// arrangements.cpp gathers those lists into one table indexed by code.
+#include <span>
+
+namespace table {
+
+struct LayoutContext;
+using ArrangementFn = void (*)(LayoutContext& ctx);
+
+struct ArrangementEntry {
+  int code;
+  ArrangementFn place;
+};
+
+// True for the codes that select a whole-table arrangement.
+bool isWholeTableArrangement(int code);
+// The arrangement of the code; nullptr while it is not built (or for any other code).
+ArrangementFn findArrangement(int code);
+// True the first time it is asked about a code in this run: a missing arrangement is logged once.
+bool firstNoticeOfMissingArrangement(int code);
+
+// Tests: replaces the arrangement of one code (nullptr takes it away) and forgets that it was
+// logged; returns the function it replaced.
+ArrangementFn replaceArrangementForTesting(int code, ArrangementFn place);
+
+}  // namespace table

@@ -1,0 +1,27 @@
+#include "table/table_host.h"
+
+namespace table {
+
+namespace {
+
+TableHost& defaultHost() {
+  static TableHost host;
+  return host;
+}
+
+TableHost*& current() {
+  static TableHost* host = nullptr;
+  return host;
+}
+
+}  // namespace
+
+TableHost& tableHost() { return current() != nullptr ? *current() : defaultHost(); }
+
+void setTableHost(TableHost* host) { current() = host; }
+
+ScopedTableHost::ScopedTableHost(TableHost& host) : previous_(current()) { setTableHost(&host); }
+
+ScopedTableHost::~ScopedTableHost() { setTableHost(previous_); }
+
+}  // namespace table

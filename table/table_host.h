@@ -1,0 +1,68 @@
+#pragma once
+// What the table needs of the main window: its size and bars for the layout, the screen, and the
+// commands whose availability follows the rules of the game in play. The main window installs its
+// own host; every method has a default, so that headless runs lay out a window that fills a
+// 1024 x 768 screen without frame, bars or scroll bar, and command changes go nowhere.
+namespace table {
+
+// Menu items that table preparation enables or disables.
+enum class MenuItem {
+  SuggestMove,  // "Show a legal &move"
+  Demo,         // "Game &Demo"
+  Bookmark,     // "Insert &bookmark"
+  HoldAndExit,  // "&Hold and exit..."
+  Customize,    // "C&ustomize..."
+};
+
+class TableHost {
+ public:
+  virtual ~TableHost() = default;
+
+  // The screen that shows the main window.
+  virtual int screenWidth() const { return 1024; }
+  virtual int screenHeight() const { return 768; }
+  // Colours the main window's canvas shows (fnDeviceColors).
+  virtual int deviceColors() const { return 16777216; }
+
+  // The main window: its outer height and its client area.
+  virtual int formHeight() const { return 768; }
+  virtual int clientWidth() const { return 1024; }
+  virtual int clientHeight() const { return 768; }
+  // The vertical scroll bar; its position is the table's scroll offset.
+  virtual bool scrollBarVisible() const { return false; }
+  virtual int scrollBarWidth() const { return 0; }
+  virtual int scrollBarPosition() const { return 0; }
+  // The status cool bar: its top in client coordinates is the lower edge of the play area.
+  virtual bool statusBarVisible() const { return false; }
+  virtual int statusBarTop() const { return clientHeight(); }
+  virtual int statusBarHeight() const { return 0; }
+  // The bottom of the first visible toolbar (plus its separator lines): the top of the table.
+  virtual int toolBarBottom() const { return 0; }
+
+  // Each enabler changes its command with all its toolbar copies; nothing when already so.
+  virtual void enableAutoplayCommand(bool /*enabled*/) {}
+  virtual void enableSaveCommand(bool /*enabled*/) {}
+  virtual void enableUndoRedoCommands(bool /*enabled*/) {}
+  virtual void setMenuItemEnabled(MenuItem /*item*/, bool /*enabled*/) {}
+  // Repaints the main window and the card counter and fast-search windows at once.
+  virtual void updateMainWindows() {}
+};
+
+// The host in use.
+TableHost& tableHost();
+// Installs `host` (not owned); nullptr restores the default one.
+void setTableHost(TableHost* host);
+
+// Installs a host for the lifetime of the object and restores the previous one.
+class ScopedTableHost {
+ public:
+  explicit ScopedTableHost(TableHost& host);
+  ~ScopedTableHost();
+  ScopedTableHost(const ScopedTableHost&) = delete;
+  ScopedTableHost& operator=(const ScopedTableHost&) = delete;
+
+ private:
+  TableHost* previous_;
+};
+
+}  // namespace table
