@@ -58,7 +58,7 @@ void writePositionCopies() {
 
 }  // namespace
 
-void fnLayoutPiles(const LayoutInputs& inputs) {
+int fnLayoutPiles(const LayoutInputs& inputs) {
   model::MainGame().slot(model::Slot::ScrollOffset) = 0;
   LayoutContext ctx;
   fnInitLayoutContext(ctx, inputs);
@@ -75,7 +75,9 @@ void fnLayoutPiles(const LayoutInputs& inputs) {
                        "the tableau in one centred row.", code);
   }
 
-  for (int pass = 0; pass < kMaxPasses; ++pass) {
+  int passes = 0;
+  while (passes < kMaxPasses) {
+    ++passes;
     // Every pass starts from hidden piles, so that a relayout after a resize places exactly what a
     // fresh layout would and nothing from an earlier size stays shown.
     fnHideAllPiles();
@@ -85,11 +87,12 @@ void fnLayoutPiles(const LayoutInputs& inputs) {
       break;
     }
     placeGenericGroups(ctx, tableauCode);
-    if (pass + 1 < kMaxPasses && reservesCoverTableau(ctx)) continue;
+    if (passes < kMaxPasses && reservesCoverTableau(ctx)) continue;
     if (pileY(Group::Stock, 1) == kHiddenStock) setPileY(Group::Stock, 1, pileY(Group::Stock, 0));
     break;
   }
   writePositionCopies();
+  return passes;
 }
 
 }  // namespace table

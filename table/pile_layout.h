@@ -7,6 +7,7 @@
 
 namespace table {
 
-void fnLayoutPiles(const LayoutInputs& inputs);
+// Returns the number of passes made: 2 when the reserve check started the layout once more.
+int fnLayoutPiles(const LayoutInputs& inputs);
 
 }  // namespace table
