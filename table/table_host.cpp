@@ -1,5 +1,7 @@
 #include "table/table_host.h"
 
+#include "platform/core/screen.h"
+
 namespace table {
 
 namespace {
@@ -15,6 +17,9 @@ TableHost*& current() {
 }
 
 }  // namespace
+
+int TableHost::screenWidth() const { return platform::screenSize().width(); }
+int TableHost::screenHeight() const { return platform::screenSize().height(); }
 
 TableHost& tableHost() { return current() != nullptr ? *current() : defaultHost(); }
 

@@ -1,8 +1,8 @@
 #pragma once
 // What the table needs of the main window: its size and bars for the layout, the screen, and the
 // commands whose availability follows the rules of the game in play. The main window installs its
-// own host; every method has a default, so that headless runs lay out a window that fills a
-// 1024 x 768 screen without frame, bars or scroll bar, and command changes go nowhere.
+// own host; every method has a default, so that headless runs lay out a 1024 x 768 window without
+// frame, bars or scroll bar on the program's screen, and command changes go nowhere.
 namespace table {
 
 // Menu items that table preparation enables or disables.
@@ -19,8 +19,8 @@ class TableHost {
   virtual ~TableHost() = default;
 
   // The screen that shows the main window.
-  virtual int screenWidth() const { return 1024; }
-  virtual int screenHeight() const { return 768; }
+  virtual int screenWidth() const;
+  virtual int screenHeight() const;
   // Colours the main window's canvas shows (fnDeviceColors).
   virtual int deviceColors() const { return 16777216; }
 

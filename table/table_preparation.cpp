@@ -1,7 +1,12 @@
 #include "table/table_preparation.h"
 
 #include "model/game_model.h"
+#include "model/rule_table.h"
+#include "model/settings_record.h"
 #include "model/text_helpers.h"
+#include "table/card_metrics.h"
+#include "table/card_size_check.h"
+#include "table/fan_steps.h"
 #include "table/pile_layout.h"
 #include "table/table_host.h"
 
@@ -39,5 +44,49 @@ LayoutInputs fnLayoutTableInputs() {
 }
 
 void fnLayoutTable() { fnLayoutPiles(fnLayoutTableInputs()); }
+
+namespace {
+
+// The family whose single-row layouts keep wider gaps between their piles.
+constexpr int kWideRowGapFamily = 98;
+
+void setCommandsByRules() {
+  using model::rule;
+  TableHost& host = tableHost();
+  host.enableAutoplayCommand(rule(20) != 0);
+  host.setMenuItemEnabled(MenuItem::SuggestMove, rule(47) == 1);
+  host.setMenuItemEnabled(MenuItem::Demo, rule(47) == 1);
+  // Rule 23 = 1: the game can neither be saved nor taken back.
+  const bool keepable = rule(23) != 1;
+  host.enableSaveCommand(keepable);
+  host.setMenuItemEnabled(MenuItem::Bookmark, keepable);
+  host.setMenuItemEnabled(MenuItem::HoldAndExit, keepable);
+  host.enableUndoRedoCommands(keepable);
+}
+
+}  // namespace
+
+bool fnPrepareTable() {
+  using namespace model;
+  TMainGame& game = MainGame();
+  fnClearRuleTable();
+  fnLoadRuleTable();
+  game.slot(Slot::RowGap) = rule(Rule::SpecialGameCode) == kWideRowGapFamily ? 15 : 2;
+  game.slot(Slot::PanelX) = -1;
+  game.LoadGameTexts(fnGetSettingInteger(Setting::GameId, 4, -1));
+
+  const std::string letter = fnGetSetting(Setting::CardSize, 1);
+  fnCheckCardSize();
+  if (fnGetSetting(Setting::CardSize, 1) != letter || game.slot(Slot::LoadedFaceLayout) != rule(50)) {
+    fnApplyCardSetSize();
+    game.slot(Slot::LoadedFaceLayout) = static_cast<int16_t>(rule(50));
+  }
+
+  fnHideAllPiles();
+  setCommandsByRules();
+  fnSetFanSteps();
+  fnLayoutTable();
+  return true;
+}
 
 }  // namespace table
