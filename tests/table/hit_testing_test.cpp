@@ -340,7 +340,9 @@ TEST_F(HitTestingTest, RandomPilesHitEveryVisibleCard) {
       EXPECT_EQ(l, drawnX(groups - 1));
       EXPECT_EQ(t, drawnY(groups - 1));
       EXPECT_EQ(r - l, W);
-      if (s.group == Group::Tableau) EXPECT_EQ(b - t, H);
+      if (s.group == Group::Tableau) {
+        EXPECT_EQ(b - t, H);
+      }
       EXPECT_EQ(fnHitTest((l + r) / 2, t + H / 2, false).card, topCard);
       if (HasFailure()) return;
     }
