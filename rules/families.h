@@ -1,0 +1,182 @@
+#pragma once
+// The game families: the numbers SpecialGameCode (rule 54) takes, what each family does, the
+// points of play where it takes over from the generic path, and how it is won. Each dispatch point
+// reads the code afresh at every call; nothing here is cached.
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace rules {
+
+// Family codes. 0 (and any code below 1) is no family; 5, 6, 13 and 19 are tested nowhere and play
+// exactly like 0.
+namespace Family {
+inline constexpr int None = 0;
+inline constexpr int SelectionSets = 1;
+inline constexpr int TopToSecondWaste = 2;
+inline constexpr int PairsToFourteen = 3;
+inline constexpr int Pyramid = 4;
+inline constexpr int PressBranch = 7;
+inline constexpr int AdjacentPairs = 8;
+inline constexpr int PokerSquares = 9;
+inline constexpr int NextRankLabels = 10;
+inline constexpr int OwnDeal = 11;
+inline constexpr int TopToSecondWasteWrapping = 12;
+inline constexpr int WastePress = 14;
+inline constexpr int TopToSecondWasteJokers = 15;
+inline constexpr int SelectionWithWaste = 16;
+inline constexpr int SelectionSeventeen = 17;
+inline constexpr int SelectionEighteen = 18;
+inline constexpr int SelectionTwenty = 20;
+inline constexpr int FlankedRow = 21;
+inline constexpr int FlankedRowOwnDeal = 22;
+inline constexpr int SelectionCounter = 23;
+inline constexpr int SelectionTwentyFour = 24;
+inline constexpr int TurnUpAndFill = 25;
+inline constexpr int TurnUpAndFillSums = 26;
+inline constexpr int OneCardPerPile = 27;
+inline constexpr int JournalCounting = 28;
+inline constexpr int FourOfAKindDiscard = 29;
+inline constexpr int CourtCards = 30;
+inline constexpr int AcesUp = 31;
+inline constexpr int Gaps = 32;
+inline constexpr int TouchingChain = 33;
+inline constexpr int TargetScore = 34;
+inline constexpr int TargetScoreB = 35;
+inline constexpr int MemoryAceToKing = 36;
+inline constexpr int MemoryPairs = 37;
+inline constexpr int MemoryForgetMeNot = 38;
+inline constexpr int MemoryConcentration = 39;
+inline constexpr int RotatingClock = 40;
+inline constexpr int SingleRow = 41;
+inline constexpr int PileCountScore = 42;
+inline constexpr int NineToOnePile = 43;
+inline constexpr int NinetyOne = 44;
+inline constexpr int SuitPairsGrid = 45;
+inline constexpr int RingGaps = 46;
+inline constexpr int GroupsOfSeven = 47;
+inline constexpr int Accordion = 48;
+inline constexpr int PilesOfFourReserveCheck = 49;
+inline constexpr int IndicatorLabels = 50;
+inline constexpr int FillBeforeDeal = 51;
+inline constexpr int OwnWonTest = 52;
+inline constexpr int ScrollingTable = 53;
+inline constexpr int TableauPressBranch = 54;
+inline constexpr int OneSuitSelection = 55;
+inline constexpr int Clock = 56;
+inline constexpr int RowSums = 57;
+inline constexpr int FiveCardSum = 58;
+inline constexpr int PokerSquaresVariant = 59;
+inline constexpr int StalledPosition = 60;
+inline constexpr int TimedTurnDown = 61;
+inline constexpr int StockAndNinePiles = 62;
+inline constexpr int PilesOfFour = 63;
+inline constexpr int Baccarat = 64;
+inline constexpr int SuitOfTheGame = 65;
+inline constexpr int JournalOnLoad = 66;
+inline constexpr int PyramidCoverer = 67;
+inline constexpr int RankBelowLabels = 68;
+inline constexpr int FourOfAKindPile = 69;
+inline constexpr int FlankedRowScored = 70;
+inline constexpr int JumpGrid = 71;
+inline constexpr int FiveCardsPerPile = 72;
+inline constexpr int TenCardFoundations = 73;
+inline constexpr int ColumnGaps = 74;
+inline constexpr int TwentyOneSlots = 75;
+inline constexpr int Cribbage = 76;
+inline constexpr int CribbageSquare = 77;
+inline constexpr int EverythingCleared = 78;
+inline constexpr int Directions = 79;
+inline constexpr int RowPerPress = 80;
+inline constexpr int MagicSquare = 81;
+inline constexpr int CardCount = 82;
+inline constexpr int PyramidSevens = 83;
+inline constexpr int AdjacentThirteens = 84;
+inline constexpr int RisingThrees = 85;
+inline constexpr int RunsOfFourGrid = 86;
+inline constexpr int PyramidHoles = 87;
+inline constexpr int CollapsingPiles = 88;
+inline constexpr int GravityGrid = 89;
+inline constexpr int CardUnderTop = 90;
+inline constexpr int CircularRuns = 91;
+inline constexpr int CircularRunsB = 92;
+inline constexpr int DueRankLabel = 93;
+inline constexpr int StockAndWasteCleared = 94;
+inline constexpr int AdjacentSequences = 95;
+inline constexpr int ChessBoard = 96;
+inline constexpr int SnakeRows = 97;
+inline constexpr int ChessBoardJacks = 98;
+inline constexpr int Last = 98;
+}  // namespace Family
+
+// The points of play that test the family code.
+enum class DispatchPoint : uint8_t {
+  Click,             // the table press handler, with its two-click and stock branches
+  AfterMove,         // the tail of the move executor
+  Drop,              // the drop handler choosing among candidate piles
+  TableauDrop,       // the drop on a tableau pile only
+  ClickMove,         // the right- or double-click move
+  Won,               // the won test
+  Score,             // the score update and the foundation score bump
+  Deal,
+  NewGame,
+  GameOver,
+  UndoPush,
+  SuggestDemo,       // the suggested move and the demo
+  TablePreparation,
+  TwoClickReset,
+  SavedGameLoad,
+  Timer,             // the one-second timer
+  Redraw,            // the table redraw
+  Labels,            // the family's labels on the table
+  Placeholder,       // the empty-pile pictures
+  Selection,         // drawing and clearing the selected cards
+  ScrollBar,
+  CardY,             // the y of a card in a pile
+  PileInfo,          // the pile information pop-up
+  Count
+};
+
+// How the won test decides.
+enum class WonBy : uint8_t {
+  Default,           // stock, waste, tableau and reserves in play all empty
+  DefaultWithHoles,  // as Default, a tableau pile of holes only counting as empty
+  Own,               // a test of the family's own
+  TargetScore,       // the score field reaching rule 53
+};
+
+// Where the family's behaviour is written.
+namespace WrittenIn {
+inline constexpr unsigned Engine = 1;  // inline at the engine's dispatch points
+inline constexpr unsigned Rules = 2;   // routines of the rules library
+inline constexpr unsigned Labels = 4;  // the table's family labels
+}  // namespace WrittenIn
+
+struct FamilyTraits {
+  int code = 0;
+  std::string_view summary;
+  uint32_t points = 0;  // bit set of DispatchPoint
+  WonBy won = WonBy::Default;
+  unsigned writtenIn = 0;
+  bool selectionLine = false;  // cards are selected into foundation line 0
+
+  bool at(DispatchPoint point) const { return (points >> static_cast<unsigned>(point)) & 1u; }
+};
+
+// The traits of a family code; every code that selects no family (below 1, above 98, 5, 6, 13
+// and 19) gets the traits of 0.
+const FamilyTraits& familyTraits(int code);
+// True when the code selects a family of its own.
+bool isFamily(int code);
+// The family codes that take over at a point, ascending.
+std::vector<int> familiesAt(DispatchPoint point);
+// True for the pyramid families, whose piles keep holes where cards were removed.
+bool holesCountAsEmpty(int code);
+// The table of families 1..98, ascending (codes 5, 6, 13, 19 absent).
+const std::vector<FamilyTraits>& familyDirectory();
+
+// Routines that run after a move to a tableau pile by the target pile's build code.
+enum class TableauHook : uint8_t { None, CircularSequenceMove, RemoveJumpedCard, SwapCards };
+TableauHook tableauHookOf(int buildCode);
+
+}  // namespace rules
