@@ -55,6 +55,12 @@ bool atOpenEndOfRow(std::string_view pile, int card) {
   return holesBefore || holesAfter;
 }
 
+// The fan kind of tableau pile i: the tableau's own kind, or the pile's kind in a mixed layout.
+int pileFanKind(const RuleContext& ctx, int i) {
+  const int kind = ctx.rule(model::Rule::TableauFanKind);
+  return kind == 11 ? model::fnTableauFanKind(i) : kind;
+}
+
 bool allEmpty(const RuleContext& ctx, bool tableau, int first, int last) {
   for (int i = first; i <= last; ++i)
     if (!(tableau ? ctx.tableau(i) : ctx.reserve(i)).empty()) return false;
@@ -90,10 +96,8 @@ PickUp pickUpAnswer(const RuleContext& ctx, int card, bool toEmptyPile) {
       return answer(onTableau(place) && atOpenEndOfRow(ctx.tableau(place - 1), card));
     case PickUpRule::SingleOrDraw:
       return count == 1 ? PickUp::Allowed : PickUp::DrawDue;
-    case PickUpRule::ThreeRowPileFree:
-      return answer(fnThreeRowPileFree(ctx, card));
     case PickUpRule::WholeFanOrSingle:
-      return answer(onTableau(place) && (model::fnTableauFanKind(place - 1) == 1 || count == 1));
+      return answer(onTableau(place) && (pileFanKind(ctx, place - 1) == 1 || count == 1));
     case PickUpRule::FreeCells:
       if (emptyTableau == 0) return withinLimit(emptyReserves + 1);
       return withinLimit(emptyReserves + emptyTableau + (toEmptyPile ? 0 : 1));

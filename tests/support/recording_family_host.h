@@ -19,7 +19,9 @@ class RecordingFamilyHost : public rules::FamilyHost {
   bool performMoves = true;  // executeMove changes the piles and stores an undo state
   bool moveAnswer = true;    // what executeMove answers
   bool wonAnswer = false;
-  int cardX = 0, cardY = 0;  // what pileCardX / pileCardY answer
+  // pileCardX / pileCardY answer a pile fanned down by 20 pixels whose top card lies at
+  // (cardX, cardY).
+  int cardX = 0, cardY = 0;
   rules::CardRect rectAnswer{};
   bool rectFound = false;
 
@@ -56,7 +58,7 @@ class RecordingFamilyHost : public rules::FamilyHost {
   }
 
   int pileCardX(std::string_view pileName, int, int cardsAbove, bool) const override;
-  int pileCardY(std::string_view, int, int, bool) const override { return cardY; }
+  int pileCardY(std::string_view, int, int cardsAbove, bool) const override { return cardY - 20 * cardsAbove; }
   bool cardRect(int, rules::CardRect& rect) const override {
     rect = rectAnswer;
     return rectFound;
