@@ -54,7 +54,9 @@ class PictureLibraryTest : public ::testing::Test {
   static QImage expectBitmap(const ResourceLibrary* lib, const std::string& name, int w, int h) {
     const QImage image = lib ? lib->bitmap(name) : QImage();
     EXPECT_FALSE(image.isNull()) << name;
-    if (!image.isNull()) EXPECT_EQ(image.size(), QSize(w, h)) << name;
+    if (!image.isNull()) {
+      EXPECT_EQ(image.size(), QSize(w, h)) << name;
+    }
     return image;
   }
   static ResourceLibrary* sol_;
@@ -209,12 +211,18 @@ TEST_F(PictureLibraryTest, SuitStripsHoldTheirSuitsInReadingOrder) {
       for (int k = 0; k < 13; ++k) {
         const QRect cell((k % 5) * s.w, (k / 5) * s.h, s.w, s.h);
         // Court figures may wear red in any suit; the pip cards show the suit's colour alone.
-        if (red) EXPECT_TRUE(hasRed(strip, cell)) << prefix << *suit << " cell " << k;
-        if (!red && k < 10) EXPECT_FALSE(hasRed(strip, cell)) << prefix << *suit << " cell " << k;
+        if (red) {
+          EXPECT_TRUE(hasRed(strip, cell)) << prefix << *suit << " cell " << k;
+        }
+        if (!red && k < 10) {
+          EXPECT_FALSE(hasRed(strip, cell)) << prefix << *suit << " cell " << k;
+        }
         // The crisp border: black edges, and at 50 pixels or more the diagonal step inside the corner.
         EXPECT_EQ(strip.pixelColor(cell.left() + s.w / 2, cell.top()), QColor(Qt::black)) << prefix << *suit << k;
         EXPECT_EQ(strip.pixelColor(cell.left(), cell.top() + s.h / 2), QColor(Qt::black)) << prefix << *suit << k;
-        if (s.w >= 50) EXPECT_EQ(strip.pixelColor(cell.left() + 1, cell.top() + 1), QColor(Qt::black)) << prefix << *suit << k;
+        if (s.w >= 50) {
+          EXPECT_EQ(strip.pixelColor(cell.left() + 1, cell.top() + 1), QColor(Qt::black)) << prefix << *suit << k;
+        }
       }
     }
   }
@@ -339,7 +347,9 @@ TEST_F(PictureLibraryTest, AddOnCataloguesNameItemsTheirLibrariesHold) {
       for (int y = cell.top() + 2; y < cell.bottom() - 1 && !ink; ++y)
         for (int x = cell.left() + 2; x < cell.right() - 1 && !ink; ++x) ink = qGray(set.pixel(x, y)) < 128;
       EXPECT_TRUE(ink || hasRed(set, cell)) << key << " card " << k << " is blank";
-      if (suit < 2) EXPECT_TRUE(hasRed(set, cell)) << key << " card " << k;
+      if (suit < 2) {
+        EXPECT_TRUE(hasRed(set, cell)) << key << " card " << k;
+      }
     }
   }
   const QImage extraLarge = cards->bitmap("B_CLASSIC_EXTRA_LARGE_1");
