@@ -186,9 +186,6 @@ bool fnOuterPilesEmpty(const RuleContext& ctx, int card) {
   return true;
 }
 
-int fnRunLength(const RuleContext& /*ctx*/, int card) {
-  if (card < 1) return 0;
-  return countOf(runOf(card));
-}
+int fnRunLength(const RuleContext& /*ctx*/, int card) { return static_cast<int>(runOf(card).size()); }
 
 }  // namespace rules

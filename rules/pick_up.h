@@ -66,8 +66,8 @@ bool fnIsMovableSequence(const RuleContext& ctx, int card, int i);
 // ten; reserves 1-5 and 6-10) are all empty.
 bool fnOuterPilesEmpty(const RuleContext& ctx, int card);
 
-// The number of cards in the card's run: the card and every card on it in its tableau pile or
-// reserve (1 for a card lying anywhere else, 0 for no card).
+// The number of cards (holes included) from the card to the top of its tableau pile or reserve;
+// 0 when the card lies on neither. (A card lying elsewhere is still picked up as one card.)
 int fnRunLength(const RuleContext& ctx, int card);
 
 }  // namespace rules

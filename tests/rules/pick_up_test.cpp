@@ -130,7 +130,7 @@ TEST_F(PickUpTest, RunLengthAndTheLastPickedCard) {
   table.setup(kBase).setup("W=2H").rule(14, -1);
   EXPECT_EQ(rules::fnRunLength(ctx, card("QH")), 4);
   EXPECT_EQ(rules::fnRunLength(ctx, card("9S")), 1);
-  EXPECT_EQ(rules::fnRunLength(ctx, card("2H")), 1);
+  EXPECT_EQ(rules::fnRunLength(ctx, card("2H")), 0);  // the waste holds no run
   EXPECT_EQ(rules::fnRunLength(ctx, 0), 0);
   // Every pick-up test records the top card of the run, allowed or not.
   EXPECT_TRUE(rules::fnCanPickUp(ctx, card("QH"), false, host));
