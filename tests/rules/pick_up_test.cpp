@@ -245,4 +245,26 @@ TEST_F(PickUpTest, GroupsMoveOnlyInTheLastPassUnderRule12) {
   EXPECT_TRUE(rules::fnIsMovableSequence(ctx, card("9H"), 0));
 }
 
+TEST_F(PickUpTest, QuestionsChangeNothing) {
+  table.setup(kBase).setup("W=2H; T2=-- 7C --; S=3S; F0=AH");
+  const model::GameModel before = model::gameModel();
+  for (int rule = -22; rule <= 6; ++rule) {
+    for (int groupRule : {0, 1, 10, 11, 12}) {
+      table.rule(14, rule).rule(2, groupRule);
+      for (int c = -1; c <= model::kLastCard + 1; ++c) {
+        rules::pickUpAnswer(ctx, c, false);
+        rules::pickUpAnswer(ctx, c, true);
+        for (int pile : {-1, 0, 3, 39, 40}) rules::fnIsMovableSequence(ctx, c, pile);
+        rules::fnOuterPilesEmpty(ctx, c);
+        rules::fnRunLength(ctx, c);
+      }
+    }
+  }
+  table.rule(14, before.ruleTable[14]).rule(2, before.ruleTable[2]);
+  EXPECT_EQ(model::PileLists().tableau, before.pileLists.tableau);
+  EXPECT_EQ(model::PileLists().stock, before.pileLists.stock);
+  EXPECT_EQ(model::CardRecordList(), before.cardRecordList);
+  EXPECT_EQ(model::MainGame().Slots, before.mainGame.Slots);
+}
+
 }  // namespace
