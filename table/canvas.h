@@ -1,0 +1,135 @@
+#pragma once
+// Drawing surfaces. Every picture of the table is an image with its own y offset: the window
+// surface (the client area the table widget shows; offset 0), the TableBitmap (the whole table;
+// its offset is the scroll position, so window y 100 with the table scrolled by 40 lies at 140)
+// and plain pictures (the background, card pictures, the drag image; offset 0).
+//
+// Surface operations take window coordinates and add the surface's own offset before touching a
+// pixel, so a routine can be given any surface as its canvas. Everything is clipped: coordinates
+// far outside a surface (a hidden pile at -10000) draw nothing and read nothing.
+//
+// The window surface reports each change to a repaint handler, which the table widget sets to a
+// synchronous repaint of that rectangle; the widget's paint event only copies the surface image.
+#include <QImage>
+#include <QPainter>
+#include <QPoint>
+#include <QRect>
+#include <QRgb>
+#include <functional>
+#include <optional>
+
+namespace table {
+
+class Surface {
+ public:
+  enum class Kind {
+    Plain,   // offset 0, no repaint handler
+    Window,  // offset 0; changes go to the repaint handler
+    Table,   // offset = the scroll position (MainGame slot ScrollOffset)
+  };
+
+  Surface() = default;
+  explicit Surface(Kind kind) : kind_(kind) {}
+  // A plain picture holding `image` (converted to 32-bit RGB).
+  explicit Surface(const QImage& image);
+
+  Kind kind() const { return kind_; }
+  bool isTableBitmap() const { return kind_ == Kind::Table; }
+  // The y that window y 0 has on this surface.
+  int yOffset() const;
+
+  QImage& image() { return image_; }
+  const QImage& image() const { return image_; }
+  int width() const { return image_.width(); }
+  int height() const { return image_.height(); }
+  bool isNull() const { return image_.isNull(); }
+  // The surface in its own coordinates, (0, 0, width, height).
+  QRect bounds() const { return image_.rect(); }
+
+  // A new size; the content is `fill` everywhere (black unless given).
+  void resize(int width, int height, QRgb fill = qRgb(0, 0, 0));
+  // The picture becomes a copy of `image` (32-bit RGB), at its size.
+  void assign(const QImage& image);
+  void clear() { assign(QImage()); }
+
+  // Single pixels, in window coordinates; a read outside gives nullopt, a write outside is ignored.
+  std::optional<QRgb> pixel(int x, int y) const;
+  void setPixel(int x, int y, QRgb colour);
+
+  // Rectangles in window coordinates, clipped to the surface.
+  void fillRect(const QRect& rect, QRgb colour);
+  // Every pixel of the rectangle becomes its complement (inverting twice restores it).
+  void invertRect(const QRect& rect);
+  // Copies `source` (a whole picture, in its own coordinates from `sourceRect`) to `at`.
+  void drawImage(QPoint at, const QImage& source, const QRect& sourceRect);
+  void drawImage(QPoint at, const QImage& source) { drawImage(at, source, source.rect()); }
+  // The same, skipping every source pixel of the key colour.
+  void drawImageTransparent(QPoint at, const QImage& source, QRgb key);
+  // Scales `source` smoothly into the rectangle.
+  void stretchImage(const QRect& target, const QImage& source);
+
+  // The window surface's repaint handler (nothing for other surfaces). Changes made inside a
+  // RepaintBatch are reported once, as their bounding rectangle, when the batch closes.
+  void setRepaintHandler(std::function<void(const QRect&)> handler);
+  // Reports a change made directly on image() (in the surface's own coordinates).
+  void changed(const QRect& surfaceRect);
+
+ private:
+  friend class RepaintBatch;
+  // Window coordinates to the surface's own, and back.
+  QRect toSurface(const QRect& rect) const { return rect.translated(0, yOffset()); }
+  void flush();
+
+  Kind kind_ = Kind::Plain;
+  QImage image_;
+  std::function<void(const QRect&)> repaint_;
+  int batchDepth_ = 0;
+  QRect pending_;
+};
+
+// Copies a rectangle of `source` (window coordinates of the source) to `target` at `at` (window
+// coordinates of the target); source and target may be the same surface and may overlap.
+void copyRect(const Surface& source, const QRect& sourceRect, Surface& target, QPoint at);
+
+// Holds back the window's repaints while several changes are made; one repaint at the end.
+class RepaintBatch {
+ public:
+  explicit RepaintBatch(Surface& surface) : surface_(surface) { ++surface_.batchDepth_; }
+  ~RepaintBatch() {
+    if (--surface_.batchDepth_ == 0) surface_.flush();
+  }
+  RepaintBatch(const RepaintBatch&) = delete;
+  RepaintBatch& operator=(const RepaintBatch&) = delete;
+
+ private:
+  Surface& surface_;
+};
+
+// A QPainter on a surface for fills, fades, lines and text. With window coordinates it is
+// translated by the surface's offset; with surface coordinates it paints the picture as it is
+// (backgrounds cover a whole surface whatever the scroll position). Antialiasing stays off. The
+// window is repainted over `touched` (the whole surface when empty) when the painter ends.
+class CanvasPainter {
+ public:
+  enum class Coordinates { Window, Surface };
+  explicit CanvasPainter(Surface& surface, Coordinates coordinates = Coordinates::Window,
+                         const QRect& touched = QRect());
+  ~CanvasPainter();
+  CanvasPainter(const CanvasPainter&) = delete;
+  CanvasPainter& operator=(const CanvasPainter&) = delete;
+
+  QPainter& operator*() { return painter_; }
+  QPainter* operator->() { return &painter_; }
+
+ private:
+  Surface& surface_;
+  QRect touched_;
+  QPainter painter_;
+};
+
+// The three surfaces of the table, created empty; start-up and the main window size them.
+Surface& WindowSurface();
+Surface& TableBitmap();
+Surface& BackgroundBitmap();
+
+}  // namespace table

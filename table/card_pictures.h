@@ -1,0 +1,44 @@
+#pragma once
+// The pictures every card drawing copies from: the 52 card faces and the joker of the current
+// card set, the card back, the drag image, the shadow and pile-edge strips, the work picture of the
+// empty places and the "W?009" picture kept for them. The card sets fill them (card_sets.h); the
+// drawing routines copy them (and write the corner pixels of a face just before copying it).
+#include <QRect>
+#include <QRgb>
+#include <array>
+
+#include "table/canvas.h"
+
+namespace table {
+
+inline constexpr int kCardImageCount = 53;
+inline constexpr int kJokerImage = 52;
+
+// Key colours of the strips: white for the shadow, TColor $FF0000 (blue) for the pile edges.
+inline constexpr QRgb kShadowStripKey = qRgb(255, 255, 255);
+inline constexpr QRgb kPileEdgeStripKey = qRgb(0, 0, 255);
+
+struct CardPicturesStore {
+  std::array<Surface, kCardImageCount> cardImages;  // by fnCardImageIndex; 52 the joker
+  Surface cardBack;
+  Surface dragImage;
+  QRect dragImageRect;  // the part of the drag image in use, card-sized after a size change
+  std::array<Surface, 2> shadowStrips;
+  std::array<Surface, 2> pileEdgeStrips;
+  Surface workPicture;      // empty-place pictures are loaded here before they are drawn
+  Surface emptyJqkPicture;  // "W" + size letter + "009", loaded with the card set
+};
+
+CardPicturesStore& cardPictures();
+// Frees every picture (the end of the run; tests).
+void resetCardPictures();
+
+inline Surface& CardImage(int index) { return cardPictures().cardImages[static_cast<size_t>(index)]; }
+inline Surface& JokerImage() { return CardImage(kJokerImage); }
+inline Surface& CardBackImage() { return cardPictures().cardBack; }
+inline Surface& DragImage() { return cardPictures().dragImage; }
+
+// The rectangle of a card inside its own picture: (0, 0, CardWidth, CardHeight).
+QRect CardFrameRect();
+
+}  // namespace table

@@ -1,0 +1,361 @@
+#include "table/card_sets.h"
+
+#include <array>
+
+#include "model/data_folder.h"
+#include "model/game_model.h"
+#include "model/message_boxes.h"
+#include "model/pictures.h"
+#include "model/settings_record.h"
+#include "platform/core/paths.h"
+#include "table/addon_catalogue.h"
+#include "table/card_backs.h"
+#include "table/card_metrics.h"
+#include "table/card_pictures.h"
+#include "table/library_pictures.h"
+#include "table/table_host.h"
+
+namespace table {
+namespace {
+
+using model::Setting::CardSet;
+using model::Setting::CardSize;
+
+constexpr std::string_view kPreference = "Preference";
+constexpr int kCustomSetChosen = 257;
+constexpr int kAddOnSetChosen = 258;
+constexpr int kCustomBackChosen = 256;
+constexpr int kAddOnBackChosen = 259;
+constexpr int kRuleSuitLayout = 50;
+constexpr int kSmallScreenWidth = 650;
+
+struct SetSize {
+  char letter;
+  int width, height;
+};
+constexpr std::array<SetSize, 5> kSetSizes{{{'N', 49, 66}, {'M', 59, 80}, {'B', 71, 96}, {'S', 85, 115}, {'X', 102, 138}}};
+constexpr int kColumns = 5;
+constexpr int kRows = 12;
+
+// Card sets the player once had as files and that the add-on package now holds.
+constexpr std::string_view kMovedToAddOn[] = {"Children's Card Set", "Small (16 colors)",
+                                              "Traditional English Playing Cards"};
+
+bool chosen(int position) { return model::fnSettingIsYes(position); }
+void setSwitch(int position, bool on) { model::fnSetSetting(position, 1, on ? "Y" : "N"); }
+
+char sizeLetter() {
+  const std::string letter = model::fnGetSetting(CardSize, 1);
+  return letter.empty() ? ' ' : letter[0];
+}
+
+// The built-in set for the screen: "001" on screens of more than 256 colours, else "003".
+std::string builtInSetNumber() { return tableHost().deviceColors() > 256 ? "001" : "003"; }
+
+void writePreference(std::string_view key, std::string_view value) {
+  model::PreferencesFile().writeString(kPreference, key, value);
+}
+std::string readPreference(std::string_view key) { return model::PreferencesFile().readString(kPreference, key, ""); }
+
+// A later load that starts while one runs (a fall-back to the built-in set) makes the running one
+// stop: the pictures are already those of the fall-back.
+int& loadGeneration() {
+  static int generation = 0;
+  return generation;
+}
+
+bool& resetUnderway() {
+  static bool underway = false;
+  return underway;
+}
+
+// The chosen set as fnCardSetSizeLetter names it: a path for a customized file, a resource name
+// for an add-on set.
+struct ChosenSet {
+  std::string name;
+  bool addOn = false;
+};
+
+ChosenSet resolveChosenSet(std::string_view name) {
+  ChosenSet set{std::string(name), chosen(kAddOnSetChosen)};
+  const bool fromPreferences = name.empty();
+  if (fromPreferences)
+    set.name = readPreference(chosen(kCustomSetChosen) ? "Customized_Cards_Set" : "Additional_Cards_Set");
+  if (fromPreferences && chosen(kCustomSetChosen)) {
+    for (std::string_view moved : kMovedToAddOn) {
+      if (set.name != moved || platform::fileExists(fnCustomCardSetFile(set.name))) continue;
+      std::string key;
+      fnAddOnEntryName(set.name, "Cards", key);
+      set = {key, true};
+      setSwitch(kCustomSetChosen, false);
+      setSwitch(kAddOnSetChosen, true);
+      writePreference("Customized_Cards_Set", "");
+      writePreference("Additional_Cards_Set", key);
+      return set;
+    }
+    set.name = fnCustomCardSetFile(set.name);
+  }
+  return set;
+}
+
+enum class SetProblem { None, NoName, FileMissing, NotPicture, WrongSize, AddOnFailed };
+
+void reportAddOnFailure(const std::string& name) {
+  model::fnShowMessage("Error loading the Card Set: " + name + "\rPlease install again Kavelund Plus!");
+  fnDeleteRandomAppearanceMarker();
+}
+
+// Loads the set's picture and finds its size letter. An add-on set that cannot be loaded (or is
+// not a card-set picture) is reported here, as every caller must; the customized-file problems
+// are left to the caller's box.
+SetProblem loadChosenSet(const ChosenSet& set, QImage& picture, char& letter) {
+  letter = ' ';
+  if (set.name.empty()) return SetProblem::NoName;
+  if (set.addOn) {
+    if (!model::fnLoadBitmapFromModule(picture, set.name, addOnFile(kAddOnCardSetsFile)) ||
+        cardSetLetterOfSize(picture.width(), picture.height()) == ' ') {
+      reportAddOnFailure(set.name);
+      return SetProblem::AddOnFailed;
+    }
+  } else {
+    if (!platform::fileExists(set.name)) return SetProblem::FileMissing;
+    if (!model::fnIsPictureFile(set.name) || !model::fnLoadBmpFile(picture, set.name)) return SetProblem::NotPicture;
+    if (cardSetLetterOfSize(picture.width(), picture.height()) == ' ') return SetProblem::WrongSize;
+  }
+  picture = picture.convertToFormat(QImage::Format_RGB32);
+  letter = cardSetLetterOfSize(picture.width(), picture.height());
+  return SetProblem::None;
+}
+
+// The box for a customized card-set file that cannot be used.
+void reportCustomProblem(SetProblem problem, const std::string& path) {
+  switch (problem) {
+    case SetProblem::FileMissing:
+      model::fnShowMessage("Customized cards set image not found: " + path);
+      break;
+    case SetProblem::NotPicture:
+      model::fnShowMessage("Image is not valid: " + path);
+      break;
+    case SetProblem::WrongSize:
+      model::fnShowMessage("The format of the Customized card set image is not valid.\r" + path);
+      break;
+    default:
+      break;
+  }
+}
+
+// One card picture, a cell of a larger picture (blank white beyond its edges).
+void cutCard(int index, const QImage& picture, int x, int y, int width, int height) {
+  QImage cell(width, height, QImage::Format_RGB32);
+  cell.fill(Qt::white);
+  if (!picture.isNull()) {
+    const QRect inside = QRect(x, y, width, height).intersected(picture.rect());
+    for (int row = 0; row < inside.height(); ++row)
+      std::copy_n(reinterpret_cast<const QRgb*>(picture.constScanLine(inside.y() + row)) + inside.x(),
+                  inside.width(),
+                  reinterpret_cast<QRgb*>(cell.scanLine(inside.y() - y + row)) + (inside.x() - x));
+  }
+  CardImage(index).assign(cell);
+}
+
+// The 13 cards of a suit from three rows of 5, 5 and 3 cells starting at row y.
+void cutSuit(int firstIndex, const QImage& picture, int y, int width, int height) {
+  for (int k = 0; k < 13; ++k)
+    cutCard(firstIndex + k, picture, (k % kColumns) * width, y + (k / kColumns) * height, width, height);
+}
+
+// Loads a library picture into a card-picture slot; a missing picture empties the slot, so that
+// no picture of another card size stays behind (unless a fall-back load has filled it meanwhile).
+void loadInto(Surface& slot, const std::string& name) {
+  const int generation = loadGeneration();
+  QImage picture;
+  if (fnLoadLibraryBitmap(picture, name))
+    slot.assign(picture);
+  else if (loadGeneration() == generation)
+    slot.clear();
+}
+
+bool isCardSetSize(char letter) {
+  for (const SetSize& size : kSetSizes)
+    if (size.letter == letter) return true;
+  return false;
+}
+
+}  // namespace
+
+std::string fnCustomCardSetFile(std::string_view name) {
+  return platform::findFile(platform::findFile(model::DataFolder(), "custom card sets"), std::string(name) + ".crs");
+}
+
+std::string fnCustomDeckFile(std::string_view name) {
+  return platform::findFile(platform::findFile(model::DataFolder(), "custom decks"), std::string(name) + ".bmp");
+}
+
+void fnDeleteRandomAppearanceMarker() { model::fnDeleteFile(platform::joinPath(model::DataFolder(), "Rnd_read.dat")); }
+
+char cardSetLetterOfSize(int width, int height) {
+  for (const SetSize& size : kSetSizes)
+    if (width == kColumns * size.width && height == kRows * size.height) return size.letter;
+  return ' ';
+}
+
+void fnCardSizeOfLetter(char letter, int& width, int& height) {
+  width = 71;
+  height = 96;
+  for (const SetSize& size : kSetSizes)
+    if (size.letter == letter) {
+      width = size.width;
+      height = size.height;
+    }
+}
+
+bool fnCardSetSizeLetter(std::string_view name, char& letter) {
+  QImage picture;
+  return loadChosenSet(resolveChosenSet(name), picture, letter) == SetProblem::None;
+}
+
+void fnApplyCardSetSize() {
+  if (chosen(kCustomSetChosen) || chosen(kAddOnSetChosen)) {
+    const ChosenSet set = resolveChosenSet("");
+    QImage picture;
+    char letter = ' ';
+    const SetProblem problem = loadChosenSet(set, picture, letter);
+    if (problem == SetProblem::None) {
+      model::fnSetSetting(CardSize, 1, std::string(1, letter));
+    } else {
+      // The choice is dropped; a customized file says why (the add-on box is already shown).
+      if (!set.addOn) reportCustomProblem(problem, set.name);
+      setSwitch(kCustomSetChosen, false);
+      setSwitch(kAddOnSetChosen, false);
+      const bool wide = tableHost().screenWidth() >= kSmallScreenWidth;
+      const std::string number = wide ? builtInSetNumber() : "003";
+      const std::string size = wide ? "B" : "M";
+      model::fnSetSetting(CardSet, 3, number);
+      model::fnSetSetting(CardSize, 1, size);
+      writePreference("Card", number);
+      writePreference("Card_Size", size);
+      writePreference("Customized_Cards_Set", "");
+      writePreference("Additional_Cards_Set", "");
+    }
+  }
+  int width = 0, height = 0;
+  if (cardSizeOfLetter(sizeLetter(), width, height)) setCardSize(width, height);
+  cardPictures().dragImageRect = QRect(0, 0, CardWidth(), CardHeight());
+  fnLoadCardImages(false);
+  DragImage().assign(CardImage(0).image());
+}
+
+void fnLoadCardImages(bool facesOnly) {
+  if (model::CardRecordList().empty()) return;
+  const int generation = ++loadGeneration();
+  const auto overtaken = [generation] { return loadGeneration() != generation; };
+
+  if (!chosen(kCustomSetChosen) && !chosen(kAddOnSetChosen)) {
+    for (char suit : {'H', 'D', 'C', 'S'}) {
+      fnLoadSuitImages(suit, -1);
+      if (overtaken()) return;
+    }
+  } else {
+    fnLoadCardSetImage("", true);
+    if (overtaken()) return;
+  }
+  if (!facesOnly) {
+    const std::string letter(1, sizeLetter());
+    loadInto(cardPictures().emptyJqkPicture, "W" + letter + "009");
+    if (overtaken()) return;
+    fnLoadCardBack();
+    if (overtaken()) return;
+    for (int i = 0; i < 2; ++i) {
+      loadInto(cardPictures().shadowStrips[size_t(i)], "SHADOW_" + letter + std::to_string(i + 1));
+      if (overtaken()) return;
+      loadInto(cardPictures().pileEdgeStrips[size_t(i)], "3D_BORDER_" + letter + std::to_string(i + 1));
+      if (overtaken()) return;
+    }
+  }
+  loadInto(JokerImage(), "JOKER_" + std::string(1, sizeLetter()));
+}
+
+void fnLoadSuitImages(char suitLetter, int startIndex) {
+  switch (suitLetter) {
+    case 'H': startIndex = 0; break;
+    case 'D': startIndex = 13; break;
+    case 'C': startIndex = 26; break;
+    case 'S': startIndex = 39; break;
+    default: break;
+  }
+  char pictureSuit = suitLetter;
+  const int layout = model::rule(kRuleSuitLayout);
+  if (layout == 1) pictureSuit = 'S';
+  if (layout == 2) pictureSuit = (suitLetter == 'H' || suitLetter == 'D') ? 'H' : 'S';
+
+  const char letter = sizeLetter();
+  const std::string size(1, letter);
+  const std::string number = model::fnGetSetting(CardSet, 3);
+  QImage picture;
+  // A set the library lacks falls back to set "001" at the same size, then to the built-in set at
+  // size B; blank faces are cut only when even that is missing (or for the preview size, which
+  // has no card sets of its own).
+  if (!fnLoadLibraryBitmap(picture, "C" + size + number + pictureSuit) &&
+      !fnLoadLibraryBitmap(picture, "C" + size + "001" + pictureSuit) && isCardSetSize(letter) &&
+      !resetUnderway()) {
+    fnResetCardSet();
+    return;
+  }
+  int width = 0, height = 0;
+  fnCardSizeOfLetter(letter, width, height);
+  if (startIndex < 0 || startIndex + 13 > 52) return;
+  cutSuit(startIndex, picture, 0, width, height);
+}
+
+bool fnLoadCardSetImage(std::string_view name, bool resetOnError) {
+  ChosenSet set{std::string(name), chosen(kAddOnSetChosen)};
+  if (name.empty())
+    set.name = chosen(kCustomSetChosen) ? fnCustomCardSetFile(readPreference("Customized_Cards_Set"))
+                                        : readPreference("Additional_Cards_Set");
+  QImage picture;
+  char letter = ' ';
+  const SetProblem problem = loadChosenSet(set, picture, letter);
+  if (problem != SetProblem::None) {
+    // An add-on set that cannot be loaded falls back like every other failure, rather than
+    // leaving blank faces behind.
+    if (!set.addOn) reportCustomProblem(problem == SetProblem::NoName ? SetProblem::FileMissing : problem, set.name);
+    if (resetOnError && !resetUnderway()) fnResetCardSet();
+    return false;
+  }
+
+  const int width = CardWidth(), height = CardHeight();
+  const int layout = model::rule(kRuleSuitLayout);
+  const int spadesRow = 9 * height;
+  int y = layout == 1 ? spadesRow : 0;
+  for (int suit = 0; suit < 4; ++suit) {
+    cutSuit(suit * 13, picture, y, width, height);
+    y += 3 * height;
+    if (layout == 1) y = spadesRow;
+    if (layout == 2) y = suit == 0 ? 0 : spadesRow;
+  }
+  return true;
+}
+
+void fnResetCardSet() {
+  if (resetUnderway()) return;
+  resetUnderway() = true;
+  model::fnSetSetting(CardSize, 1, "B");
+  for (int position : {kCustomSetChosen, kAddOnSetChosen, kCustomBackChosen, kAddOnBackChosen})
+    setSwitch(position, false);
+  for (std::string_view key : {"Customized_Cards_Set", "Additional_Cards_Set", "Customized_Deck", "Additional_Deck"})
+    writePreference(key, "");
+  // The size too, so that a size whose pictures are missing is not chosen again at the next start.
+  writePreference("Card_Size", "B");
+  const std::string number = builtInSetNumber();
+  writePreference("Card", number);
+  model::fnSetSetting(CardSet, 3, number);
+  fnApplyCardSetSize();
+  resetUnderway() = false;
+}
+
+void fnCheckDefaultCardSet() {
+  QImage probe;
+  if (!fnLoadLibraryBitmap(probe, "CB004H")) model::fnSetSetting(CardSet, 3, "001");
+}
+
+}  // namespace table
