@@ -8,6 +8,7 @@
 #include "model/pictures.h"
 #include "model/settings_record.h"
 #include "platform/core/paths.h"
+#include "platform/core/resource_library.h"
 #include "table/addon_catalogue.h"
 #include "table/card_backs.h"
 #include "table/card_metrics.h"
@@ -246,7 +247,9 @@ void fnApplyCardSetSize() {
 }
 
 void fnLoadCardImages(bool facesOnly) {
-  if (model::CardRecordList().empty()) return;
+  // Before start-up has filled the card records, and wherever no picture library is installed
+  // (headless tools), there is nothing to load: the card size alone changes.
+  if (model::CardRecordList().empty() || !platform::pictureLibrary()) return;
   const int generation = ++loadGeneration();
   const auto overtaken = [generation] { return loadGeneration() != generation; };
 

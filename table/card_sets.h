@@ -22,7 +22,8 @@ void fnDeleteRandomAppearanceMarker();
 // Fixes the card size for the chosen set and loads every card picture again.
 void fnApplyCardSetSize();
 // Cuts the 52 faces from the chosen set; unless `facesOnly` also loads "W?009", the back and the
-// strips; always the joker. Nothing while the card records are still empty.
+// strips; always the joker. Nothing while the card records are still empty or no picture library
+// is installed.
 void fnLoadCardImages(bool facesOnly);
 // Cuts one library suit picture ("C" + size + set + suit) into 13 card pictures from `startIndex`
 // (0, 13, 26, 39 for the suit letters H, D, C, S).

@@ -7,6 +7,7 @@
 #include "platform/core/paths.h"
 #include "platform/core/resource_library.h"
 #include "support/canvas_fixture.h"
+#include "table/background.h"
 #include "table/canvas.h"
 #include "table/card_drawing.h"
 #include "table/card_metrics.h"
@@ -305,6 +306,17 @@ TEST_F(CardSetsTest, NothingIsLoadedBeforeTheCardRecordsExist) {
   EXPECT_TRUE(table::CardBackImage().isNull());
 }
 
+TEST_F(CardSetsTest, WithoutAPictureLibraryOnlyTheSizeChanges) {
+  platform::setPictureLibrary(nullptr);
+  removeProgramFile("plus/soladd.rgf");
+  model::fnSetSetting(128, 1, "X");
+  table::fnApplyCardSetSize();
+  EXPECT_EQ(table::CardWidth(), 102);
+  EXPECT_EQ(model::fnGetSetting(128, 1), "X");
+  EXPECT_TRUE(table::CardImage(0).isNull());
+  EXPECT_TRUE(notes.entries.empty());
+}
+
 TEST_F(CardSetsTest, DrawnCardsAreWrittenForALookByEye) {
   model::RuleTable()[3] = 1;
   for (const char* letter : {"N", "B", "X"}) {
@@ -324,6 +336,56 @@ TEST_F(CardSetsTest, DrawnCardsAreWrittenForALookByEye) {
     savePicture(table::TableBitmap().image(), std::string("canvas_cards_") + letter);
   }
   EXPECT_TRUE(notes.entries.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The libraries the build makes for the program: every size loads without a box, every face has
+// ink, and a sheet of cards at each size is written for a look by eye.
+class ShippedLibraryTest : public testsupport::CanvasTest {};
+
+TEST_F(ShippedLibraryTest, EverySizeLoadsItsCardsBackAndExtras) {
+  const std::string stage = std::string(KAVELUND_TEST_BUILD_DIR) + "/stage/";
+  if (!platform::fileExists(stage + "SOL.RGF")) GTEST_SKIP() << "no built picture library";
+  platform::setFolderRootsForTesting({stage, root.file("config"), root.file("xdg"), root.file("docs"), root.file("tmp")});
+  platform::clearResidentLibraries();
+  platform::setPictureLibrary(platform::ResourceLibrary::open(stage + "SOL.RGF"));
+  for (const char* letter : {"N", "M", "B", "S", "X"}) {
+    SCOPED_TRACE(letter);
+    model::fnSetSetting(128, 1, letter);
+    model::fnSetSetting(24, 3, "001");
+    model::fnSetSetting(21, 3, std::string(letter) == "B" ? "005" : "011");
+    table::fnApplyCardSetSize();
+    EXPECT_TRUE(notes.entries.empty());
+    EXPECT_EQ(model::fnGetSetting(128, 1), letter);
+    const int w = table::CardWidth(), h = table::CardHeight();
+    for (int i = 0; i <= table::kJokerImage; ++i) {
+      const QImage& card = table::CardImage(i).image();
+      ASSERT_EQ(card.size(), QSize(w, h)) << i;
+      int ink = 0;
+      for (int y = 0; y < h; y += 2)
+        for (int x = 0; x < w; x += 2) ink += qGray(card.pixel(x, y)) < 128;
+      EXPECT_GT(ink, 3) << "card " << i << " has no ink";
+    }
+    EXPECT_EQ(table::CardBackImage().image().size(), QSize(w, h));
+    EXPECT_FALSE(table::cardPictures().shadowStrips[1].isNull());
+    EXPECT_FALSE(table::cardPictures().pileEdgeStrips[0].isNull());
+    EXPECT_FALSE(table::cardPictures().emptyJqkPicture.isNull());
+
+    table::TableBitmap().resize(7 * (w + 8) + 8, 2 * h + 60, 0);
+    table::fnPaintBackground(table::TableBitmap(), 0, 0, 0, false, "");
+    int x = 8;
+    for (int card : {1, 18, 35, 52, 11, 209}) {
+      table::fnDrawCard(card, x, 8, 5, 0, table::TableBitmap(), true);
+      table::fnDrawCard(card + 12 - (card > 200 ? 12 : 0), x, 8 + h / 4, 5, 0, table::TableBitmap(), false);
+      x += w + 8;
+    }
+    table::fnDrawCardBack(x, 8, h, table::TableBitmap(), false);
+    table::fnDrawCardBack(x, 8 + h / 4, h, table::TableBitmap(), false);
+    savePicture(table::TableBitmap().image(), std::string("canvas_shipped_cards_") + letter);
+  }
 }
 
 }  // namespace
