@@ -11,6 +11,19 @@ CardPicturesStore& cardPictures() {
 
 void resetCardPictures() { cardPictures() = CardPicturesStore{}; }
 
+void fnCreateTablePictures(int screenWidth, int screenHeight) {
+  constexpr int kMargin = 30;
+  TableBitmap().resize(screenWidth + kMargin, screenHeight + kMargin);
+  BackgroundBitmap().resize(screenWidth + kMargin, screenHeight + kMargin);
+  DragImage().resize(100, 200);
+}
+
+void fnFreeTablePictures() {
+  resetCardPictures();
+  TableBitmap().clear();
+  BackgroundBitmap().clear();
+}
+
 QRect CardFrameRect() { return QRect(0, 0, CardWidth(), CardHeight()); }
 
 }  // namespace table

@@ -33,6 +33,13 @@ CardPicturesStore& cardPictures();
 // Frees every picture (the end of the run; tests).
 void resetCardPictures();
 
+// Start-up: the TableBitmap and the BackgroundBitmap at the screen size plus 30 pixels each way
+// (the main window resizes them later), the drag image at 100 x 200. The card pictures follow
+// with the card set.
+void fnCreateTablePictures(int screenWidth, int screenHeight);
+// The end of the run: every table picture freed.
+void fnFreeTablePictures();
+
 inline Surface& CardImage(int index) { return cardPictures().cardImages[static_cast<size_t>(index)]; }
 inline Surface& JokerImage() { return CardImage(kJokerImage); }
 inline Surface& CardBackImage() { return cardPictures().cardBack; }
