@@ -58,11 +58,4 @@ bool cardSizeOfLetter(char letter, int& width, int& height) {
   return false;
 }
 
-void fnApplyCardSetSize() {
-  const std::string letter = model::fnGetSetting(model::Setting::CardSize, 1);
-  int width = 0;
-  int height = 0;
-  if (!letter.empty() && cardSizeOfLetter(letter[0], width, height)) setCardSize(width, height);
-}
-
 }  // namespace table

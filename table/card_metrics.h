@@ -20,8 +20,9 @@ void resetCardMetrics();
 // Width and height of a CardSizeLetter ("N", "M", "B", "S", "X" and the preview size "L"); false,
 // with the values untouched, for any other letter.
 bool cardSizeOfLetter(char letter, int& width, int& height);
-// Makes CardWidth and CardHeight follow the CardSizeLetter of the settings record (128/1); another
-// letter leaves them unchanged. The card pictures of the new size are loaded with the card sets.
+// Fixes the card size for the chosen card set (CardWidth and CardHeight follow the CardSizeLetter
+// of the settings record, 128/1; another letter leaves them unchanged) and loads the card pictures
+// of that size; see card_sets.h.
 void fnApplyCardSetSize();
 
 }  // namespace table
