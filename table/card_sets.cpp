@@ -87,6 +87,7 @@ ChosenSet resolveChosenSet(std::string_view name) {
       if (set.name != moved || platform::fileExists(fnCustomCardSetFile(set.name))) continue;
       std::string key;
       fnAddOnEntryName(set.name, "Cards", key);
+      if (key.empty()) break;  // not in the package either: the missing file is reported
       set = {key, true};
       setSwitch(kCustomSetChosen, false);
       setSwitch(kAddOnSetChosen, true);

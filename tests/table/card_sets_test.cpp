@@ -211,6 +211,15 @@ TEST_F(CardSetsTest, AnOldCustomizedSetNowInTheAddOnPackageIsMovedThere) {
   expectFaces(9, ownSuits);
 }
 
+TEST_F(CardSetsTest, AnOldSetNameThePackageDoesNotListIsAMissingFile) {
+  chooseCustomSet("Small (16 colors)");
+  table::fnApplyCardSetSize();
+  EXPECT_EQ(notes.texts(platform::RecordingNotifier::Kind::Information),
+            std::vector<std::string>{"Customized cards set image not found: " +
+                                     dataFile("custom card sets/Small (16 colors).crs")});
+  expectBuiltInSetRestored();
+}
+
 TEST_F(CardSetsTest, AnOldSetNameWithItsOwnFileStaysTheCustomizedSet) {
   writeDataBmp("custom card sets/Children's Card Set.crs", cardSetPicture(71, 96, 9));
   chooseCustomSet("Children's Card Set");
