@@ -1,5 +1,7 @@
 #include <QApplication>
+#include <QTimer>
 
+#include "controls/advanced_form.h"
 #include "model/startup.h"
 #include "platform/core/help_viewer.h"
 #include "platform/ui/help_window.h"
@@ -22,11 +24,16 @@ int main(int argc, char* argv[]) {
   model::fnCreateGameModel();
   int status = 0;
   {
-    ui::MainWindow window;
-    notifier.setParent(&window);
-    model::fnLoadSettingsAndGames();
-    window.show();
+    auto window = controls::C_TAdvancedForm::Create<ui::TfrmMain>(nullptr);
+    notifier.setParent(window.get());
+    notifier.setUpdateMainWindows([&window] { window->fnUpdateMainWindows(); });
+    window->FormCreate();
+    window->show();
+    // Activation events do not reach every platform (a bare X server, the offscreen platform):
+    // the first activation's duties are also posted once; they run only once either way.
+    QTimer::singleShot(0, window.get(), [&window] { window->runHandler([&window] { window->m_AppActivate(); }); });
     status = QApplication::exec();
+    notifier.setUpdateMainWindows(nullptr);
     notifier.setParent(nullptr);
   }
   model::fnFreeGameModel();

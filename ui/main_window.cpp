@@ -1,10 +1,213 @@
 #include "ui/main_window.h"
 
-namespace ui {
+#include <QAction>
+#include <QLabel>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QTimer>
 
-MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
+#include "model/data_folder.h"
+#include "model/game_model.h"
+#include "platform/core/notifier.h"
+#include "platform/core/sound.h"
+#include "ui/main_menu.h"
+#include "ui/table_view.h"
+
+namespace ui {
+namespace {
+
+constexpr int kTimerInterval = 1000;
+
+}  // namespace
+
+TfrmMain::TfrmMain(QWidget* owner) : QMainWindow(owner), hooks_(this) {
+  setObjectName("frmMain");
+  // The windows are designed with "Tahoma"; the base form decides whether it stays.
+  QFont designFont = font();
+  designFont.setFamily("Tahoma");
+  setFont(designFont);
   setWindowTitle("Kavelund 2003");
+
+  imgSfondo = new TableView(*this);
+  setCentralWidget(imgSfondo);
+  createMenus();
+  createToolBars();
+  createPanels();
+  createStatusBar();
+
+  Timer1_ = new QTimer(this);
+  Timer1_->setObjectName("Timer1");
+  Timer1_->setInterval(kTimerInterval);
+  connect(Timer1_, &QTimer::timeout, this, [this] { runHandler([this] { Timer1Timer(); }); });
+  Timer1_->start();
+
+  connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+    if (state == Qt::ApplicationActive) runHandler([this] { m_AppActivate(); });
+  });
   resize(800, 600);
+}
+
+TfrmMain::~TfrmMain() { hooks_.restoreSaved(); }
+
+void TfrmMain::FormCreate() {
+  lblTempo->setText(QString::fromStdString(fnClockText(0)));
+  SetToolBarLarge(toolBarLarge_, false);
+}
+
+void TfrmMain::m_AppActivate() {
+  if (model::fnGetFlag(model::Flag::FirstActivationDue) == 0) return;
+  // Cleared first: a dialog of the duties that activates the application again starts nothing.
+  model::fnSetFlag(model::Flag::FirstActivationDue, 0);
+  fnSetMainCaption();
+  repaint();
+  if (firstActivationDuty_) firstActivationDuty_();
+}
+
+void TfrmMain::runHandler(const std::function<void()>& work) {
+  ++handlerDepth_;
+  work();
+  --handlerDepth_;
+  if (handlerDepth_ == 0 && closePending_) {
+    closePending_ = false;
+    model::MainGame().slot(model::Slot::CloseWhenIdle) = 0;
+    QTimer::singleShot(0, this, [this] { close(); });
+  }
+}
+
+void TfrmMain::requestClose() {
+  if (handlerDepth_ > 0) closePending_ = true;
+  else QTimer::singleShot(0, this, [this] { close(); });
+}
+
+bool TfrmMain::event(QEvent* event) {
+  if (event->type() == QEvent::StatusTip) {
+    // Menu hints start with a blank and show in the status bar; any other hint (a toolbar
+    // button's) only shows as its tool-tip.
+    const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
+    if (tip.startsWith(' ')) statusBar()->showMessage(tip);
+    else statusBar()->clearMessage();
+    return true;
+  }
+  return QMainWindow::event(event);
+}
+
+void TfrmMain::closeEvent(QCloseEvent* event) {
+  if (closed_) {
+    event->accept();
+    return;
+  }
+  if (handlerDepth_ > 0) {
+    // A handler's loop is on the stack (the pause, a deal, the demo, an animation): stop what can
+    // be stopped, refuse, and close once the outermost handler has returned.
+    if (paused()) endPause();
+    StopInterruptible();
+    model::MainGame().slot(model::Slot::CloseWhenIdle) = 1;
+    closePending_ = true;
+    event->ignore();
+    return;
+  }
+  if (!FormCloseQuery()) {
+    event->ignore();
+    return;
+  }
+  closed_ = true;
+  FormClose();
+  event->accept();
+}
+
+bool TfrmMain::FormCloseQuery() {
+  auto& mainGame = model::MainGame();
+  if (mainGame.slot(model::Slot::DemoMode) != 0) {
+    // A shown suggestion or the demo ends; the window stays.
+    mainGame.slot(model::Slot::DemoMode) = 0;
+    return false;
+  }
+  std::string confirmQuit = "N";
+  if (!model::DataFolder().empty()) {
+    platform::ProfileFile preferences = model::PreferencesFile();
+    confirmQuit = preferences.readString("Preference", "ConfirmQuit", "N");
+    writeWindowState();
+  }
+  if (model::fnGetFlag(model::Flag::InterruptibleRuns) == 1) {
+    StopInterruptible();
+    hooks_.restoreSaved();
+    mainGame.slot(model::Slot::CloseWhenIdle) = 1;
+    return false;
+  }
+  bool allowed = true;
+  if (confirmQuit != "N") allowed = platform::notifier().askOkCancel("Exit Kavelund 2003?");
+  if (!allowed) {
+    mainGame.slot(model::Slot::CloseWhenIdle) = 0;
+    model::fnSetFlag(model::Flag::HoldAndExit, 0);
+  }
+  return allowed;
+}
+
+void TfrmMain::writeWindowState() {
+  platform::ProfileFile preferences = model::PreferencesFile();
+  if (isMaximized()) {
+    // The last normal bounds stay as they were stored.
+    preferences.writeString("Preference", "MainWindowState_Maximized", "Y");
+  } else {
+    preferences.writeString("Preference", "MainWindowState_Maximized", "N");
+    preferences.writeInteger("Preference", "MainWindowState_Left", pos().x());
+    preferences.writeInteger("Preference", "MainWindowState_Top", pos().y());
+    preferences.writeInteger("Preference", "MainWindowState_Width", width());
+    preferences.writeInteger("Preference", "MainWindowState_Height", height());
+  }
+  preferences.writeString("Preference", "Full_Screen", isFullScreen() ? "Y" : "N");
+}
+
+void TfrmMain::FormClose() {
+  fnUpdateMainWindows();
+  hide();
+  platform::soundBackend().stop();
+  if (!model::DataFolder().empty()) {
+    platform::ProfileFile preferences = model::PreferencesFile();
+    const auto& mainGame = model::MainGame();
+    if (mainGame.slot(model::Slot::AutoplayMode) == 1)
+      preferences.writeString("Preference", "AutoPlay", action("mnuAutoPlay")->isChecked() ? "Y" : "N");
+    preferences.writeInteger("Settings", "Random_Game_Type", mainGame.slot(model::Slot::RandomGameType));
+  }
+  // Nothing may run on the model once it is freed: no more ticks, no more hooks.
+  Timer1_->stop();
+  hooks_.restoreSaved();
+  if (onClosed_) onClosed_();
+}
+
+void TfrmMain::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (model::fnGetFlag(model::Flag::FirstActivationDue) != 0) {
+    fnRebuildTable();
+    repaint();
+  }
+}
+
+void TfrmMain::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  fnPlaceStatusPanels();
+  if (model::fnGetFlag(model::Flag::FirstActivationDue) != 0) return;
+  fnRebuildTable();
+}
+
+void TfrmMain::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+}
+
+void TfrmMain::keyPressEvent(QKeyEvent* event) {
+  const QString text = event->text();
+  QChar key;
+  if (event->key() == Qt::Key_Escape) key = QChar(27);
+  else if (text.size() == 1) key = text.at(0);
+  if (key.isNull()) {
+    QMainWindow::keyPressEvent(event);
+    return;
+  }
+  runHandler([&] { FormKeyPress(key); });
 }
 
 }  // namespace ui

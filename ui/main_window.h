@@ -1,13 +1,181 @@
 #pragma once
+// The main window: the table of the game in play with the menu bar, the toolbars, the time, moves
+// and score panels and the status bar. Every command is a handler named after its menu item; the
+// window's one-second timer keeps the game clock; application hooks let a click or key stop or
+// end a long operation; closing asks when the player wants to be asked.
 #include <QMainWindow>
+#include <QImage>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "ui/app_hooks.h"
+#include "ui/status_panels.h"
+
+class QAction;
+class QActionGroup;
+class QFrame;
+class QLabel;
+class QMenu;
+class QTimer;
+class QToolBar;
 
 namespace ui {
 
-// The program's main window: the table of the game in play with its menus and panels.
-class MainWindow : public QMainWindow {
+class TableView;
+
+class TfrmMain : public QMainWindow {
   Q_OBJECT
  public:
-  explicit MainWindow(QWidget* parent = nullptr);
+  explicit TfrmMain(QWidget* owner = nullptr);
+  ~TfrmMain() override;
+
+  // ---- Life cycle
+  // The window's creation work once its controls exist: the time label, and the model's loading
+  // (through the start-up hook the program installs).
+  void FormCreate();
+  // The work of every activation of the application; the first one runs the start duties once.
+  void m_AppActivate();
+  // Start duties of the first activation that the program entry supplies (starting a game).
+  void setFirstActivationDuty(std::function<void()> duty) { firstActivationDuty_ = std::move(duty); }
+  // Run when the window closes, after everything else (the model is freed there).
+  void setOnClosed(std::function<void()> onClosed) { onClosed_ = std::move(onClosed); }
+  // Closes the window once nothing of the game runs any more (at once when nothing does).
+  void requestClose();
+
+  // ---- Commands (menu items, toolbar buttons and keys share these)
+  QAction* action(const std::string& name) const;
+  QMenu* menu(const std::string& name) const;
+  void mnuNewClick();
+  void mnuEsciClick();
+  void mnuUndoClick();
+  void mnuRedoClick();
+  void mnuPauseClick();
+  void mnuQuitGameClick();
+  // Toggles Autoplay (the Autoplay command's own handler); setAutoplay sets it to a given state.
+  void mnuAutoPlayClick();
+  void setAutoplay(bool on);
+  void mnuTutorSuggestMoveClick();
+  void mnuWebClick(const char* path);
+  // The player's key presses on the table (Space clicks the stock, Esc, M).
+  void FormKeyPress(QChar key);
+
+  // ---- Timer, hooks and pause
+  void Timer1Timer();
+  QTimer* timer() const { return Timer1_; }
+  // Ends an interruptible operation: clears GameFlags 6 (true when it was set) and the marks of
+  // the pile labels and the hidden-cards view.
+  bool StopInterruptible();
+  AppMessageHooks& hooks() { return hooks_; }
+  void m_AppMessageBlockInput() { hooks_.setHandler(AppMessageHooks::blockInput()); }
+  void m_AppMessageInterrupt();
+  void SavedAppMessage() { hooks_.restoreSaved(); }
+  // Starts or ends the pause; starting returns only when the pause has ended.
+  void fnSetPause(bool on);
+  bool paused() const;
+  // The game time shown, "h:nn:ss", from the start of the game clock to now.
+  void fnRefreshClock();
+
+  // ---- Toolbars, panels, caption and command enabling
+  void SetToolBarLarge(bool large, bool save);
+  void SetToolBarFlat(bool flat, bool save);
+  bool largeIcons() const { return toolBarLarge_; }
+  QToolBar* largeToolBar() const { return toolBarLarge; }
+  QToolBar* smallToolBar() const { return toolBarSmall; }
+  void fnShowTimePanel(bool show, bool save);
+  void fnShowMovesPanel(bool show, bool save);
+  void fnShowScorePanel(bool show, bool save);
+  void fnPlaceStatusPanels();
+  void fnSetMainCaption();
+  void fnUpdateMainWindows();
+  void fnEnableGameCommands(bool enabled);
+  void fnEnableRestartCommand(bool enabled);
+  void fnEnableSaveCommand(bool enabled);
+  void fnEnableUndoRedoCommands(bool enabled);
+  void fnEnableAutoplayCommand(bool enabled);
+  // How often the toolbars were repainted for an enabling change (unchanged states cost nothing).
+  int toolBarRepaints() const { return toolBarRepaints_; }
+  int fnToolBarBottom() const;
+  int StatusBarHeight() const;
+  int StatusBarTop() const;
+  void fnPlaceStatusBar();
+  // Rebuilds and shows the table picture of the current game.
+  void fnRebuildTable();
+
+  QLabel* timeLabel() const { return lblTempo; }
+  QLabel* movesLabel() const { return lblMoves; }
+  QLabel* scoreLabel() const { return lblScore; }
+  QFrame* timePanel() const { return pnlTempo; }
+  QFrame* movesPanel() const { return pnlMoves; }
+  QFrame* scorePanel() const { return pnlScore; }
+  TableView* table() const { return imgSfondo; }
+
+  // ---- Mouse on the table
+  void imgSfondoMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+  void imgSfondoMouseMove(int x, int y);
+  void imgSfondoMouseUp(Qt::MouseButton button, int x, int y);
+  void imgSfondoDblClick(int x, int y);
+
+  // Runs `work` as a handler of the window: a close that arrives while a handler runs (inside one
+  // of its nested loops) is refused and completed when the outermost handler has returned.
+  void runHandler(const std::function<void()>& work);
+  int handlerDepth() const { return handlerDepth_; }
+
+ protected:
+  bool event(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void createMenus();
+  void createToolBars();
+  void createPanels();
+  void createStatusBar();
+  QToolBar* createToolBar(const char* name, bool small);
+  void loadToolBarPictures();
+  void connectCommand(const char* name, void (TfrmMain::*handler)());
+  void setCommandEnabled(const char* name, bool enabled);
+  bool commandAvailable(const std::string& name) const;
+  // The close sequence's question and checks; false refuses the close.
+  bool FormCloseQuery();
+  void FormClose();
+  void writeWindowState();
+  void pauseLoop();
+  void endPause();
+  void stopDemo(bool force);
+
+  // Controls
+  TableView* imgSfondo = nullptr;
+  QToolBar* toolBarLarge = nullptr;
+  QToolBar* toolBarSmall = nullptr;
+  QFrame* pnlTempo = nullptr;
+  QFrame* pnlMoves = nullptr;
+  QFrame* pnlScore = nullptr;
+  QLabel* lblTempo = nullptr;
+  QLabel* lblTempo2 = nullptr;
+  QLabel* lblMoves = nullptr;
+  QLabel* lblMoves2 = nullptr;
+  QLabel* lblScore = nullptr;
+  QLabel* lblScore2 = nullptr;
+  QMenu* popTB = nullptr;
+  QTimer* Timer1_ = nullptr;
+  std::map<std::string, QAction*> actions_;
+  std::map<std::string, QMenu*> menus_;
+
+  AppMessageHooks hooks_;
+  bool toolBarLarge_ = true;
+  bool showMoves_ = false;
+  int toolBarRepaints_ = 0;
+  int handlerDepth_ = 0;
+  bool closePending_ = false;
+  bool closed_ = false;
+  bool pauseWasClockRunning_ = false;
+  QImage pauseScreen_;
+  std::function<void()> firstActivationDuty_;
+  std::function<void()> onClosed_;
 };
 
 }  // namespace ui

@@ -30,6 +30,8 @@ class Notifier {
   virtual void plain(std::string_view text) = 0;
   // A warning question with Yes and No; true for Yes.
   virtual bool askYesNo(std::string_view text) = 0;
+  // A confirmation with OK and Cancel; true for OK. A notifier without its own box asks Yes/No.
+  virtual bool askOkCancel(std::string_view text) { return askYesNo(text); }
   virtual AdviceAnswer advice(const AdviceRequest& request) = 0;
   // The refusal signal.
   virtual void beep() = 0;

@@ -27,6 +27,12 @@ bool QtNotifier::askYesNo(std::string_view text) {
                               QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
+bool QtNotifier::askOkCancel(std::string_view text) {
+  QMessageBox box(QMessageBox::Question, QApplication::applicationDisplayName(), displayText(text),
+                  QMessageBox::Ok | QMessageBox::Cancel, parent_);
+  return box.exec() == QMessageBox::Ok;
+}
+
 AdviceAnswer QtNotifier::advice(const AdviceRequest& request) {
   if (request.confirmation) {
     TfrmMsgAdviceOKCancel form(parent_);

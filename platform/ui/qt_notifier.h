@@ -20,6 +20,7 @@ class QtNotifier final : public Notifier {
   void error(std::string_view caption, std::string_view text) override;
   void plain(std::string_view text) override;
   bool askYesNo(std::string_view text) override;
+  bool askOkCancel(std::string_view text) override;
   AdviceAnswer advice(const AdviceRequest& request) override;
   void beep() override;
   void setBusy(bool busy) override;

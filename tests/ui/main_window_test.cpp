@@ -2,16 +2,469 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include <QAction>
 #include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "controls/advanced_form.h"
+#include "model/data_folder.h"
+#include "model/game_model.h"
+#include "platform/core/clock.h"
+#include "support/model_files_fixture.h"
+#include "ui/main_menu.h"
+#include "ui/table_view.h"
 
 namespace {
 
-TEST(MainWindowTest, ShowsCaptionAndClosesWithoutQuestions) {
-  ui::MainWindow window;
-  window.show();
-  EXPECT_EQ(window.windowTitle(), "Kavelund 2003");
-  EXPECT_TRUE(window.close());
-  EXPECT_FALSE(window.isVisible());
+using platform::RecordingNotifier;
+
+// A virtual clock whose waits also deliver the pending events, so that a nested loop (the pause)
+// sees the input a test posts, without real time passing.
+class DeliveringClock final : public platform::Clock {
+ public:
+  uint32_t tickCount() override { return clock_.tickCount(); }
+  int64_t microseconds() override { return clock_.microseconds(); }
+  void waitWithMessages(int ms) override {
+    clock_.advance(ms);
+    QCoreApplication::processEvents();
+  }
+  void busyWait(int ms) override { clock_.advance(ms); }
+  void processMessages() override { QCoreApplication::processEvents(); }
+  QDateTime now() override { return clock_.now(); }
+  void advance(int ms) { clock_.advance(ms); }
+  void startAt(const QDateTime& when) { clock_ = platform::VirtualClock(when); }
+
+ private:
+  platform::VirtualClock clock_;
+};
+
+// Counts the input that reaches the table.
+class InputCounter final : public QObject {
+ public:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::MouseButtonPress) ++presses;
+    if (event->type() == QEvent::MouseMove) ++moves;
+    if (event->type() == QEvent::KeyPress) ++keys;
+    return false;
+  }
+  int presses = 0;
+  int moves = 0;
+  int keys = 0;
+};
+
+class MainWindowTest : public testsupport::ModelFilesTest {
+ protected:
+  void SetUp() override {
+    model::fnSetSetting(model::Setting::PreferencesFileName, 20, "Cfg.dat");
+    window = controls::C_TAdvancedForm::Create<ui::TfrmMain>(nullptr);
+    window->FormCreate();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  }
+  void TearDown() override {
+    window->hooks().restoreSaved();
+    window.reset();
+  }
+
+  // The game clock starts now.
+  void startClock() {
+    model::fnSetClockValue(model::ClockValue::GameStart, model::fnDateTimeToDays(clock.now()));
+    model::fnSetFlag(model::Flag::ClockRuns, 1);
+  }
+  void tick(int times = 1) {
+    for (int i = 0; i < times; ++i) {
+      clock.advance(1000);
+      window->Timer1Timer();
+    }
+  }
+  QString shownTime() const { return window->timeLabel()->text(); }
+  std::string preference(const char* key) const {
+    return model::PreferencesFile().readString("Preference", key, "<missing>");
+  }
+  void setPreference(const char* key, const char* value) {
+    model::PreferencesFile().writeString("Preference", key, value);
+  }
+  // Runs the posted events until the window has closed or `limit` rounds have passed.
+  void settle(int limit = 20) {
+    for (int i = 0; i < limit && window->isVisible(); ++i) QCoreApplication::processEvents();
+  }
+
+  DeliveringClock clock;
+  platform::ScopedClock scopedClock{clock};
+  std::unique_ptr<ui::TfrmMain> window;
+};
+
+// ---- Menus, toolbars and panels
+
+TEST(MainMenuTest, ShortcutCodesBecomeTheirKeys) {
+  struct Case {
+    int code;
+    const char* keys;
+  };
+  for (const Case& c : {Case{113, "F2"}, Case{16507, "Ctrl+F12"}, Case{16497, "Ctrl+F2"}, Case{24646, "Ctrl+Shift+F"},
+                        Case{24641, "Ctrl+Shift+A"}, Case{24699, "Ctrl+Shift+F12"}, Case{16460, "Ctrl+L"},
+                        Case{16474, "Ctrl+Z"}, Case{16473, "Ctrl+Y"}, Case{77, "M"}, Case{122, "F11"}, Case{0, ""}})
+    EXPECT_EQ(ui::fnShortcutKeys(c.code).toString(), c.keys) << c.code;
+}
+
+TEST_F(MainWindowTest, EveryMenuItemExistsWithItsCaptionAndNoShortcutIsTakenTwice) {
+  std::set<QString> shortcuts;
+  int items = 0;
+  for (const ui::MenuItemSpec& item : ui::mainMenuItems()) {
+    if (!item.name) continue;
+    ++items;
+    if (item.submenu) {
+      ASSERT_NE(window->menu(item.name), nullptr) << item.name;
+      EXPECT_EQ(window->menu(item.name)->title(), item.caption);
+      continue;
+    }
+    const QAction* command = window->action(item.name);
+    ASSERT_NE(command, nullptr) << item.name;
+    EXPECT_EQ(command->text(), item.caption);
+    if (!command->shortcut().isEmpty()) {
+      EXPECT_TRUE(shortcuts.insert(command->shortcut().toString()).second) << item.name;
+    }
+    // Menu hints start with a blank: that is what sends them to the status bar.
+    if (!command->statusTip().isEmpty()) {
+      EXPECT_TRUE(command->statusTip().startsWith(' ')) << item.name;
+    }
+  }
+  EXPECT_EQ(shortcuts.size(), 24u);
+  EXPECT_GT(items, 90);
+  // The "From game type" submenu: 26 types, each tagged with its game type.
+  const QList<QAction*> types = window->menu("mnuRandomGameType")->actions();
+  ASSERT_EQ(types.size(), 26);
+  EXPECT_EQ(types.front()->text(), "Adding games type");
+  EXPECT_EQ(types.front()->data().toInt(), 15);
+  EXPECT_EQ(types.back()->text(), "Stripped Deck games type");
+  EXPECT_EQ(types.back()->data().toInt(), 23);
+}
+
+TEST_F(MainWindowTest, CommandsOfLaterPartsStayDisabledWhateverTheGameEnables) {
+  model::RuleTable()[47] = 1;
+  window->fnEnableGameCommands(true);
+  for (const char* name : {"mnuNew", "mnuUndo", "mnuRedo", "mnuPause", "mnuQuitGame", "mnuAutoPlay", "mnuEsci"})
+    EXPECT_TRUE(window->action(name)->isEnabled()) << name;
+  for (const char* name : {"mnuOpen", "mnuRestartGame", "mnuSave", "mnuSelect", "mnuHoldAndExit", "mnuGameStatistics",
+                           "mnuCustomize", "mnuSeriesManager", "mnuRules", "mnuFullScreen"})
+    EXPECT_FALSE(window->action(name)->isEnabled()) << name;
+  window->fnEnableGameCommands(false);
+  for (const char* name : {"mnuNew", "mnuUndo", "mnuRedo", "mnuPause", "mnuQuitGame", "mnuAutoPlay"})
+    EXPECT_FALSE(window->action(name)->isEnabled()) << name;
+  EXPECT_TRUE(window->action("mnuEsci")->isEnabled());
+}
+
+TEST_F(MainWindowTest, EnablingAStateAlreadyShownDoesNotRepaintTheToolbars) {
+  window->fnEnableUndoRedoCommands(false);
+  const int repaints = window->toolBarRepaints();
+  window->fnEnableUndoRedoCommands(false);
+  EXPECT_EQ(window->toolBarRepaints(), repaints);
+  EXPECT_FALSE(window->action("mnuUndo")->isEnabled());
+  EXPECT_FALSE(window->action("mnuRedo")->isEnabled());
+  window->fnEnableUndoRedoCommands(true);
+  EXPECT_EQ(window->toolBarRepaints(), repaints + 1);
+  EXPECT_TRUE(window->action("mnuRedo")->isEnabled());
+  window->fnEnableAutoplayCommand(false);
+  EXPECT_FALSE(window->action("mnuAutoPlay")->isEnabled());
+}
+
+TEST_F(MainWindowTest, OneToolbarShowsAtATimeAndOnlyTheSmallOneCarriesSave) {
+  for (bool large : {true, false, true}) {
+    window->SetToolBarLarge(large, false);
+    EXPECT_EQ(window->largeToolBar()->isVisible(), large);
+    EXPECT_EQ(window->smallToolBar()->isVisible(), !large);
+    EXPECT_EQ(window->action("Largeicons1")->isChecked(), large);
+  }
+  EXPECT_FALSE(window->largeToolBar()->actions().contains(window->action("mnuSave")));
+  EXPECT_TRUE(window->smallToolBar()->actions().contains(window->action("mnuSave")));
+  // The shared commands: one enabling reaches the menu and both toolbars.
+  EXPECT_TRUE(window->largeToolBar()->actions().contains(window->action("mnuUndo")));
+  window->SetToolBarLarge(false, true);
+  EXPECT_EQ(preference("ToolBar_Large"), "N");
+}
+
+TEST_F(MainWindowTest, MenuHintsShowInTheStatusBarAndToolbarHintsDoNot) {
+  QStatusTipEvent menuHint(" Start a new game.");
+  QApplication::sendEvent(window->menuBar(), &menuHint);
+  EXPECT_EQ(window->statusBar()->currentMessage(), " Start a new game.");
+  QWidget* button = window->largeToolBar()->widgetForAction(window->action("mnuNew"));
+  QStatusTipEvent buttonHint(" Start a new game.");
+  window->statusBar()->clearMessage();
+  QApplication::sendEvent(button, &buttonHint);
+  EXPECT_EQ(window->statusBar()->currentMessage(), "");
+}
+
+TEST(StatusPanelsTest, PanelsLineUpFromTheRightAndHideOverTheButtons) {
+  struct Case {
+    bool time, moves, score;
+    int buttonsRight;
+    int timeLeft, movesLeft, scoreLeft;
+    bool timeShown, movesShown, scoreShown;
+  };
+  // Window 800 wide, panels 100 (time), 90 (moves), 80 (score).
+  const Case cases[] = {
+      {true, true, true, 300, 685, 590, 505, true, true, true},
+      {true, false, true, 300, 685, 590, 600, true, false, true},
+      {false, false, true, 300, 685, 695, 705, false, false, true},
+      {false, true, true, 300, 685, 695, 610, false, true, true},
+      // Narrow: the score panel goes first, then the moves panel.
+      {true, true, true, 550, 685, 590, 505, true, true, false},
+      {true, true, true, 600, 685, 590, 505, true, false, false},
+  };
+  for (const Case& c : cases) {
+    ui::StatusPanelsInput in;
+    in.right = 800;
+    in.timeWidth = 100;
+    in.movesWidth = 90;
+    in.scoreWidth = 80;
+    in.showTime = c.time;
+    in.showMoves = c.moves;
+    in.showScore = c.score;
+    in.buttonsRight = c.buttonsRight;
+    const ui::StatusPanelsPlace place = ui::fnStatusPanelsPlace(in);
+    EXPECT_EQ(place.timeLeft, c.timeLeft);
+    EXPECT_EQ(place.movesLeft, c.movesLeft);
+    EXPECT_EQ(place.scoreLeft, c.scoreLeft);
+    EXPECT_EQ(place.timeVisible, c.timeShown);
+    EXPECT_EQ(place.movesVisible, c.movesShown);
+    EXPECT_EQ(place.scoreVisible, c.scoreShown);
+  }
+  ui::StatusPanelsInput skinned;
+  skinned.right = 800;
+  skinned.timeWidth = 100;
+  skinned.skins = true;
+  EXPECT_EQ(ui::fnStatusPanelsPlace(skinned).timeLeft, 682);
+}
+
+TEST_F(MainWindowTest, PanelsFollowTheirSwitchesAndHidingIsSaved) {
+  // Wide enough for the buttons, which show their texts without the picture library.
+  window->resize(1600, 500);
+  model::fnSetSetting(model::Setting::ShowTime, 1, "Y");
+  model::fnSetSetting(model::Setting::ShowScore, 1, "Y");
+  window->fnPlaceStatusPanels();
+  EXPECT_TRUE(window->timePanel()->isVisible());
+  EXPECT_TRUE(window->scorePanel()->isVisible());
+  EXPECT_FALSE(window->movesPanel()->isVisible());
+  EXPECT_LT(window->scorePanel()->x(), window->timePanel()->x());
+  window->fnShowTimePanel(false, true);
+  EXPECT_FALSE(window->timePanel()->isVisible());
+  EXPECT_EQ(preference("Show_Time"), "N");
+  EXPECT_EQ(model::fnGetSetting(model::Setting::ShowTime, 1), "N");
+  EXPECT_TRUE(window->action("Showtime1")->isEnabled());
+  window->fnShowScorePanel(true, false);
+  EXPECT_FALSE(window->action("Showscore1")->isEnabled());
+}
+
+TEST_F(MainWindowTest, CaptionShowsGamePlayerAndNumberAndIsNotSetAgainWhenUnchanged) {
+  model::fnSetSetting(model::Setting::GameName, 50, "Klondike");
+  model::fnSetSetting(model::Setting::UserName, 30, "Player 1");
+  window->fnSetMainCaption();
+  EXPECT_EQ(window->windowTitle(), "Kavelund 2003 16.0  [Klondike]  [Player 1]");
+  model::fnSetSetting(model::Setting::GameNumber, 15, "0000000012345");
+  window->fnSetMainCaption();
+  EXPECT_EQ(window->windowTitle(), "Kavelund 2003 16.0  [Klondike]  [Player 1]  [0000000012345]");
+  QSignalSpy changes(window.get(), &QWidget::windowTitleChanged);
+  window->fnSetMainCaption();
+  EXPECT_EQ(changes.count(), 0);
+}
+
+// ---- Timer, pause and hooks
+
+TEST_F(MainWindowTest, FiveTicksShowFiveSecondsAndAStoppedClockShowsNothingNew) {
+  EXPECT_EQ(shownTime(), "0:00:00");
+  startClock();
+  tick(5);
+  EXPECT_EQ(shownTime(), "0:00:05");
+  model::fnSetFlag(model::Flag::ClockRuns, 0);
+  tick(3);
+  EXPECT_EQ(shownTime(), "0:00:05");
+  model::fnSetFlag(model::Flag::ClockRuns, 1);
+  // The clock stood still only on the label: the next tick shows the whole span again.
+  tick();
+  EXPECT_EQ(shownTime(), "0:00:09");
+  tick(3600 - 9 - 1);
+  EXPECT_EQ(shownTime(), "0:59:59");
+  tick(3601);
+  EXPECT_EQ(shownTime(), "2:00:00");
+}
+
+TEST_F(MainWindowTest, AGameAcrossMidnightKeepsItsTrueTime) {
+  clock.startAt(QDateTime(QDate(2003, 5, 1), QTime(23, 59, 58)));
+  startClock();
+  tick(5);
+  EXPECT_EQ(shownTime(), "0:00:05");
+}
+
+TEST_F(MainWindowTest, ASuggestionEndsAfterThreeTicksButTheDemoRunsOn) {
+  startClock();
+  auto& demoMode = model::MainGame().slot(model::Slot::DemoMode);
+  demoMode = 1;
+  tick(2);
+  EXPECT_EQ(demoMode, 1);
+  tick();
+  EXPECT_EQ(demoMode, 0);
+  demoMode = 3;
+  tick(10);
+  EXPECT_EQ(demoMode, 3);
+}
+
+TEST_F(MainWindowTest, APauseKeepsTheTimeAndEndsOnAKeyButNotOnAnAltKey) {
+  startClock();
+  tick(7);
+  EXPECT_EQ(shownTime(), "0:00:07");
+  bool pausedAfterAltKey = false;
+  QTimer::singleShot(0, window.get(), [&] {
+    QTest::keyClick(window->table(), Qt::Key_X, Qt::AltModifier);
+    pausedAfterAltKey = window->paused();
+    QTest::keyClick(window->table(), Qt::Key_A);
+  });
+  window->action("mnuPause")->trigger();
+  EXPECT_TRUE(pausedAfterAltKey);
+  EXPECT_FALSE(window->paused());
+  EXPECT_FALSE(window->action("mnuPause")->isChecked());
+  EXPECT_FALSE(window->hooks().hooked());
+  EXPECT_EQ(model::fnGetFlag(model::Flag::ClockRuns), 1);
+  // The paused span (the animation's frames) does not count.
+  EXPECT_GT(clock.tickCount(), 7000u);
+  window->Timer1Timer();
+  EXPECT_EQ(shownTime(), "0:00:07");
+}
+
+TEST_F(MainWindowTest, APauseEndsOnAClickAndAStoppedClockStaysStopped) {
+  QTimer::singleShot(0, window.get(), [&] { QTest::mouseClick(window->table(), Qt::LeftButton); });
+  window->action("mnuPause")->trigger();
+  EXPECT_FALSE(window->paused());
+  EXPECT_EQ(model::fnGetFlag(model::Flag::ClockRuns), 0);
+}
+
+TEST_F(MainWindowTest, TheBlockingHookSwallowsClicksKeysAndShortcutsButNotMovesOrAModalDialog) {
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  InputCounter counter;
+  window->table()->installEventFilter(&counter);
+  QSignalSpy undo(window->action("mnuUndo"), &QAction::triggered);
+  QTest::keyClick(window->table(), Qt::Key_Z, Qt::ControlModifier);
+  ASSERT_EQ(undo.count(), 1);
+  counter.keys = 0;
+
+  window->m_AppMessageBlockInput();
+  QTest::keyClick(window->table(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(counter.keys, 0);
+  QTest::keyClick(window->table(), Qt::Key_Space);
+  EXPECT_EQ(counter.keys, 0);
+  QTest::mouseClick(window->table(), Qt::LeftButton);
+  QTest::mouseMove(window->table(), QPoint(40, 40));
+  EXPECT_EQ(undo.count(), 1);
+  EXPECT_EQ(counter.presses, 0);
+  EXPECT_EQ(counter.keys, 0);
+  EXPECT_GT(counter.moves, 0);
+
+  QDialog dialog(window.get());
+  auto* edit = new QLineEdit(&dialog);
+  dialog.setModal(true);
+  dialog.show();
+  QTest::keyClick(edit, Qt::Key_Q);
+  EXPECT_EQ(edit->text(), "q");
+  dialog.hide();
+
+  window->SavedAppMessage();
+  QTest::mouseClick(window->table(), Qt::LeftButton);
+  EXPECT_EQ(counter.presses, 1);
+}
+
+TEST_F(MainWindowTest, TheInterruptHookStopsTheOperationAndSwallowsTheKey) {
+  InputCounter counter;
+  window->table()->installEventFilter(&counter);
+  model::fnSetFlag(model::Flag::InterruptibleRuns, 1);
+  model::MainGame().slot(model::Slot::PauseWait) = 2;
+  window->m_AppMessageInterrupt();
+  QTest::keyClick(window->table(), Qt::Key_A);
+  EXPECT_EQ(model::fnGetFlag(model::Flag::InterruptibleRuns), 0);
+  EXPECT_EQ(model::MainGame().slot(model::Slot::PauseWait), 0);
+  EXPECT_EQ(counter.keys, 0);
+  EXPECT_FALSE(window->StopInterruptible());
+}
+
+// ---- Closing
+
+TEST_F(MainWindowTest, WithoutConfirmQuitTheWindowClosesWithoutAQuestionAndStoresItsState) {
+  window->resize(640, 480);
+  EXPECT_TRUE(window->close());
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_TRUE(notes.entries.empty());
+  EXPECT_EQ(preference("MainWindowState_Maximized"), "N");
+  EXPECT_EQ(preference("MainWindowState_Width"), "640");
+  EXPECT_EQ(preference("MainWindowState_Height"), "480");
+  EXPECT_EQ(preference("Full_Screen"), "N");
+}
+
+TEST_F(MainWindowTest, ConfirmQuitAsksAndCancelKeepsTheWindow) {
+  setPreference("ConfirmQuit", "Y");
+  notes.yesNoAnswers = {false, true};
+  EXPECT_FALSE(window->close());
+  EXPECT_TRUE(window->isVisible());
+  ASSERT_EQ(notes.texts(RecordingNotifier::Kind::YesNo).size(), 1u);
+  EXPECT_EQ(notes.texts(RecordingNotifier::Kind::YesNo)[0], "Exit Kavelund 2003?");
+  EXPECT_TRUE(window->close());
+  EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(MainWindowTest, AMaximizedWindowStoresOnlyThatItIsMaximized) {
+  window->showMaximized();
+  EXPECT_TRUE(window->close());
+  EXPECT_EQ(preference("MainWindowState_Maximized"), "Y");
+  EXPECT_EQ(preference("MainWindowState_Left"), "<missing>");
+}
+
+TEST_F(MainWindowTest, ACloseWhileASuggestionShowsEndsItAndASecondCloseProceeds) {
+  model::MainGame().slot(model::Slot::DemoMode) = 1;
+  EXPECT_FALSE(window->close());
+  EXPECT_EQ(model::MainGame().slot(model::Slot::DemoMode), 0);
+  EXPECT_TRUE(window->close());
+}
+
+TEST_F(MainWindowTest, ACloseDuringThePauseIsRefusedAndCompletesWhenThePauseHasEnded) {
+  setPreference("ConfirmQuit", "Y");
+  notes.yesNoAnswers = {true};
+  int closed = 0;
+  window->setOnClosed([&] { ++closed; });
+  bool refused = false;
+  QTimer::singleShot(0, window.get(), [&] {
+    refused = !window->close();
+    EXPECT_TRUE(notes.entries.empty());
+  });
+  window->action("mnuPause")->trigger();
+  EXPECT_TRUE(refused);
+  EXPECT_FALSE(window->paused());
+  EXPECT_EQ(closed, 0);
+  settle();
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(closed, 1);
+  EXPECT_EQ(notes.texts(RecordingNotifier::Kind::YesNo).size(), 1u);
+}
+
+TEST_F(MainWindowTest, ExitClosesOnceTheHandlerHasReturned) {
+  int closed = 0;
+  window->setOnClosed([&] { ++closed; });
+  window->action("mnuEsci")->trigger();
+  EXPECT_EQ(closed, 0);
+  settle();
+  EXPECT_EQ(closed, 1);
+  EXPECT_FALSE(window->isVisible());
 }
 
 }  // namespace

@@ -1,0 +1,63 @@
+#include "ui/table_view.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "ui/main_window.h"
+
+namespace ui {
+namespace {
+// The default table colour (green $008000).
+const QColor kTableGreen(0, 128, 0);
+}  // namespace
+
+TableView::TableView(TfrmMain& owner) : QWidget(&owner), owner_(owner) {
+  setObjectName("imgSfondo");
+  setMouseTracking(true);
+  setFocusPolicy(Qt::StrongFocus);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TableView::paintEvent(QPaintEvent* event) {
+  ++paints_;
+  QPainter painter(this);
+  const QRect area = event->rect();
+  if (source_) {
+    const QImage& picture = source_();
+    if (!picture.isNull()) {
+      painter.drawImage(area.topLeft(), picture, area);
+      // What lies beyond the picture (a window grown since it was drawn) shows the table colour.
+      const QRegion rest = QRegion(area).subtracted(QRegion(picture.rect()));
+      for (const QRect& r : rest) painter.fillRect(r, kTableGreen);
+      return;
+    }
+  }
+  painter.fillRect(area, kTableGreen);
+}
+
+void TableView::mousePressEvent(QMouseEvent* event) {
+  const QPoint at = event->position().toPoint();
+  owner_.runHandler([&] { owner_.imgSfondoMouseDown(event->button(), event->modifiers(), at.x(), at.y()); });
+}
+
+void TableView::mouseMoveEvent(QMouseEvent* event) {
+  const QPoint at = event->position().toPoint();
+  owner_.runHandler([&] { owner_.imgSfondoMouseMove(at.x(), at.y()); });
+}
+
+void TableView::mouseReleaseEvent(QMouseEvent* event) {
+  const QPoint at = event->position().toPoint();
+  owner_.runHandler([&] { owner_.imgSfondoMouseUp(event->button(), at.x(), at.y()); });
+}
+
+void TableView::mouseDoubleClickEvent(QMouseEvent* event) {
+  const QPoint at = event->position().toPoint();
+  owner_.runHandler([&] { owner_.imgSfondoDblClick(at.x(), at.y()); });
+}
+
+void TableView::wheelEvent(QWheelEvent* event) {
+  // The table scrolls only while the scroll bar shows; without one the wheel does nothing.
+  event->ignore();
+}
+
+}  // namespace ui

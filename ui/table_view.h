@@ -1,0 +1,38 @@
+#pragma once
+// The table: the main window's client area below the toolbars. It shows the window surface (the
+// picture the table drawing keeps of the client area) and hands the mouse and the keys to the
+// main window. Painting only copies the picture; nothing of the game changes in a paint event.
+#include <QImage>
+#include <QWidget>
+#include <functional>
+
+namespace ui {
+
+class TfrmMain;
+
+class TableView final : public QWidget {
+  Q_OBJECT
+ public:
+  explicit TableView(TfrmMain& owner);
+
+  // The picture shown, in the widget's coordinates; the default green when it gives a null image.
+  void setSource(std::function<const QImage&()> source) { source_ = std::move(source); }
+  // Repaints the rectangle at once (the window surface's repaint handler).
+  void repaintNow(const QRect& rect) { repaint(rect); }
+  int paints() const { return paints_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+
+ private:
+  TfrmMain& owner_;
+  std::function<const QImage&()> source_;
+  int paints_ = 0;
+};
+
+}  // namespace ui
