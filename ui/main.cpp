@@ -28,6 +28,7 @@ int main(int argc, char* argv[]) {
     notifier.setParent(window.get());
     notifier.setUpdateMainWindows([&window] { window->fnUpdateMainWindows(); });
     window->FormCreate();
+    model::fnLoadSettingsAndGames();
     window->show();
     // Activation events do not reach every platform (a bare X server, the offscreen platform):
     // the first activation's duties are also posted once; they run only once either way.

@@ -15,6 +15,7 @@
 #include "platform/core/notifier.h"
 #include "platform/core/sound.h"
 #include "ui/main_menu.h"
+#include "ui/main_shell_hooks.h"
 #include "ui/table_view.h"
 
 namespace ui {
@@ -49,13 +50,20 @@ TfrmMain::TfrmMain(QWidget* owner) : QMainWindow(owner), hooks_(this) {
     if (state == Qt::ApplicationActive) runHandler([this] { m_AppActivate(); });
   });
   resize(800, 600);
+  shellHooks_ = std::make_unique<MainShellHooks>(*this);
+  model::setShellHooks(shellHooks_.get());
 }
 
-TfrmMain::~TfrmMain() { hooks_.restoreSaved(); }
+TfrmMain::~TfrmMain() {
+  hooks_.restoreSaved();
+  if (&model::shellHooks() == shellHooks_.get()) model::setShellHooks(nullptr);
+}
 
 void TfrmMain::FormCreate() {
   lblTempo->setText(QString::fromStdString(fnClockText(0)));
   SetToolBarLarge(toolBarLarge_, false);
+  // The program entry then loads the model (fnLoadSettingsAndGames), which calls back through
+  // the shell hooks to set the toolbars, panels and Autoplay from the preferences.
 }
 
 void TfrmMain::m_AppActivate() {

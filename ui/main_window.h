@@ -7,6 +7,7 @@
 #include <QImage>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "ui/app_hooks.h"
@@ -22,6 +23,7 @@ class QToolBar;
 
 namespace ui {
 
+class MainShellHooks;
 class TableView;
 
 class TfrmMain : public QMainWindow {
@@ -166,6 +168,7 @@ class TfrmMain : public QMainWindow {
   std::map<std::string, QMenu*> menus_;
 
   AppMessageHooks hooks_;
+  std::unique_ptr<MainShellHooks> shellHooks_;
   bool toolBarLarge_ = true;
   bool showMoves_ = false;
   int toolBarRepaints_ = 0;
