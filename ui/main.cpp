@@ -6,6 +6,7 @@
 #include "platform/core/help_viewer.h"
 #include "platform/ui/help_window.h"
 #include "platform/ui/qt_notifier.h"
+#include "ui/main_shell_hooks.h"
 #include "ui/main_window.h"
 
 int main(int argc, char* argv[]) {
@@ -21,10 +22,13 @@ int main(int argc, char* argv[]) {
   // The model is made before any window; the picture library, the preferences and the games are
   // loaded while the main window is being made, before it shows. A missing picture library or
   // game data file ends the program here with its message.
+  ui::MainShellHooks shellHooks;
+  model::setShellHooks(&shellHooks);
   model::fnCreateGameModel();
   int status = 0;
   {
     auto window = controls::C_TAdvancedForm::Create<ui::TfrmMain>(nullptr);
+    shellHooks.setWindow(window.get());
     notifier.setParent(window.get());
     notifier.setUpdateMainWindows([&window] { window->fnUpdateMainWindows(); });
     window->FormCreate();
@@ -36,8 +40,10 @@ int main(int argc, char* argv[]) {
     status = QApplication::exec();
     notifier.setUpdateMainWindows(nullptr);
     notifier.setParent(nullptr);
+    shellHooks.setWindow(nullptr);
   }
   model::fnFreeGameModel();
+  model::setShellHooks(nullptr);
   platform::setHelpViewer(nullptr);
   platform::setNotifier(nullptr);
   return status;

@@ -2,37 +2,70 @@
 
 #include <QAction>
 #include <QCursor>
+#include <QGuiApplication>
 #include <QPixmap>
+#include <QScreen>
 
 #include "model/startup_pictures.h"
+#include "table/card_metrics.h"
+#include "table/card_pictures.h"
+#include "table/card_sets.h"
 #include "ui/main_window.h"
 #include "ui/table_view.h"
 
 namespace ui {
 
+void MainShellHooks::createTablePictures() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const QSize size = screen ? screen->size() : QSize(1024, 768);
+  table::fnCreateTablePictures(size.width(), size.height());
+}
+
+void MainShellHooks::freeTablePictures() { table::fnFreeTablePictures(); }
+
 void MainShellHooks::keepApplicationMessageHandler() {
   // The saved handler is "no hook": putting it back lets every event pass.
-  window_.SavedAppMessage();
+  if (window_) window_->SavedAppMessage();
 }
 
-void MainShellHooks::setToolBarLarge(bool large, bool save) { window_.SetToolBarLarge(large, save); }
+void MainShellHooks::setToolBarLarge(bool large, bool save) {
+  if (window_) window_->SetToolBarLarge(large, save);
+}
 
-void MainShellHooks::setToolBarFlat(bool flat, bool save) { window_.SetToolBarFlat(flat, save); }
+void MainShellHooks::setToolBarFlat(bool flat, bool save) {
+  if (window_) window_->SetToolBarFlat(flat, save);
+}
+
+void MainShellHooks::checkDefaultCardSet() { table::fnCheckDefaultCardSet(); }
 
 void MainShellHooks::setTableCursor(int number) {
+  if (!window_) return;
   const model::TableCursor* cursor = model::fnRegisteredCursor(number);
-  if (!cursor) window_.table()->unsetCursor();
-  else if (cursor->systemHand) window_.table()->setCursor(Qt::PointingHandCursor);
-  else window_.table()->setCursor(QCursor(QPixmap::fromImage(cursor->image), cursor->hotSpot.x(), cursor->hotSpot.y()));
+  if (!cursor) window_->table()->unsetCursor();
+  else if (cursor->systemHand) window_->table()->setCursor(Qt::PointingHandCursor);
+  else window_->table()->setCursor(QCursor(QPixmap::fromImage(cursor->image), cursor->hotSpot.x(), cursor->hotSpot.y()));
 }
 
-void MainShellHooks::showTimePanel(bool show, bool save) { window_.fnShowTimePanel(show, save); }
-void MainShellHooks::showScorePanel(bool show, bool save) { window_.fnShowScorePanel(show, save); }
-void MainShellHooks::showMovesPanel(bool show, bool save) { window_.fnShowMovesPanel(show, save); }
+void MainShellHooks::showTimePanel(bool show, bool save) {
+  if (window_) window_->fnShowTimePanel(show, save);
+}
+
+void MainShellHooks::showScorePanel(bool show, bool save) {
+  if (window_) window_->fnShowScorePanel(show, save);
+}
+
+void MainShellHooks::showMovesPanel(bool show, bool save) {
+  if (window_) window_->fnShowMovesPanel(show, save);
+}
 
 void MainShellHooks::switchAutoplayOn() {
-  window_.action("mnuAutoPlay")->setChecked(false);
-  window_.mnuAutoPlayClick();
+  if (!window_) return;
+  window_->action("mnuAutoPlay")->setChecked(false);
+  window_->mnuAutoPlayClick();
 }
+
+void MainShellHooks::updateShadowOffset() { table::fnUpdateShadowOffset(); }
+
+void MainShellHooks::applyCardSetSize() { table::fnApplyCardSetSize(); }
 
 }  // namespace ui

@@ -1,5 +1,7 @@
 #pragma once
-// What the model's start-up and shutdown ask of the main window, answered by the window.
+// What the model's start-up and shutdown ask of the table and the main window. The program
+// installs one before the model is made (the table pictures come first); the main window is
+// attached once it exists, and what concerns it is skipped until then.
 #include "model/shell_hooks.h"
 
 namespace ui {
@@ -8,19 +10,24 @@ class TfrmMain;
 
 class MainShellHooks final : public model::ShellHooks {
  public:
-  explicit MainShellHooks(TfrmMain& window) : window_(window) {}
+  void setWindow(TfrmMain* window) { window_ = window; }
 
+  void createTablePictures() override;
+  void freeTablePictures() override;
   void keepApplicationMessageHandler() override;
   void setToolBarLarge(bool large, bool save) override;
   void setToolBarFlat(bool flat, bool save) override;
+  void checkDefaultCardSet() override;
   void setTableCursor(int number) override;
   void showTimePanel(bool show, bool save) override;
   void showScorePanel(bool show, bool save) override;
   void showMovesPanel(bool show, bool save) override;
   void switchAutoplayOn() override;
+  void updateShadowOffset() override;
+  void applyCardSetSize() override;
 
  private:
-  TfrmMain& window_;
+  TfrmMain* window_ = nullptr;
 };
 
 }  // namespace ui

@@ -7,7 +7,8 @@
 #include "model/colours.h"
 #include "model/game_model.h"
 #include "platform/core/clock.h"
-#include "platform/core/resource_library.h"
+#include "table/canvas.h"
+#include "table/library_pictures.h"
 #include "platform/core/notifier.h"
 #include "ui/main_window.h"
 #include "ui/table_view.h"
@@ -20,9 +21,13 @@ constexpr int kPauseFrameMs = 80;
 constexpr int kPauseStep = 3;
 constexpr platform::TColor kPauseGreen = 0x008000;
 
+// The pause pictures are drawn without their green.
+constexpr QRgb kPauseKey = qRgb(0, 128, 0);
+
 QImage pausePicture(const char* name) {
-  const platform::ResourceLibrary* library = platform::pictureLibrary();
-  return library ? library->bitmap(name) : QImage();
+  QImage picture;
+  if (!table::fnLoadLibraryBitmap(picture, name)) return {};
+  return picture;
 }
 
 }  // namespace
@@ -66,7 +71,7 @@ void TfrmMain::m_AppMessageInterrupt() {
   hooks_.setHandler(AppMessageHooks::interrupt([this] { StopInterruptible(); }));
 }
 
-bool TfrmMain::paused() const { return action("mnuPause")->isChecked() && !pauseScreen_.isNull(); }
+bool TfrmMain::paused() const { return pauseRunning_; }
 
 void TfrmMain::fnSetPause(bool on) {
   action("mnuPause")->setChecked(on);
@@ -75,9 +80,10 @@ void TfrmMain::fnSetPause(bool on) {
     endPause();
     return;
   }
-  if (paused()) return;
-  fnRefreshClock();
+  if (pauseRunning_) return;
+  pauseRunning_ = true;
   pauseWasClockRunning_ = model::fnGetFlag(model::Flag::ClockRuns) != 0;
+  if (pauseWasClockRunning_) fnRefreshClock();
   model::fnSetFlag(model::Flag::ClockRuns, 0);
   model::fnSetClockValue(model::ClockValue::PauseStart, model::fnDateTimeToDays(platform::clock().now()));
   hooks_.setHandler(AppMessageHooks::pause([this] { fnSetPause(false); }));
@@ -86,26 +92,32 @@ void TfrmMain::fnSetPause(bool on) {
 }
 
 void TfrmMain::pauseLoop() {
-  const QImage first = pausePicture("BMP_PAUSE_1");
-  const QImage second = pausePicture("BMP_PAUSE_2");
+  table::Surface& background = table::BackgroundBitmap();
+  table::Surface& tableBitmap = table::TableBitmap();
+  table::Surface& window = table::WindowSurface();
   const int width = imgSfondo->width();
   const int height = imgSfondo->height();
-  pauseScreen_ = QImage(width + 1, height + 1, QImage::Format_RGB32);
+  const QRect screen(0, 0, width + 1, height + 1);
   {
-    QPainter painter(&pauseScreen_);
-    model::fnGradientVertical(painter, pauseScreen_.rect(), kPauseGreen, 0x000000);
+    table::CanvasPainter painter(background);
+    if (deviceColors() > 256) model::fnGradientVertical(*painter, screen, kPauseGreen, 0x000000);
+    else painter->fillRect(screen, QColor(0, 128, 0));
   }
-  const QImage background = pauseScreen_;
+  table::copyRect(background, screen, tableBitmap, screen.topLeft());
+  table::copyRect(background, screen, window, screen.topLeft());
+
+  const QImage first = pausePicture("BMP_PAUSE_1");
+  const QImage second = pausePicture("BMP_PAUSE_2");
   const int x1 = std::max(5, (width - first.width() + 1) / 2);
   const int y1 = std::max(100, (height - first.height() - second.height() - 45 + 1) / 2);
   const int x2 = std::max(5, (width - second.width() + 1) / 2);
+  const int y2 = y1 + first.height() + 15;
   const int sweep = x1 - x2 + 2;
-  {
-    QPainter painter(&pauseScreen_);
-    if (!second.isNull()) painter.drawImage(x2, y1 + first.height() + 15, second);
-  }
-  imgSfondo->setSource([this]() -> const QImage& { return pauseScreen_; });
-  imgSfondo->repaint();
+  if (!first.isNull()) tableBitmap.drawImageTransparent(QPoint(x1, y1), first, kPauseKey);
+  if (!second.isNull()) tableBitmap.drawImageTransparent(QPoint(x2, y2), second, kPauseKey);
+  const QRect shown(x1 - sweep, y1, first.width() + 2 * sweep, y2 + second.height() - y1);
+  table::copyRect(tableBitmap, shown, window, shown.topLeft());
+
   // The first picture sweeps across the width of the second, 2 pixels beyond each side, until
   // the pause ends (the pause item loses its check mark).
   int left = x1;
@@ -119,24 +131,24 @@ void TfrmMain::pauseLoop() {
       next = left;
       right = true;
     }
-    if (!first.isNull()) {
-      QPainter painter(&pauseScreen_);
-      painter.drawImage(QRect(left, y1, first.width(), first.height()), background,
-                        QRect(left, y1, first.width(), first.height()));
-      painter.drawImage(next, y1, first);
+    if (next != left) {
+      const QRect from(left, y1, first.width(), first.height());
+      table::copyRect(tableBitmap, from, tableBitmap, QPoint(next, y1));
+      const QRect strip = next > left ? QRect(left, y1, next - left, first.height())
+                                      : QRect(next + first.width(), y1, left - next, first.height());
+      table::copyRect(background, strip, tableBitmap, strip.topLeft());
+      left = next;
     }
-    left = next;
-    imgSfondo->repaint(QRect(x1 - sweep, y1, first.width() + 2 * sweep, first.height()));
+    table::copyRect(tableBitmap, shown, window, shown.topLeft());
     platform::clock().waitWithMessages(kPauseFrameMs);
   }
 }
 
 void TfrmMain::endPause() {
   action("mnuPause")->setChecked(false);
-  if (pauseScreen_.isNull() && !hooks_.hooked()) return;
+  if (!pauseRunning_) return;
+  pauseRunning_ = false;
   platform::BusyCursor busy;
-  pauseScreen_ = QImage();
-  imgSfondo->setSource(nullptr);
   fnRebuildTable();
   // The paused span does not count towards the game time; a clock that stood before the pause
   // stays stopped.
@@ -149,7 +161,5 @@ void TfrmMain::endPause() {
   }
   hooks_.restoreSaved();
 }
-
-void TfrmMain::fnRebuildTable() { imgSfondo->repaint(); }
 
 }  // namespace ui

@@ -17,6 +17,9 @@
 #include "model/links.h"
 #include "platform/core/resource_library.h"
 #include "platform/core/text.h"
+#include "table/background.h"
+#include "table/canvas.h"
+#include "table/table_preparation.h"
 #include "ui/main_menu.h"
 #include "ui/main_window.h"
 #include "ui/table_view.h"
@@ -410,6 +413,23 @@ int TfrmMain::StatusBarHeight() const { return statusBar()->isVisible() ? status
 int TfrmMain::StatusBarTop() const { return imgSfondo->height(); }
 
 void TfrmMain::fnPlaceStatusBar() {}
+
+void TfrmMain::fnRebuildTable() {
+  table::Surface& tableBitmap = table::TableBitmap();
+  // A game's rules are loaded once its table has been prepared; before that only the background
+  // shows.
+  if (model::rule(386) != 0) table::fnLayoutTable();
+  table::fnPaintBackgroundChoice(tableBitmap);
+  const QRect client(0, 0, clientWidth(), clientHeight());
+  table::copyRect(tableBitmap, client, table::WindowSurface(), client.topLeft());
+  auto& mainGame = model::MainGame();
+  if (mainGame.slot(model::Slot::TwoClickActive) == 1 && mainGame.slot(model::Slot::TwoClickCard) != 0) {
+    // A half-made two-click move is dropped.
+    mainGame.slot(model::Slot::TwoClickCard) = 0;
+    mainGame.slot(model::Slot::TwoClickCount) = 0;
+  }
+  imgSfondo->repaint();
+}
 
 void TfrmMain::mnuWebClick(const char* path) {
   model::fnOpenLink("HTTP", std::string("www.kavelund.example") + path);

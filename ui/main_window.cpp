@@ -14,8 +14,8 @@
 #include "model/game_model.h"
 #include "platform/core/notifier.h"
 #include "platform/core/sound.h"
+#include "table/canvas.h"
 #include "ui/main_menu.h"
-#include "ui/main_shell_hooks.h"
 #include "ui/table_view.h"
 
 namespace ui {
@@ -35,6 +35,13 @@ TfrmMain::TfrmMain(QWidget* owner) : QMainWindow(owner), hooks_(this) {
 
   imgSfondo = new TableView(*this);
   setCentralWidget(imgSfondo);
+  // Drawing on the window is drawing on the window surface, which the table widget shows.
+  table::WindowSurface().setRepaintHandler([this](const QRect& rect) { imgSfondo->repaint(rect); });
+  imgSfondo->setSource([]() -> const QImage& { return table::WindowSurface().image(); });
+  previousEngineHost_ = &engine::engineHost();
+  engine::setEngineHost(this);
+  previousTableHost_ = &table::tableHost();
+  table::setTableHost(this);
   createMenus();
   createToolBars();
   createPanels();
@@ -50,13 +57,13 @@ TfrmMain::TfrmMain(QWidget* owner) : QMainWindow(owner), hooks_(this) {
     if (state == Qt::ApplicationActive) runHandler([this] { m_AppActivate(); });
   });
   resize(800, 600);
-  shellHooks_ = std::make_unique<MainShellHooks>(*this);
-  model::setShellHooks(shellHooks_.get());
 }
 
 TfrmMain::~TfrmMain() {
   hooks_.restoreSaved();
-  if (&model::shellHooks() == shellHooks_.get()) model::setShellHooks(nullptr);
+  table::WindowSurface().setRepaintHandler(nullptr);
+  engine::setEngineHost(previousEngineHost_);
+  table::setTableHost(previousTableHost_);
 }
 
 void TfrmMain::FormCreate() {
@@ -198,6 +205,11 @@ void TfrmMain::showEvent(QShowEvent* event) {
 void TfrmMain::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
   fnPlaceStatusPanels();
+}
+
+void TfrmMain::FormResize() {
+  // The window surface is the client area: it follows the table widget's size.
+  table::WindowSurface().resize(imgSfondo->width(), imgSfondo->height(), qRgb(0, 128, 0));
   if (model::fnGetFlag(model::Flag::FirstActivationDue) != 0) return;
   fnRebuildTable();
 }

@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/engine_host.h"
+#include "table/table_host.h"
 #include "ui/app_hooks.h"
 #include "ui/status_panels.h"
 
@@ -23,19 +25,42 @@ class QToolBar;
 
 namespace ui {
 
-class MainShellHooks;
 class TableView;
 
-class TfrmMain : public QMainWindow {
+class TfrmMain : public QMainWindow, public engine::EngineHost, public table::TableHost {
   Q_OBJECT
  public:
+  // The window becomes the engine's and the table's host for its lifetime.
   explicit TfrmMain(QWidget* owner = nullptr);
   ~TfrmMain() override;
+
+  // ---- What the play engine asks of the window
+  void refreshCaption() override { fnSetMainCaption(); }
+  void setMovesText(std::string_view text) override;
+  void setScoreText(std::string_view text) override;
+  void setTimeText(std::string_view text) override;
+  std::string timeText() const override;
+
+  // ---- What the table asks of the window: sizes in the table's own coordinates (the client
+  // area is the table widget, below the toolbars and above the status bar) and the commands.
+  int screenWidth() const override;
+  int screenHeight() const override;
+  int deviceColors() const override;
+  int formHeight() const override { return frameGeometry().height(); }
+  int clientWidth() const override;
+  int clientHeight() const override;
+  void enableAutoplayCommand(bool enabled) override { fnEnableAutoplayCommand(enabled); }
+  void enableSaveCommand(bool enabled) override { fnEnableSaveCommand(enabled); }
+  void enableUndoRedoCommands(bool enabled) override { fnEnableUndoRedoCommands(enabled); }
+  void setMenuItemEnabled(table::MenuItem item, bool enabled) override;
+  void updateMainWindows() override { fnUpdateMainWindows(); }
 
   // ---- Life cycle
   // The window's creation work once its controls exist: the time label, and the model's loading
   // (through the start-up hook the program installs).
   void FormCreate();
+  // The table's size changed: the window surface follows, and the table is laid out again.
+  void FormResize();
   // The work of every activation of the application; the first one runs the start duties once.
   void m_AppActivate();
   // Start duties of the first activation that the program entry supplies (starting a game).
@@ -168,7 +193,8 @@ class TfrmMain : public QMainWindow {
   std::map<std::string, QMenu*> menus_;
 
   AppMessageHooks hooks_;
-  std::unique_ptr<MainShellHooks> shellHooks_;
+  engine::EngineHost* previousEngineHost_ = nullptr;
+  table::TableHost* previousTableHost_ = nullptr;
   bool toolBarLarge_ = true;
   bool showMoves_ = false;
   int toolBarRepaints_ = 0;
@@ -176,7 +202,7 @@ class TfrmMain : public QMainWindow {
   bool closePending_ = false;
   bool closed_ = false;
   bool pauseWasClockRunning_ = false;
-  QImage pauseScreen_;
+  bool pauseRunning_ = false;
   std::function<void()> firstActivationDuty_;
   std::function<void()> onClosed_;
 };

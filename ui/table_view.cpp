@@ -55,6 +55,11 @@ void TableView::mouseDoubleClickEvent(QMouseEvent* event) {
   owner_.runHandler([&] { owner_.imgSfondoDblClick(at.x(), at.y()); });
 }
 
+void TableView::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  owner_.FormResize();
+}
+
 void TableView::wheelEvent(QWheelEvent* event) {
   // The table scrolls only while the scroll bar shows; without one the wheel does nothing.
   event->ignore();
