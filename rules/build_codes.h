@@ -27,6 +27,7 @@ class Query {
   bool targetEmpty() const { return T <= 0; }
   bool targetMinusOne() const { return rT < 0; }
   bool sameSuit() const { return model::fnCardSuit(T) == model::fnCardSuit(M); }
+  bool sameSuitAs(int card) const { return model::fnCardSuit(card) == model::fnCardSuit(M); }
   bool sameColour() const { return model::fnIsRedCard(T) == model::fnIsRedCard(M); }
   bool differentColours() const { return !sameColour(); }
   bool up() const { return rM == rT + 1; }
@@ -50,6 +51,12 @@ class Query {
   bool fromReserve() const;  // -41..-21
   bool fromWaste() const { return place() == model::Place::Waste; }
   bool fromStockGroup() const { return place() < -41; }
+  // From tableau pile number first..last (1-based, as places count them).
+  bool fromPiles(int first, int last) const { return place() >= first && place() <= last; }
+  // The 0-based index of the reserve the card comes from, -1 when it does not.
+  int reserveIndex() const { return fromReserve() ? model::Place::FirstReserve - place() : -1; }
+  bool stockEmpty() const { return ctx.stock().empty(); }
+  bool wasteEmpty() const { return ctx.waste().empty(); }
 
  private:
   mutable int place_;
@@ -79,6 +86,9 @@ struct BuildRule {
 
 // The rule rows of each family of codes, each registered in its own unit.
 std::span<const BuildRule> sequenceBuildRules();
+std::span<const BuildRule> sourceBuildRules();
+std::span<const BuildRule> familyBuildRules();
+std::span<const BuildRule> patternBuildRules();
 
 // The generic build test with the given flag, group code and direction.
 bool genericBuildTest(const Query& q, bool flag, int code, int direction);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 
 #include "model/cards.h"
 #include "rules/build_codes.h"
@@ -20,9 +21,14 @@ inline constexpr int kHighestBlockCode = 182;
 class Dispatch {
  public:
   Dispatch() {
-    for (std::span<const BuildRule> rows : {sequenceBuildRules()})
-      for (const BuildRule& row : rows)
+    for (std::span<const BuildRule> rows :
+         {sequenceBuildRules(), sourceBuildRules(), familyBuildRules(), patternBuildRules()}) {
+      for (const BuildRule& row : rows) {
+        // Each code has one row, inside the table.
+        assert(row.code >= 0 && row.code <= kHighestBlockCode && !blocks_[static_cast<size_t>(row.code)]);
         if (row.code >= 0 && row.code <= kHighestBlockCode) blocks_[static_cast<size_t>(row.code)] = row.block;
+      }
+    }
   }
   RuleBlock find(int code) const {
     if (code < 0 || code > kHighestBlockCode) return nullptr;

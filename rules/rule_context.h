@@ -1,7 +1,7 @@
 #pragma once
 // What a rule query may read: the game model (rule table, pile lists, MainGame slots, settings,
 // flags and counters), read-only, plus the few facts of the play in progress that the model does
-// not hold (the height of the dragged group, where notices go). Rule
+// not hold (the height of the dragged group, where notices go, the newest stored undo state). Rule
 // queries take a RuleContext and never change the model.
 #include <string_view>
 
@@ -22,6 +22,14 @@ class MessageSink {
 class NotifierMessageSink : public MessageSink {
  public:
   void show(std::string_view text) override;
+};
+
+// The tableau of the newest stored undo state; the engine supplies it, tests fake it.
+class StoredStateView {
+ public:
+  virtual ~StoredStateView() = default;
+  // Tableau line k (0-based) of the newest stored state; empty when none is stored.
+  virtual std::string_view storedTableau(int k) const = 0;
 };
 
 class RuleContext {
@@ -65,6 +73,7 @@ class RuleContext {
   int cardHeight = 0;  // CardHeight: the height of one card
   bool singleCardDragged() const { return dragHeight == cardHeight; }
   MessageSink* messages = nullptr;
+  const StoredStateView* storedState = nullptr;
 
   void showMessage(std::string_view text) const;
 
