@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "random_table.h"
 #include "table_builder.h"
 
 namespace {
@@ -383,11 +384,68 @@ TEST_F(PlacementTest, TailOnlyTurnsYesIntoNo) {
   }
 }
 
-TEST_F(PlacementTest, RuleBlocksAreRegisteredOnce) {
-  const std::vector<int> codes = ruleBlockCodes();
-  EXPECT_TRUE(std::is_sorted(codes.begin(), codes.end()));
-  for (int code : {0, 1, 2, 3, 6, 8, 9, 13, 180, 183, -1, 400}) EXPECT_FALSE(hasRuleBlock(code)) << code;
-  for (int code : {4, 11, 14, 29, 37, 147, 178}) EXPECT_TRUE(hasRuleBlock(code)) << code;
+TEST_F(PlacementTest, EveryCodeWithARuleBlockIsDispatched) {
+  const std::vector<int> expected = {
+      4,   5,   7,   11,  12,  14,  15,  16,  17,  18,  19,  20,  21,  23,  24,  25,  26,  27,  28,  29,
+      30,  31,  32,  33,  34,  35,  36,  37,  38,  39,  40,  41,  42,  43,  44,  45,  46,  47,  48,  49,
+      50,  51,  52,  53,  54,  55,  56,  57,  58,  60,  61,  62,  63,  64,  67,  68,  69,  70,  71,  72,
+      73,  75,  76,  77,  78,  79,  80,  81,  82,  83,  86,  87,  91,  92,  93,  94,  95,  96,  97,  98,
+      99,  100, 101, 102, 104, 105, 106, 108, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118, 120, 121,
+      122, 123, 124, 125, 126, 127, 128, 129, 130, 131, 132, 133, 134, 135, 136, 137, 138, 139, 140, 141,
+      142, 143, 144, 147, 148, 149, 150, 151, 152, 153, 155, 156, 157, 158, 159, 160, 162, 163, 164, 165,
+      166, 167, 168, 169, 170, 171, 172, 173, 174, 175, 176, 177, 178, 179, 181, 182};
+  EXPECT_EQ(expected.size(), 156u);
+  EXPECT_EQ(ruleBlockCodes(), expected);
+  for (int code : {-1, 183, 400}) EXPECT_FALSE(hasRuleBlock(code)) << code;
+}
+
+// A code without a rule block or group test answers exactly as code 2 with the same direction.
+TEST_F(PlacementTest, CodesWithoutARuleBlockAnswerAsCodeTwo) {
+  const int unlisted[] = {2, 8, 9, 10, 13, 22, 59, 65, 66, 74, 84, 85, 88, 89, 90, 103,
+                          107, 119, 145, 146, 154, 161, 180, 183, 250, 400, -1, -10};
+  for (unsigned seed = 1; seed <= 20; ++seed) {
+    rulestest::RandomTable random(seed);
+    random.deal();
+    RuleContext ctx;
+    for (int question = 0; question < 40; ++question) {
+      Placement p{random.anyCard(), random.anyCard(), random.between(-1, 14), random.between(-1, 14),
+                  random.between(-1, 3), 2, random.between(0, 1) == 1, random.between(0, 1) == 1,
+                  random.between(0, 15)};
+      const bool asCodeTwo = fnCanPlaceCard(ctx, p);
+      for (int code : unlisted) {
+        p.buildCode = code;
+        EXPECT_EQ(fnCanPlaceCard(ctx, p), asCodeTwo) << "seed " << seed << " code " << code;
+      }
+    }
+  }
+}
+
+// Codes that read a foundation beside the target refuse when it is missing or empty, at every
+// index up to the highest (run under the address sanitizer).
+TEST_F(PlacementTest, MissingOrEmptyFoundationsRefuse) {
+  struct Row {
+    int code;
+    const char* moving;
+    const char* top;  // the target foundation's card
+  } rows[] = {
+      {42, "KC", "QC"},  // the King needs foundation i + 6 to show a King
+      {97, "5S", "2H"},  // foundation i - [382]/2 gives the base rank
+      {120, "KS", ""},   // foundation i - 8 gives the suit
+      {173, "2S", "AS"},  // foundation 0 decides for all
+      {182, "5S", "4S"},  // foundation i + 8 gives the suit
+  };
+  for (const Row& r : rows) {
+    for (int i = 0; i < model::kFoundationLines; ++i) {
+      SCOPED_TRACE(std::to_string(r.code) + " at " + std::to_string(i));
+      model::resetGameModel();
+      table.piles(16, 40, 16).setup("T0=5S");
+      if (*r.top) table.foundation(i, r.top);
+      const int top = topCard(model::PileLists().foundations[static_cast<size_t>(i)]);
+      // Every foundation but the target is empty: whatever it reads is missing or empty.
+      EXPECT_FALSE(ask(Placement{top > 0 ? top : -1, card(r.moving), 1, 1, 1, r.code, true, true, i}));
+    }
+    for (int i : {16, 20, 39, -1}) EXPECT_FALSE(ask(Placement{-1, card(r.moving), 1, 1, 1, r.code, true, true, i}));
+  }
 }
 
 }  // namespace

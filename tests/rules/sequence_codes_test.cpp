@@ -1,54 +1,14 @@
 // The build codes that look only at the cards, the target pile and its neighbour foundations.
 #include <string>
 
-#include "rules/placement.h"
-#include "table_builder.h"
+#include "code_cases.h"
 
 namespace {
 
-using namespace rules;
-using rulestest::card;
-
-constexpr bool F = true;   // the target is foundation i
-constexpr bool Tb = false;  // the target is tableau pile i
-
-struct Case {
-  const char* what;
-  int code;
-  bool toFoundation;
-  int i;
-  const char* moving;
-  const char* piles;  // the table (Table::setup); the target's top card is read from it
-  bool ok;
-  int startRule = 1;
-  int direction = 1;
-  int target = -99;  // -99: the target pile's top card, or -1 when it is empty
-};
-
-class SequenceCodesTest : public rulestest::RulesTest {
- protected:
-  void check(const Case& c) {
-    SCOPED_TRACE(std::to_string(c.code) + ": " + c.what);
-    model::resetGameModel();
-    table.piles(16, 40, 16).setup(c.piles);
-    RuleContext ctx;
-    const std::string_view pile = c.toFoundation ? ctx.foundation(c.i) : ctx.tableau(c.i);
-    const int top = topCard(pile);
-    Placement p{c.target != -99 ? c.target : (top > 0 ? top : -1),
-                card(c.moving),
-                c.startRule,
-                c.startRule,
-                c.direction,
-                c.code,
-                c.toFoundation,
-                c.toFoundation,
-                c.i};
-    EXPECT_EQ(fnCanPlaceCard(ctx, p), c.ok);
-  }
-  void checkAll(std::initializer_list<Case> cases) {
-    for (const Case& c : cases) check(c);
-  }
-};
+using rulestest::Case;
+using rulestest::F;
+using rulestest::Tb;
+using SequenceCodesTest = rulestest::CodeCasesTest;
 
 TEST_F(SequenceCodesTest, StepsThatCountOnPastTheKing) {
   checkAll({

@@ -65,7 +65,8 @@ class Table {
     return *this;
   }
   // Several piles and rules at once: "F0=AH 2H; T3=KS; W=5C; r215=3" (F foundation, T tableau,
-  // R reserve by 0-based index; S stock, W waste, X second waste; r a rule value).
+  // R reserve by 0-based index; S stock, W waste, X second waste; r a rule value, g a game integer,
+  // s a MainGame slot, f a game flag; G the game id).
   Table& setup(std::string_view spec) {
     while (!spec.empty()) {
       const size_t end = spec.find(';');
@@ -85,6 +86,10 @@ class Table {
         case 'W': waste(value); break;
         case 'X': secondWaste(value); break;
         case 'r': rule(number, std::stoi(std::string(value))); break;
+        case 'g': model::fnSetGameInteger(number, std::stoi(std::string(value))); break;
+        case 's': slot(number, std::stoi(std::string(value))); break;
+        case 'f': flag(number, std::stoi(std::string(value))); break;
+        case 'G': game(std::stoi(std::string(value))); break;
         default: ADD_FAILURE() << "bad setup item " << item;
       }
     }
