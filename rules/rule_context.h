@@ -89,6 +89,5 @@ int bottomCard(std::string_view pile);
 int topCard(std::string_view pile);
 // The card under the top card; 0 when the pile holds fewer than two.
 int cardUnderTop(std::string_view pile);
-inline bool isEmpty(std::string_view pile) { return pile.empty(); }
 
 }  // namespace rules
