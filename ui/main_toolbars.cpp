@@ -420,8 +420,7 @@ void TfrmMain::fnRebuildTable() {
   // shows.
   if (model::rule(386) != 0) table::fnLayoutTable();
   table::fnPaintBackgroundChoice(tableBitmap);
-  const QRect client(0, 0, clientWidth(), clientHeight());
-  table::copyRect(tableBitmap, client, table::WindowSurface(), client.topLeft());
+  showTableBitmap();
   auto& mainGame = model::MainGame();
   if (mainGame.slot(model::Slot::TwoClickActive) == 1 && mainGame.slot(model::Slot::TwoClickCard) != 0) {
     // A half-made two-click move is dropped.

@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTimer>
@@ -46,6 +47,7 @@ TfrmMain::TfrmMain(QWidget* owner) : QMainWindow(owner), hooks_(this) {
   createToolBars();
   createPanels();
   createStatusBar();
+  createScrollBar();
 
   Timer1_ = new QTimer(this);
   Timer1_->setObjectName("Timer1");
@@ -210,6 +212,7 @@ void TfrmMain::resizeEvent(QResizeEvent* event) {
 void TfrmMain::FormResize() {
   // The window surface is the client area: it follows the table widget's size.
   table::WindowSurface().resize(imgSfondo->width(), imgSfondo->height(), qRgb(0, 128, 0));
+  if (scrBarMain->isVisible()) fnPlaceScrollBar();
   if (model::fnGetFlag(model::Flag::FirstActivationDue) != 0) return;
   fnRebuildTable();
 }

@@ -20,6 +20,7 @@ class QActionGroup;
 class QFrame;
 class QLabel;
 class QMenu;
+class QScrollBar;
 class QTimer;
 class QToolBar;
 
@@ -49,6 +50,9 @@ class TfrmMain : public QMainWindow, public engine::EngineHost, public table::Ta
   int formHeight() const override { return frameGeometry().height(); }
   int clientWidth() const override;
   int clientHeight() const override;
+  bool scrollBarVisible() const override;
+  int scrollBarWidth() const override;
+  int scrollBarPosition() const override;
   void enableAutoplayCommand(bool enabled) override { fnEnableAutoplayCommand(enabled); }
   void enableSaveCommand(bool enabled) override { fnEnableSaveCommand(enabled); }
   void enableUndoRedoCommands(bool enabled) override { fnEnableUndoRedoCommands(enabled); }
@@ -128,6 +132,17 @@ class TfrmMain : public QMainWindow, public engine::EngineHost, public table::Ta
   void fnPlaceStatusBar();
   // Rebuilds and shows the table picture of the current game.
   void fnRebuildTable();
+  // Copies the visible part of the table picture onto the window.
+  void showTableBitmap();
+
+  // ---- The vertical scroll bar
+  void fnApplyScrollOffset(bool useTwin, bool repaint);
+  void fnHideScrollBar();
+  void fnPlaceScrollBar();
+  void fnUpdateScrollBar();
+  // The mouse wheel: `steps` down (negative up); true when the table scrolled.
+  bool wheelScroll(int steps);
+  QScrollBar* scrollBar() const { return scrBarMain; }
 
   QLabel* timeLabel() const { return lblTempo; }
   QLabel* movesLabel() const { return lblMoves; }
@@ -161,6 +176,7 @@ class TfrmMain : public QMainWindow, public engine::EngineHost, public table::Ta
   void createToolBars();
   void createPanels();
   void createStatusBar();
+  void createScrollBar();
   QToolBar* createToolBar(const char* name, bool small);
   void loadToolBarPictures();
   void connectCommand(const char* name, void (TfrmMain::*handler)());
@@ -188,6 +204,7 @@ class TfrmMain : public QMainWindow, public engine::EngineHost, public table::Ta
   QLabel* lblScore = nullptr;
   QLabel* lblScore2 = nullptr;
   QMenu* popTB = nullptr;
+  QScrollBar* scrBarMain = nullptr;
   QTimer* Timer1_ = nullptr;
   std::map<std::string, QAction*> actions_;
   std::map<std::string, QMenu*> menus_;

@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 #include "ui/main_window.h"
 
@@ -62,7 +63,9 @@ void TableView::resizeEvent(QResizeEvent* event) {
 
 void TableView::wheelEvent(QWheelEvent* event) {
   // The table scrolls only while the scroll bar shows; without one the wheel does nothing.
-  event->ignore();
+  const int steps = -event->angleDelta().y() / 120;
+  if (steps != 0 && owner_.wheelScroll(steps)) event->accept();
+  else event->ignore();
 }
 
 }  // namespace ui

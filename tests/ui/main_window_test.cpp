@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTest>
@@ -25,6 +26,9 @@
 #include "model/game_model.h"
 #include "platform/core/clock.h"
 #include "support/model_files_fixture.h"
+#include "table/canvas.h"
+#include "table/card_metrics.h"
+#include "table/card_pictures.h"
 #include "ui/main_menu.h"
 #include "ui/table_view.h"
 
@@ -468,3 +472,66 @@ TEST_F(MainWindowTest, ExitClosesOnceTheHandlerHasReturned) {
 }
 
 }  // namespace
+
+// ---- The scroll bar
+
+class MainWindowScrollTest : public MainWindowTest {
+ protected:
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    table::fnCreateTablePictures(800, 600);
+    table::setCardSize(71, 96);
+    model::fnSetSetting(model::Setting::VertScrollBar, 1, "Y");
+    model::RuleTable()[3] = 1;  // the tableau fans downwards
+  }
+  void TearDown() override {
+    table::fnFreeTablePictures();
+    MainWindowTest::TearDown();
+  }
+  void layOutTo(int lowest) {
+    model::MainGame().slot(model::Slot::LowestDrawnY) = static_cast<int16_t>(lowest);
+    window->fnUpdateScrollBar();
+  }
+};
+
+TEST_F(MainWindowScrollTest, ATallTableShowsTheScrollBarOnceAndTheWheelMovesIt) {
+  const int client = window->clientHeight();
+  const int pictureHeight = table::TableBitmap().height();
+  EXPECT_FALSE(window->wheelScroll(1));
+  layOutTo(client - 10);
+  EXPECT_FALSE(window->scrollBarVisible());
+
+  layOutTo(client + 200);
+  ASSERT_TRUE(window->scrollBarVisible());
+  const int overflow = 2 * 96 + 200;
+  EXPECT_EQ(table::TableBitmap().height(), pictureHeight + overflow);
+  EXPECT_EQ(table::BackgroundBitmap().height(), pictureHeight + overflow);
+  EXPECT_EQ(window->scrollBar()->maximum(), 100 + overflow - 30);
+  // Laying out the same table again grows nothing.
+  layOutTo(client + 200);
+  EXPECT_EQ(window->scrollBar()->maximum(), 100 + overflow - 30);
+  EXPECT_EQ(table::TableBitmap().height(), pictureHeight + overflow);
+
+  model::MainGame().slot(model::Slot::FoundationYCopy) = 300;
+  EXPECT_TRUE(window->wheelScroll(2));
+  EXPECT_EQ(window->scrollBarPosition(), 120);
+  EXPECT_EQ(model::MainGame().slot(model::Slot::ScrollOffset), 120);
+  EXPECT_EQ(model::MainGame().slot(model::Slot::FoundationYScrolledCopy), 180);
+
+  // A table that fits again hides it and scrolls back to the top.
+  layOutTo(client - 10);
+  EXPECT_FALSE(window->scrollBarVisible());
+  EXPECT_EQ(model::MainGame().slot(model::Slot::ScrollOffset), 0);
+}
+
+TEST_F(MainWindowScrollTest, GamesThatDoNotGrowDownwardsAndTheSwitchOffNeverScroll) {
+  model::RuleTable()[3] = 2;
+  layOutTo(window->clientHeight() + 500);
+  EXPECT_FALSE(window->scrollBarVisible());
+  model::RuleTable()[3] = 1;
+  layOutTo(window->clientHeight() + 500);
+  ASSERT_TRUE(window->scrollBarVisible());
+  model::fnSetSetting(model::Setting::VertScrollBar, 1, "N");
+  layOutTo(window->clientHeight() + 500);
+  EXPECT_FALSE(window->scrollBarVisible());
+}
