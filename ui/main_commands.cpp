@@ -2,6 +2,7 @@
 #include <QAction>
 
 #include "model/game_model.h"
+#include "model/rules_help.h"
 #include "ui/main_window.h"
 
 namespace ui {
@@ -26,6 +27,8 @@ void TfrmMain::setAutoplay(bool on) {
 }
 
 void TfrmMain::mnuTutorSuggestMoveClick() {}
+
+void TfrmMain::mnuRulesClick() { model::fnShowGameRules(-1, ""); }
 
 void TfrmMain::FormKeyPress(QChar key) {
   if (key == QChar(27)) return;  // Esc leaves full-screen mode, which this window does not offer yet

@@ -39,7 +39,7 @@ constexpr int kScorePanelWidth = 100;
 const char* const kAvailableCommands[] = {
     "mnuNew",  "mnuEsci",    "mnuUndo",     "mnuRedo",
     "mnuPause", "mnuQuitGame", "mnuAutoPlay", "mnuKavelundHomePage",
-    "mnuProductNews", "mnuUpdate",
+    "mnuProductNews", "mnuUpdate", "mnuRules",
 };
 
 // Swallows the status-tip events of the toolbars: their hints show only as tool-tips.
@@ -149,6 +149,7 @@ void TfrmMain::createMenus() {
   connectCommand("mnuQuitGame", &TfrmMain::mnuQuitGameClick);
   connectCommand("mnuAutoPlay", &TfrmMain::mnuAutoPlayClick);
   connectCommand("mnuTutorSuggestMove", &TfrmMain::mnuTutorSuggestMoveClick);
+  connectCommand("mnuRules", &TfrmMain::mnuRulesClick);
   connect(action("mnuKavelundHomePage"), &QAction::triggered, this, [this] { mnuWebClick(""); });
   connect(action("mnuProductNews"), &QAction::triggered, this, [this] { mnuWebClick("/whatsnew.htm"); });
   connect(action("mnuUpdate"), &QAction::triggered, this, [this] { mnuWebClick("/download.htm"); });

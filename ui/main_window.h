@@ -87,6 +87,7 @@ class TfrmMain : public QMainWindow, public engine::EngineHost, public table::Ta
   void mnuAutoPlayClick();
   void setAutoplay(bool on);
   void mnuTutorSuggestMoveClick();
+  void mnuRulesClick();
   void mnuWebClick(const char* path);
   // The player's key presses on the table (Space clicks the stock, Esc, M).
   void FormKeyPress(QChar key);

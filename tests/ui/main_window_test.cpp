@@ -25,6 +25,7 @@
 #include "model/data_folder.h"
 #include "model/game_model.h"
 #include "platform/core/clock.h"
+#include "platform/core/help_viewer.h"
 #include "support/model_files_fixture.h"
 #include "table/canvas.h"
 #include "table/card_metrics.h"
@@ -164,7 +165,7 @@ TEST_F(MainWindowTest, CommandsOfLaterPartsStayDisabledWhateverTheGameEnables) {
   for (const char* name : {"mnuNew", "mnuUndo", "mnuRedo", "mnuPause", "mnuQuitGame", "mnuAutoPlay", "mnuEsci"})
     EXPECT_TRUE(window->action(name)->isEnabled()) << name;
   for (const char* name : {"mnuOpen", "mnuRestartGame", "mnuSave", "mnuSelect", "mnuHoldAndExit", "mnuGameStatistics",
-                           "mnuCustomize", "mnuSeriesManager", "mnuRules", "mnuFullScreen"})
+                           "mnuCustomize", "mnuSeriesManager", "mnuContents", "mnuFullScreen"})
     EXPECT_FALSE(window->action(name)->isEnabled()) << name;
   window->fnEnableGameCommands(false);
   for (const char* name : {"mnuNew", "mnuUndo", "mnuRedo", "mnuPause", "mnuQuitGame", "mnuAutoPlay"})
@@ -284,6 +285,17 @@ TEST_F(MainWindowTest, CaptionShowsGamePlayerAndNumberAndIsNotSetAgainWhenUnchan
   QSignalSpy changes(window.get(), &QWidget::windowTitleChanged);
   window->fnSetMainCaption();
   EXPECT_EQ(changes.count(), 0);
+}
+
+TEST_F(MainWindowTest, F1ShowsTheRulesOfTheGameInPlay) {
+  platform::RecordingHelpViewer help;
+  platform::ScopedHelpViewer scopedHelp(help);
+  model::fnSetSetting(model::Setting::GameId, 4, "17");
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  QTest::keyClick(window->table(), Qt::Key_F1);
+  ASSERT_EQ(help.topics.size(), 1u);
+  EXPECT_EQ(help.topics[0].topic, 3017);
 }
 
 // ---- Timer, pause and hooks
