@@ -58,10 +58,12 @@ class FamilyHost {
   // ---- Where cards lie on the table ----
   // The position of a card `cardsAbove` cards below the top of the named pile (beyondTop: the
   // place one past the top).
-  virtual int pileCardX(std::string_view /*pileName*/, int /*pileIndex*/, int /*cardsAbove*/, bool /*beyondTop*/) const {
+  virtual int pileCardX(std::string_view /*pileName*/, int /*pileIndex*/, int /*cardsAbove*/,
+                        bool /*beyondTop*/) const {
     return 0;
   }
-  virtual int pileCardY(std::string_view /*pileName*/, int /*pileIndex*/, int /*cardsAbove*/, bool /*beyondTop*/) const {
+  virtual int pileCardY(std::string_view /*pileName*/, int /*pileIndex*/, int /*cardsAbove*/,
+                        bool /*beyondTop*/) const {
     return 0;
   }
   // The card's rectangle; false when the card is not on the table.
