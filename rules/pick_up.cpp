@@ -8,6 +8,7 @@
 #include "model/game_model.h"
 #include "model/pile_ops.h"
 #include "model/table_geometry.h"
+#include "rules/grid_predicates.h"
 #include "rules/placement_callers.h"
 
 namespace rules {
@@ -96,6 +97,8 @@ PickUp pickUpAnswer(const RuleContext& ctx, int card, bool toEmptyPile) {
       return answer(onTableau(place) && atOpenEndOfRow(ctx.tableau(place - 1), card));
     case PickUpRule::SingleOrDraw:
       return count == 1 ? PickUp::Allowed : PickUp::DrawDue;
+    case PickUpRule::ThreeRowPileFree:
+      return answer(fnThreeRowPileFree(ctx, card));
     case PickUpRule::WholeFanOrSingle:
       return answer(onTableau(place) && (pileFanKind(ctx, place - 1) == 1 || count == 1));
     case PickUpRule::FreeCells:

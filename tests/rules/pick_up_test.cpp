@@ -75,6 +75,12 @@ TEST_F(PickUpTest, RulesByTheSizeOfTheGroup) {
       // Single cards; a group would be the Draw.
       {-17, "", "9S", false, A},
       {-17, "", "TD", false, PickUp::DrawDue},
+      // Three rows of twelve: a pile only when nothing lies after it in its column (i + 12, i + 24).
+      {-18, "r383=36; T2=QC", "QC", false, PickUp::Allowed},
+      {-18, "r383=36; T2=QC; T14=JD", "QC", false, PickUp::Refused},
+      {-18, "r383=36; T2=QC; T26=JD", "QC", false, PickUp::Refused},
+      {-18, "r383=36; T14=QC; T26=JD", "QC", false, PickUp::Refused},
+      {-18, "r383=36; T14=QC; T26=JD", "JD", false, PickUp::Allowed},
       // Groups only off piles fanned down (kind 1); single cards from the tableau.
       {-20, "r3=1", "QH", false, A},
       {-20, "r3=2", "QH", false, N},
