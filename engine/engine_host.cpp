@@ -1,5 +1,8 @@
 #include "engine/engine_host.h"
 
+#include "model/game_model.h"
+#include "platform/core/notifier.h"
+
 namespace engine {
 namespace {
 
@@ -11,6 +14,10 @@ EngineHost& silentHost() {
 EngineHost* currentHost = nullptr;
 
 }  // namespace
+
+bool EngineHost::confirm(std::string_view text) { return platform::notifier().askYesNo(text); }
+
+void EngineHost::drawTable(bool /*animateDeal*/) { model::MainGame().slot(model::Slot::TableShown) = 1; }
 
 EngineHost& engineHost() { return currentHost ? *currentHost : silentHost(); }
 

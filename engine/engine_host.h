@@ -1,25 +1,164 @@
 #pragma once
 // What the play engine needs of the main window, as one seam: the window implements it, tests and
-// the headless driver install their own. Every method does nothing by default, so a host fills in
-// only what it shows; the engine never reaches a widget any other way.
+// the headless driver install their own. Every method does nothing by default (or answers
+// "nothing there"), so a host fills in only what it shows; the engine never reaches a widget any
+// other way. Drawing goes through here too: the engine decides what changes on the table, the
+// host draws it.
+#include <QDateTime>
 #include <string>
 #include <string_view>
 
 namespace engine {
 
+// Commands of the main window that the engine enables and disables on its own.
+enum class Command {
+  Pause,           // "P&ause"
+  QuitGame,        // "&Quit game"
+  InsertBookmark,  // "Insert &bookmark"
+  GoToBookmark,    // "&Go to bookmark"
+};
+
+// The player's answer in the series-end window.
+enum class SeriesChoice { Cancel, NextGame, QuitSeries };
+
+// The result of a finished game as the records receive it.
+struct GameResult {
+  bool won = false;
+  int seconds = 0;     // playing time
+  QDateTime end;       // when the game ended
+  int gameId = -1;
+  std::string player;
+  std::string scoringCode;
+  int score = 0;
+};
+
 class EngineHost {
  public:
   virtual ~EngineHost() = default;
 
-  // The caption shows the game's name and number; called after a new game number is drawn.
+  // ---- Caption and labels ----
+  // The caption shows the game's name, number and player.
   virtual void refreshCaption() {}
-
-  // The labels beside the table. The time label is also the store of the playing time, so a host
-  // without a window must keep the text it was given.
+  // The labels beside the table.
   virtual void setMovesText(std::string_view /*text*/) {}
   virtual void setScoreText(std::string_view /*text*/) {}
   virtual void setTimeText(std::string_view /*text*/) {}
   virtual std::string timeText() const { return {}; }
+  // The main timer's duties other than the clock (pile pop-up, timed family actions, suggestion
+  // time-out), run once when the clock is refreshed.
+  virtual void timerTick() {}
+
+  // ---- The main window ----
+  // Repaints the main window and the windows in front of the table at once.
+  virtual void updateMainWindows() {}
+  // Every game command on or off (New, Restart, Save...), with all toolbar copies.
+  virtual void enableGameCommands(bool /*enabled*/) {}
+  // False while the game commands are off (the New toolbar button is disabled).
+  virtual bool gameCommandsEnabled() const { return true; }
+  virtual void enableCommand(Command /*command*/, bool /*enabled*/) {}
+  // The Autoplay command: whether it can be used, whether it is on (check mark, buttons down), and
+  // switching it as its click handler does.
+  virtual bool autoplayCommandEnabled() const { return false; }
+  virtual bool autoplayOn() const { return false; }
+  virtual void switchAutoplay(bool /*on*/) {}
+  virtual void hideCribbagePanel() {}
+  // Hides the pile-size pop-up and the redeals panel when shown.
+  virtual void hidePileSizePanels() {}
+  // Clears the pile information of the status bar.
+  virtual void clearPileInfo() {}
+  // A new game has no file yet: the save dialog's file name is emptied.
+  virtual void clearSaveFileName() {}
+  virtual void hideScrollBar() {}
+  // Re-decides the scroll bar after the table has grown.
+  virtual void updateScrollBar() {}
+  // The press on the stock shown pressed and released (the stock picture only).
+  virtual void showStockDown() {}
+  virtual void showStockUp() {}
+  // Input hooks: while blocked, presses and keys are swallowed (never input to a modal dialog);
+  // while interruptible, a press or key stops the running operation.
+  virtual void blockInput(bool /*blocked*/) {}
+  virtual void interruptInput(bool /*on*/) {}
+  // Closes the main window (a close asked for during the winning animation).
+  virtual void closeMainWindow() {}
+  // Closes the game demo window when it is shown.
+  virtual void closeDemoWindow() {}
+  // The random appearance of a new start, when the player asked for one.
+  virtual void applyRandomAppearance() {}
+
+  // ---- Questions ----
+  // The confirmation box with OK and Cancel; true for OK.
+  virtual bool confirm(std::string_view text);
+  // The series-end window, shown modally with the caption.
+  virtual SeriesChoice askSeriesEnd(std::string_view /*caption*/) { return SeriesChoice::Cancel; }
+
+  // ---- The card counter window ----
+  virtual bool cardCounterVisible() const { return false; }
+  virtual void cardCounterDrawEmpty() {}
+  virtual void cardCounterRefresh() {}
+  virtual void cardCounterRebuild() {}
+  // The card leaves the counter area of its old pile kind and enters `area` (1 stock, 2 waste,
+  // 3 second waste, 4 tableau, 5 foundation, 6 reserve); card -1 rebuilds the whole counter.
+  virtual void cardCounterUpdate(int /*card*/, int /*area*/) {}
+  virtual void cardCounterWasteTop(int /*area*/) {}
+
+  // ---- Game lists of the choosers ----
+  virtual void addRecentGameNumber(std::string_view /*number*/) {}
+  virtual void addLastPlayedGame(int /*gameId*/) {}
+  // The chooser re-icons its trees for a new player or after a result, when it shows won and lost.
+  virtual void chooserPlayerChanged() {}
+  virtual void chooserRefreshGameIcons() {}
+  // A won game leaves the fast-search window's list of lost games.
+  virtual void removeFastSearchGame() {}
+
+  // ---- After a game: the records and the series ----
+  virtual void ensureStatisticsFiles() {}
+  virtual void appendGameLog(const GameResult& /*result*/) {}
+  virtual void appendProgression(const GameResult& /*result*/) {}
+  virtual void recordGameResult(const GameResult& /*result*/) {}
+  virtual void updateSingleGameValues(const GameResult& /*result*/) {}
+  virtual void enterHiScore(const GameResult& /*result*/) {}
+  virtual void addMultiPlayerResult(const GameResult& /*result*/) {}
+  virtual void playWinningAnimation() {}
+  virtual void showGameWonWindow() {}
+  // The name of the running series, for the series-end window's caption.
+  virtual std::string currentSeriesName() const { return {}; }
+  virtual void seriesRecordResult(const GameResult& /*result*/) {}
+  // Counts the game in play and starts the next game of the series.
+  virtual void seriesNextGame(bool /*countGameInPlay*/) {}
+  // Ends the series without asking.
+  virtual void quitSeries() {}
+  virtual void seriesShowTotalScore() {}
+
+  // ---- Drawing, on the window and on the table bitmap ----
+  // The chosen background into the table bitmap; the bare background onto the window and bitmap.
+  virtual void paintBackground() {}
+  virtual void blitBackground() {}
+  // Draws every pile (with the deal animation when asked) and marks the table drawn (MainGame
+  // slot 100). A host without a window only marks it.
+  virtual void drawTable(bool animateDeal);
+  virtual void showTableBitmap() {}
+  // The selected cards of the pairing families drawn marked.
+  virtual void drawSelectedCards() {}
+  // card -1 flies a card back.
+  virtual void animateCardFlight(int /*card*/, int /*fromX*/, int /*fromY*/, int /*toX*/, int /*toY*/) {}
+  // The dragged picture lands at x, y.
+  virtual void moveDragImage(int /*x*/, int /*y*/) {}
+  // One card face (or a card back with card -1) at x, y.
+  virtual void drawCard(int /*card*/, int /*x*/, int /*y*/) {}
+  // The empty-pile picture of a kind (1 stock, 2 waste, 6 tableau...) at x, y.
+  virtual void drawPilePlaceholder(int /*kind*/, int /*x*/, int /*y*/) {}
+  // A pile drawn again as it now is: group 0 stock group, 1 foundations, 2 tableau, 3 reserves.
+  virtual void redrawPile(int /*group*/, int /*index*/) {}
+  // The table as if the card (single) or the card and those on it were lifted off.
+  virtual void redrawWithoutCard(int /*card*/, bool /*single*/) {}
+  // The family labels and marks that follow the score and the foundations.
+  virtual void drawNextRankLabels() {}
+  virtual void drawFamily93Labels() {}
+  virtual void drawJokerLabels() {}
+  virtual void drawColumnSums() {}
+  virtual void drawPileCountLabels() {}
+  virtual void drawFamily68Labels(int /*foundation*/) {}
+  virtual void highlightFullFoundations(int /*foundation*/) {}
 };
 
 // The host in use: one that does nothing until the window or a test installs another.

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/deal.h"
+#include "engine/tried_moves.h"
+#include "engine/undo.h"
 #include "model/game_model.h"
 #include "model/settings_record.h"
 #include "model/snapshot.h"
@@ -15,6 +17,8 @@ HeadlessSession::HeadlessSession(HeadlessOptions options)
   notifier_.yesNoAnswers = std::move(options.yesNoAnswers);
   platform::seedRandom(options.seed);
   model::resetGameModel();
+  resetUndoStore();
+  fnClearTriedMoves(true);
   applyHeadlessSettings();
 }
 

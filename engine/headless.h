@@ -36,7 +36,8 @@ struct HeadlessOptions {
 };
 
 // The headless profile, in force for the lifetime of the session. The model starts fresh with the
-// profile's settings; the previous clock, notifier, sound backend and host come back at the end.
+// profile's settings and empty undo stores; the previous clock, notifier, sound backend and host
+// come back at the end.
 class HeadlessSession {
  public:
   explicit HeadlessSession(HeadlessOptions options = {});

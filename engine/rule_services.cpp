@@ -1,5 +1,9 @@
 #include "engine/rule_services.h"
 
+#include "engine/undo.h"
+#include "rules/family_host.h"
+#include "rules/won_tests.h"
+
 namespace engine {
 namespace {
 
@@ -10,11 +14,25 @@ RuleServices& defaultServices() {
 
 RuleServices* currentServices = nullptr;
 
+// The stored positions of the undo side, as the stalled-position test reads them.
+class StoredPositions final : public rules::FamilyHost {
+ public:
+  int storedPositionCount() const override { return fnStoredStateCount(); }
+  std::string storedLine(int k, int group, int line) const override { return fnStoredLine(k, group, line); }
+};
+
 }  // namespace
 
 bool RuleServices::canPlaceCard(const rules::Placement& question) {
   // No message sink: the deal and the automatic moves never stop on a box.
   return rules::fnCanPlaceCard(rules::RuleContext(), question);
+}
+
+bool RuleServices::checkStalledPosition() {
+  rules::RuleContext ctx;
+  rules::NotifierMessageSink sink;
+  ctx.messages = &sink;
+  return rules::fnCheckStalledPosition(ctx, StoredPositions());
 }
 
 RuleServices& ruleServices() { return currentServices ? *currentServices : defaultServices(); }

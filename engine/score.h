@@ -1,10 +1,47 @@
 #pragma once
-// The score of the game in play, as far as the deal needs it.
+// The won test and the score of the game in play. The score lives in the settings record (122/6)
+// as decimal text and may be negative; the won flag is GameFlags 8, which the move executor sets
+// from fnIsGameWon after every move.
+#include <string_view>
 
 namespace engine {
 
-// Adds the points that `cards` cards bring to the score. The scoring rules are not built yet: until
-// they are, this does nothing.
+// Rule table entries the score and the won test read.
+namespace ScoreRule {
+inline constexpr int Bonus = 48;
+inline constexpr int ShortDeck = 49;
+inline constexpr int MaximumScore = 52;
+inline constexpr int TargetScore = 53;
+inline constexpr int SpecialGameCode = 54;
+inline constexpr int FoundationBuild = 87;
+inline constexpr int DeckCards = 386;
+inline constexpr int Jokers = 389;
+}  // namespace ScoreRule
+
+inline constexpr std::string_view kGameLostMessage = "The game is lost.";
+
+// Whether the game in play is won now, by the test of its family (the default test for most).
+// It changes no state; the Ninety-One family announces its sum the first time it is reached.
+bool fnIsGameWon();
+// Stock, waste, tableau piles and reserves in play all empty.
+bool fnDefaultGameWon();
+// The standard score: 0 unless the scoring code is "01"; otherwise a base for the deck, five
+// points for each bonus card, minus five for each joker, plus five for every card on the second
+// waste and on the foundations in play.
+int fnStandardScore();
+// The won test of the descending-runs family, which also gives its score.
+bool fnKingDownRunsResult(int& score);
+// The score of the game in play by its family, without showing or storing it; false for the
+// poker-square families, which show and store their own.
+bool fnComputeScore(int& score);
+// Recomputes the score, shows it, stores it and refreshes the series' total, then the family
+// labels. In the rotating-clock family a fourth King reaching its pile before the game is complete
+// ends the game as lost.
+void fnUpdateScore();
+// The stored score as a number.
+int fnCurrentScore();
+// Adds five points a card to the stored score under scoring code "01" (the poker-square and
+// cribbage families excepted), shows and stores it.
 void fnAddScorePoints(int cards);
 
 }  // namespace engine

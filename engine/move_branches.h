@@ -1,0 +1,48 @@
+#pragma once
+// The branches of the move executor: each carries out one kind of target word inside the
+// executor's frame and says what it did. Only the executor calls them.
+#include <string>
+#include <string_view>
+
+#include "model/game_model.h"
+
+namespace engine {
+
+struct MoveOutcome {
+  bool made = false;       // carried out (or pointed out while a suggestion is shown)
+  bool uncovered = false;  // a card left a tableau pile
+  int lastCard = 0;        // the card last handled
+  int lastY = 0;           // where it was placed (for the scroll extent)
+};
+
+// The pile words: "Dest" n, "Dest_Autoplay" n, "Fila" n, "Appogg" n, "Waste", "Stock02".
+MoveOutcome fnMoveCardToPile(int card, std::string_view target);
+// "Mazzo", "Mazzo_Vis", "Mazzo_Waste", "Mazzo_Redeal".
+MoveOutcome fnStockClick(std::string_view word);
+// "Add_Tableaus", "Add_Tableaus_Last", "Add_Tableau_" dd, "Fill_Tableaus", "Add_Reserves",
+// "Add_Reserve_" d; `first` is 1 for the first call of a series.
+MoveOutcome fnDealFromStock(int first, std::string_view word);
+// "Selezionate_Dest", "Selezionate_Dest_Deck", "Selezionate_Reserve".
+MoveOutcome fnRemoveSelection(std::string_view word);
+// "Selezionate_Fila": one stock card into every empty tableau pile.
+MoveOutcome fnStockToEmptyPiles();
+// "Stock_To_Pile_Monte_Carlo": the tableau's gaps close, then empty piles are refilled.
+MoveOutcome fnCloseTableauGaps();
+
+// Shared steps of the branches.
+bool demoShowsOnly();      // DemoMode 1: point the command out, do not carry it out
+bool demoPointsFirst();    // DemoMode other than 0
+void setWonFlag();         // GameFlags 8 := fnIsGameWon
+// The pile list line of a card place (tableau 1..40, foundation -1..-16, reserve -21..-36, the
+// stock group -99..-97); nullptr for no pile.
+std::string* lineOfPlace(int place);
+// The pile name of a card place, with its 0-based index in its group; empty for no pile.
+std::string pileNameOfPlace(int place, int& index);
+// Window position of the top of a pile (beyondTop: where the next card goes).
+int pileTopX(std::string_view pileName, int index, bool beyondTop);
+int pileTopY(std::string_view pileName, int index, bool beyondTop);
+// Appends the stock's top card to the line face up ("1") or down ("0") and flies it there from
+// the stock; 0 when the stock is empty.
+int dealStockCard(model::StringList& list, int line, std::string_view pileName, int pileIndex, bool faceDown);
+
+}  // namespace engine

@@ -1,0 +1,164 @@
+// The frame every command runs in: the opening-move rule before it; after it the empty-stock
+// picture, the score, the scroll extent, the turn-up of uncovered cards, the end of the redo
+// chain, the move count and the families' follow-ups.
+#include "engine/move_executor.h"
+
+#include "engine/automatic_moves.h"
+#include "engine/engine_host.h"
+#include "engine/game_over.h"
+#include "engine/move_branches.h"
+#include "engine/rule_services.h"
+#include "engine/score.h"
+#include "engine/status_labels.h"
+#include "engine/tried_moves.h"
+#include "engine/undo.h"
+#include "model/cards.h"
+#include "model/game_model.h"
+#include "model/pile_ops.h"
+#include "table/card_metrics.h"
+#include "table/table_host.h"
+
+namespace engine {
+namespace {
+
+constexpr int kDemoRuns = 3;
+constexpr int kStalledFamily = 60;
+
+int dragHeightValue = 0;
+
+bool stockNearlyGone() {
+  const model::StringList& stock = model::PileLists().stock;
+  return stock[0].empty() && model::pileGroupCount(stock[1]) <= 1;
+}
+
+int family() { return model::rule(MoveRule::SpecialGameCode); }
+
+MoveOutcome dispatch(int card, std::string_view target) {
+  if (target.starts_with("Mazzo")) return fnStockClick(target);
+  if (target.starts_with("Dest") || target.starts_with("Fila") || target.starts_with("Appogg") ||
+      target == "Waste" || target == "Stock02")
+    return fnMoveCardToPile(card, target);
+  if (target.starts_with("Add_Tableau") || target.starts_with("Add_Reserve") || target == "Fill_Tableaus" ||
+      target == "Add_Tableaus_Last")
+    return fnDealFromStock(card, target);
+  if (target == "Selezionate_Dest" || target == "Selezionate_Dest_Deck" || target == "Selezionate_Reserve")
+    return fnRemoveSelection(target);
+  if (target == "Selezionate_Fila") return fnStockToEmptyPiles();
+  if (target == "Stock_To_Pile_Monte_Carlo") return fnCloseTableauGaps();
+  return {};
+}
+
+// Families that take over the score after a move.
+void rescore(const MoveOutcome& outcome) {
+  switch (family()) {
+    case 9:
+    case 59: ruleServices().scorePokerSquares(outcome.lastCard); break;
+    case 77:
+      if (model::PileLists().stock[1].empty()) ruleServices().scoreCribbageSquare();
+      break;
+    case 76: break;
+    default: fnUpdateScore(); break;
+  }
+}
+
+void followUpsBeforeScore() {
+  if (family() == 88) {
+    ruleServices().collapsePiles();
+    setWonFlag();
+  } else if (family() == 89) {
+    ruleServices().fillGridGaps();
+  }
+}
+
+void followUpsAfterMove(int card, std::string_view target) {
+  const model::TPileLists& piles = model::PileLists();
+  switch (family()) {
+    case 30: {
+      const int rank = model::fnCardRank(card);
+      if (target.starts_with("Dest") && (rank == 11 || rank == 13)) ruleServices().royalAutoMove(card);
+      break;
+    }
+    case 76:
+      if (!piles.tableau[2].empty() && !piles.tableau[3].empty() && piles.tableau[10].empty()) {
+        ruleServices().cribbageDealRound();
+        if (piles.stock[0].empty()) {
+          ruleServices().cribbageDealRound();
+          fnGameOver();
+        }
+      }
+      break;
+    case 80: model::fnTrimTableauHoles(); break;
+    case 86:
+      ruleServices().findGridRuns();
+      setWonFlag();
+      break;
+    default: break;
+  }
+}
+
+void scrollExtent(const MoveOutcome& outcome) {
+  model::TMainGame& game = model::MainGame();
+  const int height = fnDragHeight() > 0 ? fnDragHeight() : table::CardHeight();
+  const int reach = outcome.lastY + height + table::tableHost().scrollBarPosition();
+  if (game.slot(model::Slot::LowestDrawnY) < reach) {
+    game.slot(model::Slot::LowestDrawnY) = static_cast<int16_t>(reach);
+    engineHost().updateScrollBar();
+  }
+}
+
+}  // namespace
+
+int fnDragHeight() { return dragHeightValue; }
+void fnSetDragHeight(int height) { dragHeightValue = height; }
+
+bool fnOpeningMoveAllowed(int card, std::string_view target) {
+  if (model::rule(MoveRule::OpeningRule) != 1) return true;
+  if (model::MainGame().slot(model::Slot::FillPhase) != 0) return true;
+  return model::fnCardPlace(card) >= 1 && target.starts_with("Dest");
+}
+
+bool fnExecuteMove(int cardOrCount, std::string_view target) {
+  model::TMainGame& game = model::MainGame();
+  EngineHost& host = engineHost();
+  if (model::rule(MoveRule::OpeningRule) != 0 && game.slot(model::Slot::FillPhase) == 0 &&
+      !fnOpeningMoveAllowed(cardOrCount, target))
+    return false;
+  // A refused deal of the stalled-position family is no command at all: not even counted.
+  if (target.starts_with("Mazzo") && family() == kStalledFamily && !ruleServices().checkStalledPosition())
+    return false;
+
+  const bool stockWasGone = stockNearlyGone();
+  const MoveOutcome outcome = dispatch(cardOrCount, target);
+  if (!stockWasGone && stockNearlyGone())
+    host.drawPilePlaceholder(model::PileKind::Stock, game.GetStockX(0), game.GetStockY(0));
+
+  const int demoMode = game.slot(model::Slot::DemoMode);
+  if (outcome.made) {
+    game.slot(model::Slot::SuggestedMoveMade) = 0;
+    followUpsBeforeScore();
+    rescore(outcome);
+    scrollExtent(outcome);
+  }
+  if (outcome.uncovered && !(host.autoplayOn() && host.autoplayCommandEnabled())) fnTurnUpTableauTops();
+  if (outcome.made && (demoMode == 0 || demoMode == kDemoRuns)) fnPushUndoState(false, true);
+  if (game.slot(model::Slot::FillPhase) < 2) ++game.slot(model::Slot::FillPhase);
+  model::fnSetGameInteger(model::Integer::MovesMade, model::fnGetGameInteger(model::Integer::MovesMade) + 1);
+  fnShowMoves();
+  if (model::rule(MoveRule::FillAfterOpening) != 0 && game.slot(model::Slot::FillPhase) == 1) fnFillAfterOpening();
+  followUpsAfterMove(outcome.lastCard != 0 ? outcome.lastCard : cardOrCount, target);
+  if (outcome.made && demoMode != 0) {
+    fnClearTriedMoves(false);
+    if (game.slot(model::Slot::StatisticsDue) == -1) game.slot(model::Slot::StatisticsDue) = 0;
+  }
+  switch (family()) {
+    case 31: case 34: case 35: case 79: setWonFlag(); break;
+    case 52:
+    case 62:
+      if (target.starts_with("Appogg")) setWonFlag();
+      break;
+    default: break;
+  }
+  return outcome.made;
+}
+
+}  // namespace engine

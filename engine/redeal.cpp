@@ -1,0 +1,7 @@
+#include "engine/redeal.h"
+
+namespace engine {
+
+void fnRedeal() {}
+
+}  // namespace engine
