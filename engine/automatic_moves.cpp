@@ -4,6 +4,7 @@
 
 #include "engine/engine_host.h"
 #include "engine/move_executor.h"
+#include "engine/suggestion.h"
 #include "engine/undo.h"
 #include "model/cards.h"
 #include "model/game_model.h"
@@ -25,10 +26,14 @@ constexpr int kLiftDistance = 30;
 
 bool fnAutoplay(bool /*confirm*/) { return false; }
 
-bool fnFillEmptyTableaus() { return false; }
-
 void fnTurnUpTableauCard(int card, int x, int y, int tableauIndex) {
-  if (model::MainGame().slot(model::Slot::DemoMode) == kSuggestionShown) return;
+  const int demoMode = model::MainGame().slot(model::Slot::DemoMode);
+  if (demoMode != 0) {
+    setShownStep({ShownStep::Kind::TurnUp, card, model::PileKind::Tableau, tableauIndex, model::PileKind::Tableau,
+                  tableauIndex});
+    fnShowTurnUpArrow(x, y);
+    if (demoMode == kSuggestionShown) return;
+  }
   fnPushUndoState(true, true);
   model::fnSetFaceFlag(card, "1");
   EngineHost& host = engineHost();

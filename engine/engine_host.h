@@ -159,6 +159,18 @@ class EngineHost {
   virtual void drawPileCountLabels() {}
   virtual void drawFamily68Labels(int /*foundation*/) {}
   virtual void highlightFullFoundations(int /*foundation*/) {}
+
+  // ---- The suggested move and the game demo ----
+  // The suggestion's arrow from (fromX, fromY) to (toX, toY), drawn on the window only, so that
+  // showing the table bitmap again removes it (fnDrawSuggestionArrow draws it).
+  virtual void drawSuggestionArrow(int /*fromX*/, int /*fromY*/, int /*toX*/, int /*toY*/) {}
+  // The demo window's description line, repainted at once.
+  virtual void setDemoDescription(std::string_view /*text*/) {}
+  // "Game &Demo" on or off.
+  virtual void enableDemoCommand(bool /*enabled*/) {}
+  // The main timer stopped, and started again.
+  virtual void stopMainTimer() {}
+  virtual void startMainTimer() {}
 };
 
 // The host in use: one that does nothing until the window or a test installs another.

@@ -34,11 +34,4 @@ void fnRecordTriedMove(int card, int sourceKind, int sourceIndex, int targetKind
   if (text.size() > kLimit) text.erase(0, kTriedMoveLength);
 }
 
-bool fnDemoStockStep(int stockLine) {
-  constexpr int kSuggestionShown = 1;
-  if (model::MainGame().slot(model::Slot::DemoMode) == kSuggestionShown)
-    fnRecordTriedMove(0, 0, 0, 0, stockLine < 0 ? 0 : stockLine);
-  return false;
-}
-
 }  // namespace engine
