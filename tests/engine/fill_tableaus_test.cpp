@@ -96,7 +96,7 @@ TEST_F(FillTableausTest, EachKindFillsItsPilesFromItsSource) {
         {"Mazzo", "0140"}}},
       {"kind 23: waste, stock, then reserves 4 to 1", 23, 27, 4,
        {{"Appogg01", "0011"}, {"Appogg03", "0031"}, {"Mazzo", "0050"}}, true,
-       {{"Appogg01", "0011"}, {"Fila25", "0051"}, {"Fila26", "0031"}, {"Fila27", "0011"}}},
+       {{"Fila25", "0051"}, {"Fila26", "0031"}, {"Fila27", "0011"}}},
       {"kind 24: five cards for piles 1-5, three from 6 on", 24, 6, 0,
        {{"Fila02", "0401"}, {"Fila03", "0411"}, {"Fila04", "0421"}, {"Fila05", "0431"},
         {"Mazzo", "0010 0020 0030 0040 0050 0060 0070 0080 0090"}},

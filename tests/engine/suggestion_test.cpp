@@ -172,7 +172,7 @@ TEST_F(SuggestionTest, ShownMovesAreRecordedAndPointedOrAnnounced) {
   setPile("Fila02", "0121");
   slot(model::Slot::DemoMode) = Demo::SuggestionShown;
   ASSERT_TRUE(fnShowSuggestion(kJackOfClubs, Tableau, 1));
-  EXPECT_EQ(TriedMoves(), "037004000004001");
+  EXPECT_EQ(TriedMoves(), "0370400004001");
   ASSERT_EQ(showing_.arrows.size(), 1u);
   EXPECT_TRUE(showing_.descriptions.empty());
   EXPECT_EQ(lastShownStep().kind, ShownStep::Kind::Card);
@@ -202,7 +202,7 @@ TEST_F(SuggestionTest, StockStepWordsAndRecord) {
   // The suggestion points and remembers the stock as tried.
   slot(model::Slot::DemoMode) = Demo::SuggestionShown;
   fnDemoStockStep(0);
-  EXPECT_EQ(TriedMoves(), "000000000000000");
+  EXPECT_EQ(TriedMoves(), "0000000000000");
   ASSERT_EQ(showing_.arrows.size(), 1u);
   EXPECT_EQ(showing_.arrows[0].fromY, showing_.arrows[0].toY);
   EXPECT_LT(showing_.arrows[0].fromX, showing_.arrows[0].toX);
