@@ -171,6 +171,27 @@ class EngineHost {
   // The main timer stopped, and started again.
   virtual void stopMainTimer() {}
   virtual void startMainTimer() {}
+
+  // ---- The table's input cycle ----
+  // The table's pop-up menu at a window point.
+  virtual void popupTableMenu(int /*x*/, int /*y*/) {}
+  // Describes the pile under a point in the pile information (always: even when it did before).
+  virtual void showPileInfo(bool /*always*/, int /*x*/, int /*y*/) {}
+  // The vertical scroll bar beyond what the layout reads: its large change and maximum, and a new
+  // position, which the window takes into every pile position and repaints.
+  virtual int scrollBarLargeChange() const { return 0; }
+  virtual int scrollBarMaximum() const { return 0; }
+  virtual void scrollTable(int /*position*/) {}
+  // The pointer while a card is dragged: 0 the default cursor, otherwise the table cursor number.
+  virtual void setDragCursor(int /*cursor*/) {}
+  // The card counter window puts its highlighted card back to normal.
+  virtual void restoreCardCounterHighlight() {}
+  // Fills the drag picture with the card (with every card lying on it for a run).
+  virtual void drawDragImage(int /*card*/, bool /*run*/) {}
+  // Repaints from the table picture the place where a partly hidden card was shown whole.
+  virtual void restorePeek(int /*left*/, int /*top*/) {}
+  // Marks (or, called again, unmarks) the card a two-click move has picked.
+  virtual void invertCardRect(int /*left*/, int /*top*/, int /*right*/, int /*bottom*/) {}
 };
 
 // The host in use: one that does nothing until the window or a test installs another.

@@ -35,6 +35,10 @@ bool RuleServices::checkStalledPosition() {
   return rules::fnCheckStalledPosition(ctx, StoredPositions());
 }
 
+bool RuleServices::canPlaceCardIn(const rules::RuleContext& ctx, const rules::Placement& question) {
+  return rules::fnCanPlaceCard(ctx, question);
+}
+
 RuleServices& ruleServices() { return currentServices ? *currentServices : defaultServices(); }
 
 void setRuleServices(RuleServices* services) { currentServices = services; }

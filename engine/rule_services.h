@@ -13,6 +13,8 @@ class RuleServices {
   virtual ~RuleServices() = default;
   // May the card go onto the pile? Never changes the table and shows nothing.
   virtual bool canPlaceCard(const rules::Placement& question);
+  // The same question asked during play, with the facts of the drag in the context.
+  virtual bool canPlaceCardIn(const rules::RuleContext& ctx, const rules::Placement& question);
   // Moves every King to the bottom of its tableau pile.
   virtual void kingsToBottom() {}
   // The target digits of the sum families, taken from the game number.
