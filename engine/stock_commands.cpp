@@ -130,7 +130,12 @@ void turnStockCards(int line, MoveOutcome& outcome) {
     const int fromX = pileTopX("Mazzo", kStockLine, false), fromY = pileTopY("Mazzo", kStockLine, false);
     model::fnAppendCard(stockGroup(), line, card, "1");
     stock.resize(stock.size() - 3);
-    host.redrawPile(0, kStockLine);
+    if (stock.empty()) {
+      host.drawPilePlaceholder(model::PileKind::Stock, model::MainGame().GetStockX(kStockLine),
+                               model::MainGame().GetStockY(kStockLine));
+    } else {
+      host.redrawPile(0, kStockLine);
+    }
     const int toX = pileTopX(targetName, line, false), toY = pileTopY(targetName, line, false);
     if (animate) {
       const int rise = table::ShadowOffset();

@@ -13,28 +13,15 @@
 namespace engine {
 namespace {
 
-// Stored form of cards, all face up ("0011 0021"); 0 is a hole.
-std::string up(std::initializer_list<int> cards) {
-  std::string out;
-  for (const int card : cards) out += model::fnCardText(card) + (card > 0 ? "1" : "0");
-  return out;
-}
-std::string down(std::initializer_list<int> cards) {
-  std::string out;
-  for (const int card : cards) out += model::fnCardText(card) + "0";
-  return out;
-}
 // Thirteen cards of one suit, Ace first (suit 0 hearts .. 3 spades).
 std::string suit(int s) {
   std::string out;
   for (int r = 1; r <= 13; ++r) out += model::fnCardText(13 * s + r) + "1";
   return out;
 }
-// Card codes by rank and suit letter.
-int card(int rank, char suitLetter) {
-  const int s = suitLetter == 'H' ? 0 : suitLetter == 'D' ? 1 : suitLetter == 'C' ? 2 : 3;
-  return 13 * s + rank;
-}
+using testsupport::card;
+using testsupport::down;
+using testsupport::up;
 
 class ScoreTest : public testsupport::EngineTest {
  protected:

@@ -14,11 +14,7 @@
 namespace engine {
 namespace {
 
-std::string up(std::initializer_list<int> cards) {
-  std::string out;
-  for (const int card : cards) out += model::fnCardText(card) + (card > 0 ? "1" : "0");
-  return out;
-}
+using testsupport::up;
 
 class WonTest : public testsupport::EngineTest {
  protected:

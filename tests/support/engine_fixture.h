@@ -11,6 +11,7 @@
 
 #include "engine/headless.h"
 #include "engine/undo.h"
+#include "model/cards.h"
 #include "model/game_model.h"
 #include "model/settings_record.h"
 #include "model/snapshot.h"
@@ -19,6 +20,24 @@
 #include "table/pile_geometry.h"
 
 namespace testsupport {
+
+// Stored form of cards ("0011 0021" without the blanks): up() face up, down() face down; 0 is a
+// hole.
+inline std::string up(std::initializer_list<int> cards) {
+  std::string out;
+  for (const int c : cards) out += model::fnCardText(c) + (c > 0 ? "1" : "0");
+  return out;
+}
+inline std::string down(std::initializer_list<int> cards) {
+  std::string out;
+  for (const int c : cards) out += model::fnCardText(c) + "0";
+  return out;
+}
+// A card by rank (1..13) and suit letter (H, D, C, S).
+inline int card(int rank, char suitLetter) {
+  const int s = suitLetter == 'H' ? 0 : suitLetter == 'D' ? 1 : suitLetter == 'C' ? 2 : 3;
+  return 13 * s + rank;
+}
 
 class EngineTest : public ::testing::Test {
  protected:
