@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "model/game_model.h"
+#include "table/layout_context.h"
 
 namespace engine {
 
@@ -36,6 +37,8 @@ void setWonFlag();         // GameFlags 8 := fnIsGameWon
 // The pile list line of a card place (tableau 1..40, foundation -1..-16, reserve -21..-36, the
 // stock group -99..-97); nullptr for no pile.
 std::string* lineOfPlace(int place);
+// The group and 0-based index of a card place; false for no pile.
+bool pileOfPlace(int place, table::Group& group, int& index);
 // The pile name of a card place, with its 0-based index in its group; empty for no pile.
 std::string pileNameOfPlace(int place, int& index);
 // Window position of the top of a pile (beyondTop: where the next card goes).

@@ -224,38 +224,39 @@ bool demoPointsFirst() { return model::MainGame().slot(model::Slot::DemoMode) !=
 
 void setWonFlag() { model::fnSetFlag(model::Flag::GameWon, fnIsGameWon() ? 1 : 0); }
 
-std::string* lineOfPlace(int place) {
-  model::TPileLists& piles = model::PileLists();
-  if (place >= 1 && place <= model::kTableauLines) return &piles.tableau[static_cast<size_t>(place - 1)];
-  if (place <= -1 && place >= -model::kFoundationLines) return &piles.foundations[static_cast<size_t>(-place - 1)];
+bool pileOfPlace(int place, table::Group& group, int& index) {
   const int reserve = model::Place::FirstReserve - place;
-  if (reserve >= 0 && reserve < model::kReserveLines) return &piles.reserves[static_cast<size_t>(reserve)];
-  if (place >= model::Place::Stock && place <= model::Place::SecondWaste)
-    return &piles.stock[static_cast<size_t>(place - model::Place::Stock)];
-  return nullptr;
+  if (place >= 1 && place <= model::kTableauLines) {
+    group = table::Group::Tableau;
+    index = place - 1;
+  } else if (place <= -1 && place >= -model::kFoundationLines) {
+    group = table::Group::Foundation;
+    index = -place - 1;
+  } else if (reserve >= 0 && reserve < model::kReserveLines) {
+    group = table::Group::Reserve;
+    index = reserve;
+  } else if (place >= model::Place::Stock && place <= model::Place::SecondWaste) {
+    group = table::Group::Stock;
+    index = place - model::Place::Stock;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+std::string* lineOfPlace(int place) {
+  table::Group group = table::Group::Stock;
+  int index = 0;
+  if (!pileOfPlace(place, group, index)) return nullptr;
+  return &model::PileLists().group(static_cast<int>(group))[static_cast<size_t>(index)];
 }
 
 std::string pileNameOfPlace(int place, int& index) {
   static const std::string kStockNames[] = {"Mazzo", "Mazzo_Vis", "Mazzo_Waste"};
+  table::Group group = table::Group::Stock;
   index = 0;
-  if (place >= 1 && place <= model::kTableauLines) {
-    index = place - 1;
-    return table::pileName(table::Group::Tableau, index);
-  }
-  if (place <= -1 && place >= -model::kFoundationLines) {
-    index = -place - 1;
-    return table::pileName(table::Group::Foundation, index);
-  }
-  const int reserve = model::Place::FirstReserve - place;
-  if (reserve >= 0 && reserve < model::kReserveLines) {
-    index = reserve;
-    return table::pileName(table::Group::Reserve, index);
-  }
-  if (place >= model::Place::Stock && place <= model::Place::SecondWaste) {
-    index = place - model::Place::Stock;
-    return kStockNames[index];
-  }
-  return {};
+  if (!pileOfPlace(place, group, index)) return {};
+  return group == table::Group::Stock ? kStockNames[index] : table::pileName(group, index);
 }
 
 int pileTopX(std::string_view pileName, int index, bool beyondTop) {
@@ -293,36 +294,36 @@ MoveOutcome fnStockClick(std::string_view word) {
     if (demoPointsFirst() && !pointed) fnDemoStockStep(0);
     pointed = true;
   };
+  // The typed redeal and the turning back of the waste act on the release of a pressed stock;
+  // the press itself only shows the stock pressed.
+  auto onRelease = [&](const auto& act) {
+    if (!carriesOut()) return;
+    if (slot(model::Slot::StockPressed) != 1) {
+      host.showStockDown();
+      return;
+    }
+    releaseStockForDemo();
+    fnPushUndoState(true, true);
+    act();
+  };
 
   const int redealKind = model::rule(MoveRule::RedealKind);
   if (redealKind >= 1 && passesRemain() && (stockGroup()[kStockLine].empty() || redealKind == kEveryClickRedeal)) {
     typedRedeal = true;
     outcome.made = true;
     point();
-    if (carriesOut()) {
-      if (slot(model::Slot::StockPressed) == 1) {
-        releaseStockForDemo();
-        fnPushUndoState(true, true);
-        slot(model::Slot::PassNumber) += 1;
-        fnRedeal();
-      } else {
-        host.showStockDown();
-      }
-    }
+    onRelease([&] {
+      slot(model::Slot::PassNumber) += 1;
+      fnRedeal();
+    });
   } else if (word == "Mazzo_Vis" && stockGroup()[kStockLine].empty() &&
              model::pileGroupCount(stockGroup()[kWasteLine]) >= 2 && passesRemain()) {
     outcome.made = true;
     point();
-    if (carriesOut()) {
-      if (slot(model::Slot::StockPressed) == 1) {
-        releaseStockForDemo();
-        fnPushUndoState(true, true);
-        stored = true;
-        turnWasteBack();
-      } else {
-        host.showStockDown();
-      }
-    }
+    onRelease([&] {
+      stored = true;
+      turnWasteBack();
+    });
   }
   slot(model::Slot::FillingTableau) = 0;
 

@@ -141,6 +141,18 @@ TEST_F(StockCommandsTest, TheDealEndsWhenTheStockRunsOut) {
   EXPECT_EQ(fnStoredStateCount(), 1);
 }
 
+TEST_F(StockCommandsTest, ARowLayoutKeepsAHoleBeforeEveryDealtCard) {
+  setRule(MoveRule::TableauFanKind, 8);
+  setRule(model::Rule::TableauCount, 1);
+  setRule(MoveRule::TableauDealCode + 1, 1);
+  setPile("Fila01", up({card(1, 'H'), card(2, 'H')}));
+  setPile("Mazzo", down({kA, kB}));
+  EXPECT_TRUE(fnExecuteMove(1, "Add_Tableaus"));
+  EXPECT_TRUE(fnExecuteMove(0, "Add_Tableaus"));
+  EXPECT_EQ(table(), golden({{"Fila01", up({card(1, 'H'), card(2, 'H'), 0, kB, 0, kA})}}));
+  EXPECT_EQ(fnStoredStateCount(), 2);
+}
+
 TEST_F(StockCommandsTest, SingleDealWordsNameTheirPile) {
   for (const int k : {1, 2, 3, 4}) setRule(MoveRule::TableauDealCode + k, 1);
   setRule(MoveRule::ReserveDealCode + 2, 1);
