@@ -13,6 +13,7 @@
 #include "table/card_backs.h"
 #include "table/card_metrics.h"
 #include "table/card_pictures.h"
+#include "table/drag_image.h"
 #include "table/library_pictures.h"
 #include "table/table_host.h"
 
@@ -242,7 +243,7 @@ void fnApplyCardSetSize() {
   }
   int width = 0, height = 0;
   if (cardSizeOfLetter(sizeLetter(), width, height)) setCardSize(width, height);
-  cardPictures().dragImageRect = QRect(0, 0, CardWidth(), CardHeight());
+  resetDragState();
   fnLoadCardImages(false);
   DragImage().assign(CardImage(0).image());
 }

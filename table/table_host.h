@@ -3,7 +3,21 @@
 // commands whose availability follows the rules of the game in play. The main window installs its
 // own host; every method has a default, so that headless runs lay out a 1024 x 768 window without
 // frame, bars or scroll bar on the program's screen, and command changes go nowhere.
+#include <functional>
+#include <string>
+
 namespace table {
+
+// Where the table redraw puts the cribbage panels of the main window: the deals panel at (dealsX,
+// dealsY) showing `dealsLeft`, the score panel right of it by its own width plus `scoreGap`, the info
+// label showing `info`. Both panels are visible exactly when `visible` is set.
+struct CribbagePanels {
+  bool visible = false;
+  int dealsX = 0, dealsY = 0;
+  std::string dealsLeft;
+  int scoreGap = 0;
+  std::string info;
+};
 
 // Menu items that table preparation enables or disables.
 enum class MenuItem {
@@ -46,6 +60,19 @@ class TableHost {
   virtual void setMenuItemEnabled(MenuItem /*item*/, bool /*enabled*/) {}
   // Repaints the main window and the card counter and fast-search windows at once.
   virtual void updateMainWindows() {}
+
+  // The table redraw: the scroll bar goes back to position 0 and the window takes the offset over
+  // (the position copies, the score panel), without repainting.
+  virtual void scrollToTop() {}
+  // Shows or hides the scroll bar by LowestDrawnY (MainGame slot 105) and the client height.
+  virtual void updateScrollBar() {}
+  virtual void placeCribbagePanels(const CribbagePanels& /*panels*/) {}
+  // Runs `action` with the application's saved message handler in place of the current one.
+  virtual void runWithSavedAppMessage(const std::function<void()>& action) { action(); }
+  // What the table drawing asks of the play engine: how often a side-effect code occurs in the
+  // undo (1) or redo (2) journal, and the score recomputed.
+  virtual int journalCodeCount(int /*journal*/, int /*code*/) const { return 0; }
+  virtual void updateScore() {}
 };
 
 // The host in use.

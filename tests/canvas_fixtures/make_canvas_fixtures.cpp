@@ -1,12 +1,14 @@
 // Writes the trees of the canvas test libraries into the folder given as the only argument:
 //   sol/      the picture library: suit pictures of sets 001 (every size) and 003 (M, B), "CB004H",
-//             backs, "W?009", shadow and pile-edge strips, jokers, backgrounds "B012" and "B600"
+//             backs, the empty-place pictures "W?001".."W?022", "W?_WASTE", "W?_TABLEAU", shadow
+//             and pile-edge strips, jokers, backgrounds "B012" and "B600", the sound "Shuffle"
 //   soladd/   the extra-large extras
 //   c01/ d01/ b01/   add-on card sets, backs and a JPEG background
 // Every card cell is one flat colour that names its set, suit and rank (see cardColour), so tests
 // can tell which picture fed which card.
 #include <QColor>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
@@ -65,9 +67,43 @@ QImage backPicture(int w, int h) {
   return image;
 }
 
+// Must match the tests' copy: the flat colour of empty-place picture `suffix` ("001".."022", or 23
+// for "_WASTE" and 24 for "_TABLEAU"), with a dark frame one pixel wide.
+QRgb placeColour(int number) { return qRgb(100 + 6 * number, 180, 140); }
+
+QImage placePicture(int w, int h, int number) {
+  QImage image = flat(w, h, qRgb(30, 30, 30));
+  QPainter(&image).fillRect(1, 1, w - 2, h - 2, QColor::fromRgb(placeColour(number)));
+  return image;
+}
+
+// A short silent WAVE file.
+bool saveWave(const QString& relative) {
+  QByteArray data(64, '\x80');
+  QByteArray bytes("RIFF");
+  const auto le32 = [&](quint32 v) { for (int i = 0; i < 4; ++i) bytes.append(char((v >> (8 * i)) & 0xFF)); };
+  const auto le16 = [&](quint16 v) { bytes.append(char(v & 0xFF)).append(char(v >> 8)); };
+  le32(36 + quint32(data.size()));
+  bytes.append("WAVEfmt ");
+  le32(16), le16(1), le16(1), le32(8000), le32(8000), le16(1), le16(8);
+  bytes.append("data");
+  le32(quint32(data.size()));
+  bytes.append(data);
+  const QString path = root + "/" + relative;
+  QDir().mkpath(QFileInfo(path).path());
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 bool extras(const QString& tree, const Size& size) {
   const QString l(QChar::fromLatin1(size.letter));
-  bool ok = save(flat(size.width, size.height, qRgb(255, 255, 0)), tree + "/bitmap/W" + l + "009.png");
+  bool ok = true;
+  for (int number = 1; number <= 24; ++number) {
+    if (number == 9) continue;
+    const QString suffix = number == 23 ? "_WASTE" : number == 24 ? "_TABLEAU" : QString::asprintf("%03d", number);
+    ok &= save(placePicture(size.width, size.height, number), tree + "/bitmap/W" + l + suffix + ".png");
+  }
+  ok &= save(flat(size.width, size.height, qRgb(255, 255, 0)), tree + "/bitmap/W" + l + "009.png");
   ok &= save(flat(9, size.height + 2, qRgb(60, 60, 60)), tree + "/bitmap/SHADOW_" + l + "1.png");
   ok &= save(flat(size.width + 1, 9, qRgb(60, 60, 60)), tree + "/bitmap/SHADOW_" + l + "2.png");
   ok &= save(flat(16, size.height + 13, qRgb(0, 0, 255)), tree + "/bitmap/3D_BORDER_" + l + "1.png");
@@ -113,6 +149,7 @@ int main(int argc, char** argv) {
   }
   ok &= save(tile, "sol/bitmap/B012.png");
   ok &= save(flat(100, 80, qRgb(255, 128, 0)), "sol/bitmap/B600.png");
+  ok &= saveWave("sol/wave/Shuffle.wav");
 
   ok &= save(cardSetPicture(kSizes[2], 9), "c01/bitmap/B_TEST_SET.png");
   ok &= save(cardSetPicture(kSizes[0], 9), "c01/bitmap/B_CHILDREN.png");

@@ -21,6 +21,9 @@ class CanvasTest : public ModelFilesTest {
   // The flat colour of a card cell in the fixture libraries: set 1 or 3 (library sets) or 9 (the
   // add-on and the customized sets the tests write), suit 0..3, rank 1..13.
   static QRgb cardColour(int set, int suit, int rank) { return qRgb(20 + 40 * suit, 15 * rank, set * 20 + 20); }
+  // The inside colour of an empty-place picture "W?" + suffix: 1..22 by the suffix's number, 23
+  // for "_WASTE", 24 for "_TABLEAU" (the frame is one dark pixel wide).
+  static QRgb placeColour(int number) { return qRgb(100 + 6 * number, 180, 140); }
   // A card-set picture of 5 x 12 cells of `width` x `height` in the fixture colours of `set`.
   static QImage cardSetPicture(int width, int height, int set);
   // Writes a picture as a BMP file into the data folder (folders created); returns its path.

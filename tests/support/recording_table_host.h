@@ -1,7 +1,9 @@
 #pragma once
 // A TableHost for tests: window and screen metrics set by the test, every command change recorded
 // as a line of text ("autoplay 1", "menu SuggestMove 0", "update").
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "table/table_host.h"
@@ -47,6 +49,25 @@ class RecordingTableHost : public table::TableHost {
     record(std::string("menu ") + kNames[static_cast<int>(item)], enabled);
   }
   void updateMainWindows() override { calls.push_back("update"); }
+  void scrollToTop() override { calls.push_back("scrollToTop"); }
+  void updateScrollBar() override { calls.push_back("updateScrollBar"); }
+  void placeCribbagePanels(const table::CribbagePanels& p) override {
+    cribbage = p;
+    calls.push_back("cribbage");
+  }
+  void runWithSavedAppMessage(const std::function<void()>& action) override {
+    calls.push_back("savedAppMessage");
+    action();
+    calls.push_back("appMessageBack");
+  }
+  int journalCodeCount(int journal, int code) const override {
+    const auto found = journalCodes.find({journal, code});
+    return found == journalCodes.end() ? 0 : found->second;
+  }
+  void updateScore() override { calls.push_back("updateScore"); }
+
+  table::CribbagePanels cribbage;
+  std::map<std::pair<int, int>, int> journalCodes;  // (journal, code) -> count
 
  private:
   void record(const std::string& what, bool enabled) { calls.push_back(what + (enabled ? " 1" : " 0")); }

@@ -1,0 +1,218 @@
+#include "table/lifted_cards.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+#include "model/cards.h"
+#include "model/pile_ops.h"
+#include "model/settings_record.h"
+#include "model/table_geometry.h"
+#include "table/card_drawing.h"
+#include "table/card_metrics.h"
+#include "table/drag_image.h"
+#include "table/empty_places.h"
+#include "table/highlights.h"
+#include "table/pile_geometry.h"
+#include "table/pile_repaint.h"
+#include "table/table_redraw.h"
+
+namespace table {
+namespace {
+
+constexpr int kStockRedrawGame = 3;  // the game whose stock is drawn again after every lift
+
+RowLayoutEraser& rowLayoutEraser() {
+  static RowLayoutEraser eraser = nullptr;
+  return eraser;
+}
+
+bool in(int value, std::initializer_list<int> set) { return std::find(set.begin(), set.end(), value) != set.end(); }
+int slot(int index) { return model::MainGame().slot(index); }
+int inPlay(int ruleIndex, int most) { return std::clamp(model::rule(ruleIndex), 0, most); }
+bool irregularPilesOn() { return model::fnGetSetting(model::Setting::IrregularPiles, 1) != "N"; }
+
+bool shown(Group group, int index) { return pileShown(group, index); }
+
+void redraw(Group group, int index, Surface& canvas) { fnRedrawPile(pileName(group, index), 0, 0, canvas, false); }
+
+// The first pile of the group (from `first` on, among `count`) that lies lower than y and whose x
+// satisfies `nearX`; -1 when none.
+template <typename NearX>
+int firstLower(Group group, int first, int count, int y, NearX nearX) {
+  for (int j = first; j < count; ++j)
+    if (shown(group, j) && pileWindowY(group, j) > y && nearX(pileWindowX(group, j))) return j;
+  return -1;
+}
+
+bool overlapsAcross(int x, int other) { return other < x + CardWidth() && other + CardWidth() > x; }
+
+}  // namespace
+
+model::TPileLists& ScratchPileLists() {
+  static model::TPileLists scratch = [] {
+    model::TPileLists lists;
+    lists.makeEmptyLines();
+    return lists;
+  }();
+  return scratch;
+}
+
+void fnSavePileLists() { ScratchPileLists() = model::PileLists(); }
+
+void fnRestorePileLists() { model::PileLists() = ScratchPileLists(); }
+
+void setRowLayoutEraser(RowLayoutEraser eraser) { rowLayoutEraser() = eraser; }
+
+void fnEraseLiftedCards(const std::string& current, const std::string& saved, int x, Surface& canvas,
+                        std::string_view name) {
+  if (current.compare(0, saved.size(), saved) == 0) return;
+  const PileRef ref = parsePileName(name);
+  if (!ref.valid()) return;
+  const bool tableau = ref.group == Group::Tableau, reserve = ref.group == Group::Reserve;
+  const int kind = tableau ? groupFanKind(Group::Tableau, ref.index) : reserve ? model::rule(5) : 0;
+  if (tableau && kind == 3 && !current.empty()) return;
+  const int W = CardWidth(), H = CardHeight();
+  const int y0 = pileWindowY(ref.group, ref.index);
+
+  if (in(kind, {1, 5, 7, 12, 13})) {
+    const int y = fnPileCardY(name, ref.index, 0, true);
+    const int step = kind == 1 || kind == 7 ? slot(model::Slot::FanStepUpY) : slot(model::Slot::FanStepRowY);
+    fnBlitBackgroundRect(canvas, QRect(x - 2, y, W + 4, step + DragHeight()));
+    if (tableau && irregularPilesOn() && ref.index + 1 < kTableauPiles) redraw(Group::Tableau, ref.index + 1, canvas);
+    if (tableau && (kind == 1 || kind == 7)) {
+      const int below = firstLower(Group::Tableau, ref.index + 1, inPlay(model::Rule::TableauCount, kTableauPiles), y0,
+                                   [&](int other) { return other >= x && other < x + W; });
+      if (below >= 0) redraw(Group::Tableau, below, canvas);
+      const int reserveBelow = firstLower(Group::Reserve, 0, inPlay(model::Rule::ReserveCount, kReservePiles), y0,
+                                          [&](int other) { return overlapsAcross(x, other); });
+      if (reserveBelow >= 0) redraw(Group::Reserve, reserveBelow, canvas);
+    }
+    if (reserve && kind == 1) {
+      const int foundation = firstLower(Group::Foundation, 0, kFoundationPiles, y0,
+                                        [&](int other) { return overlapsAcross(x, other); });
+      if (foundation >= 0) redraw(Group::Foundation, foundation, canvas);
+    }
+  } else if (in(kind, {2, 4, 6, 10})) {
+    const QRect place(fnPileCardX(name, ref.index, 0, true), y0, W, H);
+    fnBlitBackgroundRect(canvas, place);
+    if (&canvas != &TableBitmap()) fnBlitBackgroundRect(TableBitmap(), place);
+    if (tableau) {
+      const auto level = [&](Group group, int first, int count) {
+        for (int j = first; j < count; ++j)
+          if (shown(group, j) && pileWindowX(group, j) > x && pileWindowY(group, j) >= y0 && pileWindowY(group, j) < y0 + H) return j;
+        return -1;
+      };
+      const int right = level(Group::Tableau, ref.index + 1, inPlay(model::Rule::TableauCount, kTableauPiles));
+      if (right >= 0) redraw(Group::Tableau, right, canvas);
+      const int foundation = level(Group::Foundation, 0, kFoundationPiles);
+      if (foundation >= 0) redraw(Group::Foundation, foundation, canvas);
+    }
+  }
+
+  if (tableau && current.empty()) fnDrawPilePlaceholder(PlaceKind::Tableau, x, y0, ref.index, canvas);
+  if (model::fnGetSettingInteger(model::Setting::GameId, 4, -1) == kStockRedrawGame) {
+    model::TMainGame& game = model::MainGame();
+    if (model::PileLists().stock[0].empty())
+      fnDrawPilePlaceholder(PlaceKind::Stock, game.GetStockX(0), game.GetStockY(0), 0, canvas);
+    else
+      fnDrawCardBack(game.GetStockX(0), game.GetStockY(0), H, canvas, true);
+  }
+}
+
+void fnRemoveCardAndRepaint(int card, bool holeMode) {
+  const int place = model::fnCardPlace(card);
+  const bool inTableau = place >= 1 && place <= kTableauPiles;
+  const bool inReserve = place <= model::Place::FirstReserve && place > model::Place::FirstReserve - kReservePiles;
+  const int tableauKind = model::rule(model::Rule::TableauFanKind);
+  if (!holeMode) {
+    // A run is cut from a tableau pile or a reserve; a card lying anywhere else leaves alone.
+    if (inTableau || inReserve)
+      model::fnCutCardRun(card);
+    else
+      model::fnRemoveCard(card);
+  } else {
+    if ((tableauKind == 8 || tableauKind == 9) && rowLayoutEraser()) rowLayoutEraser()(card);
+    bool hole = false;
+    if (tableauKind == 4) hole = place != model::Place::Stock && place != model::Place::Waste;
+    if (tableauKind == 12) hole = inTableau;
+    if (hole)
+      model::fnHoleCard(card);
+    else
+      model::fnRemoveCard(card);
+  }
+
+  Surface& table = TableBitmap();
+  const model::TPileLists& scratch = ScratchPileLists();
+  if (place <= model::Place::FirstFoundation && place > model::Place::FirstFoundation - kFoundationPiles) {
+    const int f = model::Place::FirstFoundation - place;
+    fnRedrawPileTop(pileName(Group::Foundation, f), f, table);
+  } else if (inReserve) {
+    const int r = model::Place::FirstReserve - place;
+    const std::string name = pileName(Group::Reserve, r);
+    fnEraseLiftedCards(model::PileLists().reserves[size_t(r)], scratch.reserves[size_t(r)], pileWindowX(Group::Reserve, r),
+                       table, name);
+    if (model::rule(15) == -11) {
+      redraw(Group::Reserve, r, table);
+      fnShowTableBitmap();
+    } else {
+      fnRedrawPileTop(name, r, table);
+      if (in(model::rule(5), {3, 13})) {
+        const int x = pileWindowX(Group::Reserve, r), y = pileWindowY(Group::Reserve, r);
+        for (int j = 0; j < inPlay(model::Rule::TableauCount, kTableauPiles); ++j)
+          if (shown(Group::Tableau, j) && model::fnTableauY(j) < y && overlapsAcross(x, model::fnTableauX(j))) {
+            redraw(Group::Tableau, j, table);
+            break;
+          }
+      }
+    }
+  } else if (place == model::Place::Waste) {
+    fnRedrawPileTop("Mazzo_Vis", 1, table);
+  } else if (place == model::Place::Stock) {
+    fnRedrawPileTop("Mazzo", 0, table);
+  } else if (inTableau) {
+    const int i = place - 1;
+    const std::string name = pileName(Group::Tableau, i);
+    const int kind = groupFanKind(Group::Tableau, i);
+    const int x = model::fnTableauX(i), y = model::fnTableauY(i);
+    const std::string& current = model::PileLists().tableau[size_t(i)];
+    const std::string& saved = scratch.tableau[size_t(i)];
+    if (kind == 4) {
+      const int piles = inPlay(model::Rule::TableauCount, kTableauPiles);
+      fnBlitBackgroundRect(table, QRect(x, y, piles * CardWidth() + std::max(piles - 1, 0) * slot(model::Slot::FanStepRowX),
+                                        CardHeight()));
+      fnRedrawTable(table, false);
+      fnDrawSelectedCards(table, false);
+      return;
+    }
+    if (kind == 8 || kind == 9) return;
+    fnEraseLiftedCards(current, saved, x, table, name);
+    fnRedrawPileTop(name, i, table);
+    if (kind == 12) {
+      fnEraseLiftedCards(current, saved, x, table, name);
+      redraw(Group::Tableau, i, table);
+    } else if (kind == 1 || kind == 13) {
+      for (int j = i - 1; j >= 0; --j)
+        if (shown(Group::Tableau, j) && model::fnTableauY(j) < y && model::fnTableauX(j) >= x &&
+            model::fnTableauX(j) <= x + CardWidth()) {
+          redraw(Group::Tableau, j, table);
+          break;
+        }
+    } else if ((kind == 2 || kind == 6) && i > 0) {
+      redraw(Group::Tableau, i - 1, table);
+      fnRedrawPileTop(pileName(Group::Tableau, i - 1), i - 1, WindowSurface());
+    }
+    if (irregularPilesOn()) {
+      const int height = fnPileBottom(name) + DragHeight() - y;
+      fnInvalidateRect(QRect(x - 2, y, 2, height));
+      fnInvalidateRect(QRect(x + CardWidth(), y, 2, height));
+    }
+  }
+}
+
+void fnRedrawWithoutCard(int card, bool holeMode) {
+  fnSavePileLists();
+  fnRemoveCardAndRepaint(card, holeMode);
+  fnRestorePileLists();
+}
+
+}  // namespace table

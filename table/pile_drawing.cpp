@@ -1,0 +1,161 @@
+#include "table/pile_drawing.h"
+
+#include <algorithm>
+
+#include "model/cards.h"
+#include "model/game_model.h"
+#include "model/waits.h"
+#include "table/card_corners.h"
+#include "table/card_drawing.h"
+#include "table/card_flight.h"
+#include "table/card_metrics.h"
+#include "table/card_pictures.h"
+#include "table/empty_places.h"
+#include "table/highlights.h"
+#include "table/pile_geometry.h"
+#include "table/pile_repaint.h"
+
+namespace table {
+namespace {
+
+constexpr int kHatchColour = 11;
+
+int slot(int index) { return model::MainGame().slot(index); }
+
+int placeKindOfWord(std::string_view word) {
+  if (word == "Fila") return PlaceKind::Tableau;
+  if (word == "Dest") return PlaceKind::Foundation;
+  if (word == "Appogg") return PlaceKind::Reserve;
+  return 0;
+}
+
+// Draws on the window and the TableBitmap while a deal is animated, else on the canvas.
+template <typename Draw>
+void onSurfaces(bool animate, Surface& canvas, Draw draw) {
+  if (animate) {
+    draw(WindowSurface());
+    draw(TableBitmap());
+  } else {
+    draw(canvas);
+  }
+}
+
+// A hidden card is shown for a moment: face-down cards, and the covered cards of a reserve whose
+// cards lie squared one fixed step apart.
+bool markedWhileShown(int card, int pileKind, int g, int count) {
+  if (model::fnIsFaceDown(card)) return true;
+  return pileKind == model::PileKind::Reserve && model::rule(5) == 5 && g < count - 1;
+}
+
+}  // namespace
+
+void fnDrawPileCard(std::string_view word, const std::string& text, int pileKind, int pileIndex, int g, int fromX,
+                    int fromY, int baseX, int baseY, bool animate, Surface& canvas, bool restoreStart,
+                    bool silverCorners) {
+  const int W = CardWidth(), H = CardHeight();
+  const int dx = W / 7, dy = H / 7;
+  const int n = model::pileGroupCount(text);
+  const int card = g < n ? model::pileCardAt(text, g) : 0;
+  const std::string name = std::string(word) + std::to_string(pileIndex + 1);
+  const int X = fnPileCardX(name, pileIndex, n - g, true);
+  const int Y = fnPileCardY(name, pileIndex, n - g, true);
+  model::TMainGame& game = model::MainGame();
+
+  if (card > 0) {
+    const QRect start(fromX, fromY, W, H);
+    if (model::fnIsFaceDown(card) && game.slot(model::Slot::ShowHiddenWait) == 0) {
+      if (animate) {
+        model::fnBusyWait(2);
+        if (restoreStart) fnRestoreCornersFromBackground(TableBitmap(), start);
+        fnDrawCardBack(fromX + dx, fromY + dy, H, WindowSurface(), true);
+        model::fnBusyWait(1);
+        fnAnimateCardFlight(kFlyCardBack, fromX + dx, fromY + dy, X, Y, true, true, false, true);
+        fnDrawCardBack(X, Y, H, TableBitmap(), silverCorners);
+      } else {
+        fnDrawCardBack(X, Y, H, canvas, silverCorners);
+      }
+    } else if (animate) {
+      model::fnBusyWait(2);
+      fnDrawCard(card, fromX, fromY, pileKind, pileIndex, WindowSurface(), true);
+      if (restoreStart) fnRestoreCornersFromBackground(TableBitmap(), start);
+      model::fnBusyWait(2);
+      fnDrawCardBack(fromX, fromY, H, WindowSurface(), true);
+      fnDrawCard(card, fromX + dx, fromY + dy, pileKind, pileIndex, WindowSurface(), true);
+      model::fnBusyWait(1);
+      fnAnimateCardFlight(card, fromX + dx, fromY + dy, X, Y, true, true, false, true);
+      fnDrawCard(card, X, Y, pileKind, pileIndex, TableBitmap(), silverCorners);
+    } else {
+      fnDrawCard(card, X, Y, pileKind, pileIndex, canvas, silverCorners);
+      if (game.slot(model::Slot::ShowHiddenWait) > 0 && markedWhileShown(card, pileKind, g, n)) {
+        fnDrawHighlight(X, Y, W, H, canvas, HighlightStyle::Hatch, kHatchColour, false);
+        game.slot(model::Slot::ShowHiddenWait) = 2;
+      }
+    }
+  } else if (word == "Fila" && model::rule(model::Rule::TableauFanKind) == 12 && g < n &&
+             text.compare(static_cast<size_t>(g) * 3, 3, "000") == 0) {
+    // A hole of a pile whose holes count as face-up cards: the background shows through below the
+    // card that covers it.
+    const QRect hole = g == 0 ? QRect(X, Y, W, H) : QRect(X, Y + H - slot(model::Slot::FanStepUpY), W, slot(model::Slot::FanStepUpY));
+    fnBlitBackgroundRect(canvas, hole);
+    fnRedrawPileTop(name, pileIndex, canvas);
+  }
+
+  if (g != 0) return;
+  if (n == 0) {
+    const int kind = placeKindOfWord(word);
+    if (kind != 0)
+      onSurfaces(animate, canvas, [&](Surface& s) { fnDrawPilePlaceholder(kind, baseX, baseY, pileIndex, s); });
+    return;
+  }
+  QRect base(baseX, baseY, W, H);
+  if (word == "Fila") base = QRect(model::TableauX()[static_cast<size_t>(std::clamp(pileIndex, 0, 41))], Y, W, H);
+  onSurfaces(animate, canvas, [&](Surface& s) { fnRestoreCornersFromBackground(s, base); });
+}
+
+int pileDepthLayers(int group, int length) {
+  const int cards = length / 3;
+  const int most = group == kDepthStockGroup ? 15 : 2;
+  int layers = 0;
+  if (cards == 2)
+    layers = 1;
+  else if (cards >= 3)
+    layers = cards / 7 + 1;
+  return std::min(layers, most);
+}
+
+void fnDrawPileDepth(Surface& canvas, int group, int pileIndex, int length, bool force, bool alsoOnTable) {
+  model::TMainGame& game = model::MainGame();
+  const bool stock = group == kDepthStockGroup;
+  const int most = stock ? 15 : 2;
+  const int d = pileDepthLayers(group, length);
+  const int bx = stock ? game.slot(model::Slot::StockXCopy + pileIndex) : game.slot(model::Slot::FoundationXCopy + pileIndex);
+  const int by = stock ? game.slot(model::Slot::StockYScrolledCopy + pileIndex)
+                       : game.slot(model::Slot::FoundationYScrolledCopy + pileIndex);
+  const int liveX = stock ? game.GetStockX(pileIndex) : game.GetFoundationX(pileIndex);
+  const int liveY = stock ? game.GetStockY(pileIndex) : game.GetFoundationY(pileIndex);
+  if (!force && liveX == bx - d && liveY == by - d) return;
+  const int storedY = by - d + game.slot(model::Slot::ScrollOffset);
+  if (stock) {
+    game.SetStockX(pileIndex, bx - d);
+    game.SetStockY(pileIndex, storedY);
+  } else {
+    game.SetFoundationX(pileIndex, bx - d);
+    game.SetFoundationY(pileIndex, storedY);
+  }
+
+  const int W = CardWidth(), H = CardHeight();
+  const auto& edges = cardPictures().pileEdgeStrips;
+  const QImage bottomEdge = edges[1].isNull() ? QImage() : edges[1].image().copy(0, 15 - d, W + 11, d + 1);
+  const QImage sideEdge = edges[0].isNull() ? QImage() : edges[0].image().copy(15 - d, 0, d + 1, H + 13);
+  const auto draw = [&](Surface& s) {
+    RepaintBatch batch(s);
+    if (!bottomEdge.isNull()) s.drawImageTransparent(QPoint(bx - 13, by + H - d - 1), bottomEdge, kPileEdgeStripKey);
+    if (!sideEdge.isNull()) s.drawImageTransparent(QPoint(bx + W - d - 1, by - 13), sideEdge, kPileEdgeStripKey);
+    fnBlitBackgroundRect(s, QRect(bx - most, by - most, W + most + 1, most - d + 1));
+    fnBlitBackgroundRect(s, QRect(bx - most, by - most + 1, most - d + 1, H + most));
+  };
+  draw(canvas);
+  if (alsoOnTable && &canvas != &TableBitmap()) draw(TableBitmap());
+}
+
+}  // namespace table

@@ -1,0 +1,77 @@
+#include "table/table_overlays.h"
+
+#include <array>
+#include <utility>
+
+#include "model/game_model.h"
+#include "table/table_host.h"
+
+namespace table {
+namespace {
+
+constexpr size_t kOverlayCount = static_cast<size_t>(RedrawOverlay::DirectionLabels) + 1;
+
+std::array<OverlayRoutine, kOverlayCount>& routines() {
+  static std::array<OverlayRoutine, kOverlayCount> all;
+  return all;
+}
+
+struct FamilyCase {
+  int family;
+  RedrawOverlay overlay;
+};
+
+// The family cases after the two that are decided by other rules; the order is the redraw's.
+constexpr FamilyCase kLeadingFamilies[] = {
+    {9, RedrawOverlay::PokerSquares},   {59, RedrawOverlay::PokerSquares}, {10, RedrawOverlay::NextRankLabels},
+    {50, RedrawOverlay::NextRankLabels}, {93, RedrawOverlay::Family93Labels}, {23, RedrawOverlay::Family23Counter},
+};
+constexpr FamilyCase kLaterFamilies[] = {
+    {40, RedrawOverlay::ClockCheck},     {42, RedrawOverlay::PileCountLabels}, {56, RedrawOverlay::ClockMarks},
+    {57, RedrawOverlay::RowSumLabels},   {58, RedrawOverlay::TargetSumLabel},  {64, RedrawOverlay::BaccaratScore},
+    {65, RedrawOverlay::Family65Labels}, {68, RedrawOverlay::Family68Labels},
+};
+constexpr FamilyCase kLastFamilies[] = {
+    {76, RedrawOverlay::CribbageLabels},
+    {79, RedrawOverlay::DirectionLabels},
+};
+
+constexpr int kJokerFoundationBuild = 72;
+constexpr int kNoteArrowArrangement = 172;
+
+std::optional<RedrawOverlay> familyCase(int family, const auto& cases) {
+  for (const FamilyCase& c : cases)
+    if (c.family == family) return c.overlay;
+  return std::nullopt;
+}
+
+}  // namespace
+
+void setRedrawOverlay(RedrawOverlay overlay, OverlayRoutine routine) {
+  routines()[static_cast<size_t>(overlay)] = std::move(routine);
+}
+
+void clearRedrawOverlays() { routines() = {}; }
+
+std::optional<RedrawOverlay> fnRedrawOverlayOf() {
+  const int family = model::rule(model::Rule::SpecialGameCode);
+  if (auto found = familyCase(family, kLeadingFamilies)) return found;
+  if (model::rule(87) == kJokerFoundationBuild) return RedrawOverlay::JokerLabels;
+  if (auto found = familyCase(family, kLaterFamilies)) return found;
+  if (model::rule(374) == kNoteArrowArrangement) return RedrawOverlay::NoteArrow;
+  return familyCase(family, kLastFamilies);
+}
+
+void fnDrawRedrawOverlays(Surface& canvas) {
+  const std::optional<RedrawOverlay> overlay = fnRedrawOverlayOf();
+  if (!overlay) return;
+  const OverlayRoutine& routine = routines()[static_cast<size_t>(*overlay)];
+  if (*overlay == RedrawOverlay::JokerLabels) model::MainGame().slot(model::Slot::JokerLabelCache) = -1;
+  if (!routine) return;
+  if (*overlay == RedrawOverlay::ClockCheck)
+    tableHost().runWithSavedAppMessage([&] { routine(canvas); });
+  else
+    routine(canvas);
+}
+
+}  // namespace table

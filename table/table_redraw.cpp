@@ -1,0 +1,286 @@
+#include "table/table_redraw.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include "model/cards.h"
+#include "model/game_model.h"
+#include "model/pile_ops.h"
+#include "model/settings_record.h"
+#include "model/sounds.h"
+#include "model/table_geometry.h"
+#include "model/waits.h"
+#include "platform/core/clock.h"
+#include "table/card_corners.h"
+#include "table/card_drawing.h"
+#include "table/card_metrics.h"
+#include "table/empty_places.h"
+#include "table/highlights.h"
+#include "table/pile_drawing.h"
+#include "table/pile_geometry.h"
+#include "table/pile_repaint.h"
+#include "table/table_host.h"
+#include "table/table_overlays.h"
+
+namespace table {
+namespace {
+
+using model::PileLists;
+using model::rule;
+
+constexpr int kCribbageFamily = 76;
+constexpr int kScoreAfterRedrawFamily = 74;
+constexpr int kRuleDealOrder = 26;
+
+model::TMainGame& game() { return model::MainGame(); }
+int cardCount(const std::string& text) { return model::pileGroupCount(text); }
+int inPlay(int ruleIndex, int most) { return std::clamp(rule(ruleIndex), 0, most); }
+QRect cardAt(int x, int y) { return QRect(x, y, CardWidth(), CardHeight()); }
+void processMessages() { platform::clock().processMessages(); }
+
+bool shownAt(int x) { return x >= 0; }
+
+bool familyIn(int family, std::initializer_list<int> families) {
+  return std::find(families.begin(), families.end(), family) != families.end();
+}
+
+std::string dealsLeftOf(int stockCards) {
+  constexpr std::pair<int, const char*> kSteps[] = {{44, "6"}, {36, "5"}, {28, "4"}, {20, "3"}, {12, "2"}, {4, "1"}};
+  for (const auto& [atLeast, text] : kSteps)
+    if (stockCards >= atLeast) return text;
+  return "0";
+}
+
+void placeCribbagePanels() {
+  CribbagePanels panels;
+  panels.visible = rule(model::Rule::SpecialGameCode) == kCribbageFamily;
+  const int columnStep = model::TableauX()[1] - model::TableauX()[0];
+  panels.dealsX = game().slot(model::Slot::StockXCopy) + columnStep + (tableHost().screenHeight() < 650 ? 2 : 0);
+  panels.dealsY = game().slot(model::Slot::StockYScrolledCopy);
+  panels.dealsLeft = dealsLeftOf(cardCount(PileLists().stock[0]));
+  panels.scoreGap = columnStep - CardWidth();
+  panels.info = "Lay away two cards from the Hand to the Crib";
+  tableHost().placeCribbagePanels(panels);
+}
+
+bool anyCardsToDeal() {
+  for (int i = 0; i < inPlay(model::Rule::TableauCount, kTableauPiles); ++i)
+    if (!PileLists().tableau[size_t(i)].empty()) return true;
+  for (int i = 0; i < inPlay(model::Rule::ReserveCount, kReservePiles); ++i)
+    if (!PileLists().reserves[size_t(i)].empty()) return true;
+  return false;
+}
+
+// Draws the top of a pile at its top card's place on the window and the TableBitmap, or its empty
+// place when it has no card.
+void topOrEmpty(Group group, int index, int pileKind, bool silver, int placeKind) {
+  const std::string name = pileName(group, index);
+  const int x = fnPileCardX(name, index, 0, false), y = fnPileCardY(name, index, 0, false);
+  const int top = model::pileTopCard(pileText(group, index));
+  for (Surface* s : {&WindowSurface(), &TableBitmap()}) {
+    if (top > 0)
+      fnDrawCard(top, x, y, pileKind, index, *s, silver);
+    else
+      fnDrawPilePlaceholder(placeKind, x, y, index, *s);
+  }
+}
+
+// The pile the deal started from is drawn as it now is.
+void redrawStartPile(const DealStartPoint& start) {
+  model::TMainGame& g = game();
+  const auto& stock = PileLists().stock;
+  const auto onBoth = [](auto draw) {
+    draw(WindowSurface());
+    draw(TableBitmap());
+  };
+  switch (start.kind) {
+    case DealStart::Stock:
+      if (stock[0].empty())
+        onBoth([&](Surface& s) { fnDrawPilePlaceholder(PlaceKind::Stock, g.GetStockX(0), g.GetStockY(0), 0, s); });
+      break;
+    case DealStart::Reserve: topOrEmpty(Group::Reserve, 0, model::PileKind::Reserve, false, PlaceKind::Reserve); break;
+    case DealStart::SecondWaste:
+      topOrEmpty(Group::Stock, 2, model::PileKind::SecondWaste, false, PlaceKind::SecondWaste);
+      break;
+    case DealStart::Foundation: {
+      topOrEmpty(Group::Foundation, 0, model::PileKind::Foundation, true, PlaceKind::Foundation);
+      if (rule(4) != 7 && cardCount(PileLists().foundations[0]) == 1)
+        fnRestoreCardCornersBoth(cardAt(g.slot(model::Slot::FoundationXCopy), g.slot(model::Slot::FoundationYScrolledCopy)));
+      break;
+    }
+    case DealStart::Waste: {
+      const int x = g.GetStockX(1), y = g.GetStockY(1);
+      const int top = model::pileTopCard(stock[1]);
+      onBoth([&](Surface& s) {
+        if (top <= 0)
+          fnDrawPilePlaceholder(PlaceKind::Stock, x, y, 1, s);
+        else if (rule(8) != 0)
+          fnDrawCardBack(x, y, CardHeight(), s, true);
+        else
+          fnDrawCard(top, x, y, model::PileKind::Waste, 1, s, true);
+      });
+      break;
+    }
+    case DealStart::Tableau:
+      if (PileLists().tableau[0].empty())
+        onBoth([&](Surface& s) {
+          fnDrawPilePlaceholder(PlaceKind::Tableau, model::fnTableauX(0), model::fnTableauY(0), 0, s);
+        });
+      else
+        fnRedrawPile("Fila01", start.x, start.y, TableBitmap(), true);
+      break;
+    default:
+      if (rule(7) == 0 && !stock[0].empty())
+        onBoth([&](Surface& s) {
+          fnDrawCard(model::pileTopCard(stock[0]), g.GetStockX(0), g.GetStockY(0), model::PileKind::Stock, 0, s, true);
+        });
+      break;
+  }
+}
+
+void drawReserves(Surface& canvas, bool animate, const DealStartPoint& start, bool restoreStart) {
+  for (int i = 0; i < inPlay(model::Rule::ReserveCount, kReservePiles); ++i) {
+    if (!pileShown(Group::Reserve, i) || (animate && i == 0 && start.kind == DealStart::Reserve)) continue;
+    const std::string& text = PileLists().reserves[size_t(i)];
+    for (int g = 0; g <= cardCount(text); ++g)
+      fnDrawPileCard("Appogg", text, model::PileKind::Reserve, i, g, start.x, start.y, game().GetReserveX(i),
+                     game().GetReserveY(i), animate, canvas, restoreStart, false);
+    processMessages();
+  }
+}
+
+void drawTableau(Surface& canvas, bool animate, const DealStartPoint& start, bool restoreStart) {
+  const int piles = inPlay(model::Rule::TableauCount, kTableauPiles);
+  const int longest = model::fnLongestTableau();
+  const auto step = [&](int i, int g) {
+    const std::string name = pileName(Group::Tableau, i);
+    const int baseX = fnPileCardX(name, i, 0, false);
+    if (isHidden(baseX)) return;
+    fnDrawPileCard("Fila", PileLists().tableau[size_t(i)], model::PileKind::Tableau, i, g, start.x, start.y, baseX,
+                   model::fnTableauY(i), animate, canvas, restoreStart, false);
+    processMessages();
+  };
+  if (rule(kRuleDealOrder) == 0) {
+    const bool skipFirst = animate && start.kind == DealStart::Tableau;
+    for (int g = 0; g <= longest; ++g)
+      for (int i = skipFirst ? 1 : 0; i < piles; ++i) step(i, g);
+  } else {
+    for (int i = 0; i < piles; ++i)
+      for (int g = 0; g <= longest; ++g) step(i, g);
+  }
+}
+
+}  // namespace
+
+DealStartPoint fnChooseDealStart() {
+  model::TMainGame& g = game();
+  const auto& stock = PileLists().stock;
+  if (shownAt(g.GetStockX(0)) && !(stock[0].empty() && !stock[1].empty()))
+    return {DealStart::Stock, g.GetStockX(0), g.GetStockY(0)};
+  if (shownAt(g.GetStockX(1))) return {DealStart::Waste, g.GetStockX(1), g.GetStockY(1)};
+  if (rule(model::Rule::ReserveCount) > 0 && shownAt(g.GetReserveX(0)) && cardCount(PileLists().reserves[0]) < 2)
+    return {DealStart::Reserve, g.GetReserveX(0), g.GetReserveY(0)};
+  if (shownAt(g.GetStockX(2))) return {DealStart::SecondWaste, g.GetStockX(2), g.GetStockY(2)};
+  if (rule(model::Rule::FoundationCount) > 0 && shownAt(g.GetFoundationX(0)))
+    return {DealStart::Foundation, g.GetFoundationX(0), g.GetFoundationY(0)};
+  if (familyIn(rule(model::Rule::SpecialGameCode), {46, 74, 96, 98}))
+    return {DealStart::Tableau, (tableHost().clientWidth() - CardWidth()) / 2, tableHost().formHeight() + 10};
+  return {DealStart::Tableau, model::fnTableauX(0), model::fnTableauY(0)};
+}
+
+void fnDrawTableauAndReservePlaceholders(Surface& canvas) {
+  for (int i = 0; i < inPlay(model::Rule::TableauCount, kTableauPiles); ++i)
+    if (!isHidden(model::fnTableauX(i)))
+      fnDrawPilePlaceholder(PlaceKind::Tableau, model::fnTableauX(i), model::fnTableauY(i), i, canvas);
+  for (int i = 0; i < inPlay(model::Rule::ReserveCount, kReservePiles); ++i)
+    if (pileShown(Group::Reserve, i))
+      fnDrawPilePlaceholder(PlaceKind::Reserve, game().GetReserveX(i), game().GetReserveY(i), i, canvas);
+}
+
+void fnDrawStockAndFoundations(Surface& canvas, bool animate, int fromX, int fromY, int startKind) {
+  model::TMainGame& g = game();
+  const auto& stock = PileLists().stock;
+  constexpr int kPlaceKinds[] = {PlaceKind::Stock, PlaceKind::Waste, PlaceKind::SecondWaste};
+  constexpr int kPileKinds[] = {model::PileKind::Stock, model::PileKind::Waste, model::PileKind::SecondWaste};
+  for (int i = 0; i < kStockPiles; ++i) {
+    if (isHidden(g.GetStockX(i))) continue;
+    const std::string& text = stock[size_t(i)];
+    fnDrawPileDepth(canvas, kDepthStockGroup, i, static_cast<int>(text.size()), true, false);
+    const int x = g.GetStockX(i), y = g.GetStockY(i);
+    if (text.empty()) {
+      fnDrawPilePlaceholder(kPlaceKinds[i], x, y, i, canvas);
+      continue;
+    }
+    if (rule(7 + i) != 0 || (i == 0 && animate))
+      fnDrawCardBack(x, y, CardHeight(), canvas, true);
+    else
+      fnDrawCard(model::pileTopCard(text), x, y, kPileKinds[i], i, canvas, true);
+    if (cardCount(text) == 1)
+      fnRestoreCornersFromBackground(
+          canvas, cardAt(g.slot(model::Slot::StockXCopy + i), g.slot(model::Slot::StockYScrolledCopy + i)));
+  }
+
+  const bool restoreStart = startKind >= 2 || (startKind == 1 && stock[0].empty());
+  const bool depth = rule(4) != 2 && rule(4) != 7;
+  for (int j = 0; j < kFoundationPiles; ++j) {
+    if (isHidden(g.GetFoundationX(j))) continue;
+    const std::string& text = PileLists().foundations[size_t(j)];
+    if (depth) fnDrawPileDepth(canvas, kDepthFoundations, j, static_cast<int>(text.size()), true, false);
+    for (int pos = 0; pos <= cardCount(text); ++pos) {
+      fnDrawPileCard("Dest", text, model::PileKind::Foundation, j, pos, fromX, fromY, g.GetFoundationX(j),
+                     g.GetFoundationY(j), animate, canvas, restoreStart, depth);
+      processMessages();
+    }
+    if (cardCount(text) == 1)
+      fnRestoreCornersFromBackground(
+          canvas, cardAt(g.slot(model::Slot::FoundationXCopy + j), g.slot(model::Slot::FoundationYScrolledCopy + j)));
+  }
+}
+
+void fnRedrawTable(Surface& canvas, bool animateDeal) {
+  if (model::fnGetFlag(model::Flag::GameInProgress) == 0) return;
+  installPilePlaceholderPainter();
+  model::TMainGame& g = game();
+  placeCribbagePanels();
+  g.slot(model::Slot::ScrollOffset) = 0;
+  tableHost().scrollToTop();
+  g.slot(model::Slot::LowestDrawnY) = 0;
+
+  const bool anyCards = anyCardsToDeal();
+  const bool dealing = animateDeal && anyCards;
+  if (animateDeal && rule(model::Rule::TableauFanKind) != 4) {
+    fnDrawTableauAndReservePlaceholders(canvas);
+    if (&canvas != &TableBitmap()) fnDrawTableauAndReservePlaceholders(TableBitmap());
+  }
+  fnDrawStockAndFoundations(TableBitmap(), false, 0, 0, DealStart::None);
+
+  DealStartPoint start;
+  if (dealing) start = fnChooseDealStart();
+  const bool restoreStart =
+      start.kind >= 2 || (start.kind == DealStart::Stock && PileLists().stock[0].empty());
+  if (dealing) {
+    fnDrawCardBack(start.x, start.y, CardHeight(), TableBitmap(), true);
+    fnShowTableBitmap();
+    if (restoreStart) fnRestoreCornersFromBackground(canvas, cardAt(start.x, start.y));
+    model::fnBusyWait2(100);
+    model::fnPlaySoundLoop("Shuffle", model::fnSettingIsYes(model::SoundSwitch::Shuffle));
+  } else if (&canvas != &TableBitmap()) {
+    fnDrawStockAndFoundations(canvas, false, 0, 0, DealStart::None);
+  }
+
+  drawReserves(canvas, animateDeal, start, restoreStart);
+  drawTableau(canvas, animateDeal, start, restoreStart);
+  if (dealing) model::fnStopSound();
+  if (animateDeal) redrawStartPile(start);
+
+  fnDrawRedrawOverlays(canvas);
+  tableHost().updateScrollBar();
+  if (g.slot(model::Slot::FoundationMark) != 0) fnHighlightFullFoundations(-1);
+  g.slot(model::Slot::TableShown) = 1;
+  if (rule(model::Rule::SpecialGameCode) == kScoreAfterRedrawFamily)
+    tableHost().runWithSavedAppMessage([] { tableHost().updateScore(); });
+}
+
+}  // namespace table
