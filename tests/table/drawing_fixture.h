@@ -106,7 +106,7 @@ class DrawingTest : public CanvasTest {
 
   // The fixture colour of a card's face.
   static QRgb faceColour(int card) {
-    return cardColour(1, model::fnCardSuit(card), model::fnCardRank(card));
+    return cardColour(1, model::fnCardSuit(card), model::fnCardRank(card)) & 0xFFFFFF;
   }
   static QRgb at(const table::Surface& s, int x, int y) { return s.pixel(x, y).value_or(0xDEADBEEF) & 0xFFFFFF; }
 
