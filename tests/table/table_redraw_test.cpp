@@ -8,7 +8,11 @@
 #include "drawing_fixture.h"
 #include "model/cards.h"
 #include "model/game_model.h"
+#include "platform/core/resource_library.h"
+#include "table/background.h"
 #include "table/card_corners.h"
+#include "table/card_sets.h"
+#include "table/fan_steps.h"
 #include "table/pile_drawing.h"
 #include "table/pile_geometry.h"
 #include "table/pile_repaint.h"
@@ -279,6 +283,38 @@ TEST_F(TableRedrawTest, TheRedrawRunsTheRegisteredOverlay) {
   fnRedrawTable(TableBitmap(), false);
   EXPECT_EQ(host.calls.back(), "appMessageBack");
   EXPECT_EQ(host.calls[host.calls.size() - 2], "updateScore");
+}
+
+}  // namespace
+
+namespace {
+
+// The dealt table drawn with the program's own picture library at two card sizes, written to
+// build/test-output for a look by eye (skipped when the library is not built).
+TEST_F(TableRedrawTest, DealtTableWithTheProgramsPictures) {
+  const std::string library = std::string(KAVELUND_TEST_BUILD_DIR) + "/stage/SOL.RGF";
+  auto opened = platform::ResourceLibrary::open(library);
+  if (!opened) GTEST_SKIP() << "the program's picture library is not built";
+  platform::setPictureLibrary(std::move(opened));
+  for (const char* size : {"B", "M"}) {
+    model::fnSetSetting(model::Setting::CardSize, 1, size);
+    fnApplyCardSetSize();
+    fnSetFanSteps();
+    layOut();
+    model::PileLists().stock[1] = model::PileLists().stock[0].substr(0, 9);
+    model::PileLists().stock[0] = model::PileLists().stock[0].substr(9);
+    for (int g = 0; g < 3; ++g) model::fnSetFaceFlag(model::pileCardAt(model::PileLists().stock[1], g), "1");
+    model::PileLists().foundations[1] = "014";
+    model::fnSetFaceFlag(14, "1");
+    fnPaintBackgroundChoice(TableBitmap());
+    fnRedrawTable(TableBitmap(), true);
+    savePicture(TableBitmap().image().copy(0, 0, 800, 420), std::string("table_dealt_") + size);
+    // Every pile's top card is drawn from the library set: not the background colour.
+    const std::string name = pileName(Group::Tableau, 6);
+    const int x = fnPileCardX(name, 6, 0, false), y = fnPileCardY(name, 6, 0, false);
+    EXPECT_NE(at(TableBitmap(), x + CardWidth() / 2, y + CardHeight() / 2),
+              at(BackgroundBitmap(), x + CardWidth() / 2, y + CardHeight() / 2));
+  }
 }
 
 }  // namespace

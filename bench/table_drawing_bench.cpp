@@ -1,0 +1,131 @@
+// The cost of drawing the table: a full redraw of a table of 104 cards (13 tableau piles of 8
+// cards, two decks) on a 1920 x 1080 window, and one step of a card flight (the drag image moved
+// by 19 pixels with its shadow). The card pictures are flat colours made here, so the figures
+// measure the drawing, not the picture library.
+#include <QGuiApplication>
+#include <QImage>
+#include <benchmark/benchmark.h>
+
+#include "model/cards.h"
+#include "model/game_model.h"
+#include "model/settings_record.h"
+#include "platform/core/clock.h"
+#include "table/canvas.h"
+#include "table/card_metrics.h"
+#include "table/card_pictures.h"
+#include "table/drag_image.h"
+#include "table/fan_steps.h"
+#include "table/layout_context.h"
+#include "table/pile_layout.h"
+#include "table/table_host.h"
+#include "table/table_redraw.h"
+
+namespace {
+
+constexpr int kWidth = 1920, kHeight = 1080;
+
+class FullHdHost final : public table::TableHost {
+ public:
+  int screenWidth() const override { return kWidth; }
+  int screenHeight() const override { return kHeight; }
+  int formHeight() const override { return kHeight; }
+  int clientWidth() const override { return kWidth; }
+  int clientHeight() const override { return kHeight; }
+};
+
+QImage flat(int w, int h, QRgb colour) {
+  QImage image(w, h, QImage::Format_RGB32);
+  image.fill(colour);
+  return image;
+}
+
+void setRule(int index, int value) { model::RuleTable()[size_t(index)] = static_cast<int16_t>(value); }
+
+// A two-deck table: 13 tableau piles of 8 face-up cards, 8 empty foundations, an empty stock.
+void prepareTable() {
+  model::resetGameModel();
+  model::fnSetSetting(model::Setting::CardSize, 1, "B");
+  model::fnSetSetting(model::Setting::IrregularPiles, 1, "N");
+  model::fnSetSetting(model::Setting::CardsShadowed, 1, "Y");
+  table::resetCardMetrics();
+  for (int i = 0; i < table::kCardImageCount; ++i)
+    table::CardImage(i).assign(flat(71, 96, qRgb(200, 10 + 4 * i, 60)));
+  table::CardBackImage().assign(flat(71, 96, qRgb(0, 0, 160)));
+  for (auto& strip : table::cardPictures().shadowStrips) strip.assign(flat(9, 98, qRgb(60, 60, 60)));
+  for (auto& strip : table::cardPictures().pileEdgeStrips) strip.assign(flat(82, 109, qRgb(0, 0, 255)));
+  table::DragImage().assign(flat(71, 96, qRgb(200, 10, 60)));
+  table::resetDragState();
+
+  setRule(model::Rule::TableauCount, 13);
+  setRule(model::Rule::FoundationCount, 8);
+  setRule(model::Rule::TableauFanKind, 1);
+  setRule(7, 1);
+  table::fnSetFanSteps();
+  table::LayoutInputs in;
+  in.stockCode = "1005";
+  in.stockCount = 1;
+  in.foundationCode = "1005";
+  in.foundationCount = 8;
+  in.tableauCode = "2001";
+  in.tableauCount = 13;
+  in.reserveCode = in.fifthCode = "0000";
+  in.playWidth = kWidth;
+  in.formHeight = kHeight;
+  in.playHeight = kHeight - 1;
+  table::fnLayoutPiles(in);
+
+  int card = 1;
+  for (int pile = 0; pile < 13; ++pile) {
+    std::string text;
+    for (int k = 0; k < 8; ++k, ++card) text += model::fnCardText(card);
+    model::PileLists().tableau[size_t(pile)] = text;
+  }
+  model::fnSetFlag(model::Flag::GameInProgress, 1);
+
+  table::WindowSurface().resize(kWidth, kHeight);
+  table::TableBitmap().resize(kWidth + 30, kHeight + 30, qRgb(0, 128, 0));
+  table::BackgroundBitmap().resize(kWidth + 30, kHeight + 30, qRgb(0, 128, 0));
+}
+
+void BM_FullRedraw104Cards(benchmark::State& state) {
+  FullHdHost host;
+  table::ScopedTableHost scopedHost(host);
+  platform::VirtualClock clock;
+  platform::ScopedClock scopedClock(clock);
+  prepareTable();
+  for (auto _ : state) {
+    table::fnRedrawTable(table::TableBitmap(), false);
+    benchmark::DoNotOptimize(table::TableBitmap().image().constBits());
+  }
+}
+BENCHMARK(BM_FullRedraw104Cards)->Unit(benchmark::kMicrosecond);
+
+void BM_FlightStep(benchmark::State& state) {
+  FullHdHost host;
+  table::ScopedTableHost scopedHost(host);
+  platform::VirtualClock clock;
+  platform::ScopedClock scopedClock(clock);
+  prepareTable();
+  table::fnRedrawTable(table::TableBitmap(), false);
+  table::fnMoveDragImage(400, 500, false, false);
+  int x = 400;
+  int direction = 19;
+  for (auto _ : state) {
+    x += direction;
+    if (x > 1400 || x < 400) direction = -direction;
+    table::fnMoveDragImage(x, 500, false, false);
+  }
+}
+BENCHMARK(BM_FlightStep)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

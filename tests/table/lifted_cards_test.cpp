@@ -1,0 +1,118 @@
+#include "table/lifted_cards.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "drawing_fixture.h"
+#include "model/pile_ops.h"
+#include "model/table_geometry.h"
+#include "table/drag_image.h"
+#include "table/pile_geometry.h"
+#include "table/pile_repaint.h"
+#include "table/table_redraw.h"
+
+namespace {
+
+using namespace table;
+
+class LiftedCardsTest : public testsupport::DrawingTest {
+ protected:
+  LiftedCardsTest() { fnRedrawTable(TableBitmap(), false); }
+};
+
+// While a card is dragged the TableBitmap shows its pile without it, but the pile lists (and the
+// face flags) stay exactly as they were.
+TEST_F(LiftedCardsTest, RedrawWithoutCardKeepsThePileLists) {
+  const model::TPileLists lists = model::PileLists();
+  const model::StringList records = model::CardRecordList();
+  const std::string& pile = model::PileLists().tableau[3];
+  const int top = model::pileTopCard(pile);
+  const std::string name = pileName(Group::Tableau, 3);
+  const int x = fnPileCardX(name, 3, 0, false), y = fnPileCardY(name, 3, 0, false);
+  ASSERT_EQ(at(TableBitmap(), x + 30, y + 60), faceColour(top));
+  fnRedrawWithoutCard(top, false);
+  for (int g = 0; g < 4; ++g) EXPECT_EQ(model::PileLists().group(g), lists.group(g)) << g;
+  EXPECT_EQ(model::CardRecordList(), records);
+  // The card below, face down, is the pile's top again; below it the background shows.
+  const int step = model::MainGame().slot(model::Slot::FanStepDownY);
+  EXPECT_EQ(at(TableBitmap(), x + 30, y + 60), at(CardBackImage(), 30, 60 + step));
+  EXPECT_EQ(at(TableBitmap(), x + 30, y + CardHeight() - 2), at(BackgroundBitmap(), x + 30, y + CardHeight() - 2));
+}
+
+// Lifting a run from a downward fan erases from the new end of the pile down by one fan step plus
+// the run's height, two pixels wider than a card on each side.
+TEST_F(LiftedCardsTest, LiftedRunLeavesBackgroundBelowThePile) {
+  model::TPileLists& piles = model::PileLists();
+  const std::string saved = piles.tableau[6];
+  piles.tableau[6] = saved.substr(0, 9);  // three cards stay
+  const std::string name = pileName(Group::Tableau, 6);
+  const int x = model::TableauX()[6];
+  const int newEnd = fnPileCardY(name, 6, 0, true);
+  const int step = model::MainGame().slot(model::Slot::FanStepUpY);
+  setDragHeight(CardHeight() + 3 * step);
+  TableBitmap().fillRect(QRect(x - 10, newEnd, CardWidth() + 20, 300), qRgb(1, 2, 3));
+  fnEraseLiftedCards(piles.tableau[6], saved, x, TableBitmap(), name);
+  const int bottom = newEnd + step + DragHeight();
+  EXPECT_EQ(at(TableBitmap(), x - 2, newEnd), at(BackgroundBitmap(), x - 2, newEnd));
+  EXPECT_EQ(at(TableBitmap(), x + CardWidth() + 1, bottom - 1), at(BackgroundBitmap(), x + CardWidth() + 1, bottom - 1));
+  EXPECT_EQ(at(TableBitmap(), x - 3, newEnd), 0x010203u);
+  EXPECT_EQ(at(TableBitmap(), x + CardWidth() + 2, newEnd), 0x010203u);
+  EXPECT_EQ(at(TableBitmap(), x, bottom), 0x010203u);
+}
+
+// A pile whose saved text is a prefix of the current one did not lose a card: nothing is erased.
+TEST_F(LiftedCardsTest, AGrownPileIsNotErased) {
+  const QImage before = TableBitmap().image();
+  const std::string& pile = model::PileLists().tableau[4];
+  fnEraseLiftedCards(pile + "013", pile, model::TableauX()[4], TableBitmap(), "Fila05");
+  fnEraseLiftedCards(pile, pile, model::TableauX()[4], TableBitmap(), "Fila05");
+  EXPECT_EQ(TableBitmap().image(), before);
+}
+
+// A tableau pile emptied by the lift shows its empty place.
+TEST_F(LiftedCardsTest, EmptiedPileShowsItsPlace) {
+  const int card = model::pileTopCard(model::PileLists().tableau[0]);
+  fnSavePileLists();
+  fnRemoveCardAndRepaint(card, false);
+  EXPECT_TRUE(model::PileLists().tableau[0].empty());
+  const int x = model::TableauX()[0], y = model::fnTableauY(0);
+  EXPECT_EQ(at(TableBitmap(), x + 20, y + 20), placeColour(11) & 0xFFFFFF);  // start rule 13: the King, "W?011"
+  fnRestorePileLists();
+  EXPECT_EQ(model::pileTopCard(model::PileLists().tableau[0]), card);
+}
+
+// A card lifted from the waste or a foundation leaves it too (not only runs of the tableau and the
+// reserves), so that the pile shows what lies under it while the card is dragged.
+TEST_F(LiftedCardsTest, WasteAndFoundationCardsLeaveTheirPile) {
+  model::TPileLists& piles = model::PileLists();
+  piles.stock[1] = piles.stock[0].substr(0, 6);
+  piles.stock[0] = piles.stock[0].substr(6);
+  const int second = model::pileCardAt(piles.stock[1], 1);
+  for (int c : {model::pileCardAt(piles.stock[1], 0), second}) model::fnSetFaceFlag(c, "1");
+  fnRedrawTable(TableBitmap(), false);
+  const model::TMainGame& game = model::MainGame();
+  ASSERT_EQ(at(TableBitmap(), game.GetStockX(1) + 30, game.GetStockY(1) + 40), faceColour(second));
+  fnRedrawWithoutCard(second, false);
+  EXPECT_EQ(model::pileCardAt(piles.stock[1], 1), second);
+  EXPECT_EQ(at(TableBitmap(), game.GetStockX(1) + 30, game.GetStockY(1) + 40),
+            faceColour(model::pileCardAt(piles.stock[1], 0)));
+}
+
+TEST_F(LiftedCardsTest, RepaintsOfTheWindow) {
+  WindowSurface().fillRect(QRect(0, 0, 1024, 768), qRgb(9, 9, 9));
+  fnInvalidateRect(QRect(100, 100, 50, 40));
+  EXPECT_EQ(at(WindowSurface(), 100, 100), at(TableBitmap(), 100, 100));
+  EXPECT_EQ(at(WindowSurface(), 149, 139), at(TableBitmap(), 149, 139));
+  EXPECT_EQ(at(WindowSurface(), 150, 100), 0x090909u);
+  model::MainGame().slot(model::Slot::ScrollOffset) = 20;
+  fnRepaintMainWindow();
+  EXPECT_EQ(WindowSurface().image(), TableBitmap().image().copy(0, 20, 1024, 768));
+  // The top of an empty tableau pile draws nothing.
+  model::PileLists().tableau[2].clear();
+  const QImage before = TableBitmap().image();
+  fnRedrawPileTop("Fila03", 2, TableBitmap());
+  EXPECT_EQ(TableBitmap().image(), before);
+}
+
+}  // namespace
