@@ -93,6 +93,9 @@ void BM_FullRedraw104Cards(benchmark::State& state) {
   platform::VirtualClock clock;
   platform::ScopedClock scopedClock(clock);
   prepareTable();
+  table::fnRedrawTable(table::TableBitmap(), false);
+  // Every pile must be on the table: the lowest card lies seven fan steps below the first row.
+  if (model::MainGame().slot(model::Slot::LowestDrawnY) < 7 * 18 + 96) state.SkipWithError("the piles are not shown");
   for (auto _ : state) {
     table::fnRedrawTable(table::TableBitmap(), false);
     benchmark::DoNotOptimize(table::TableBitmap().image().constBits());
