@@ -239,7 +239,51 @@ void fnDrawStockAndFoundations(Surface& canvas, bool animate, int fromX, int fro
   }
 }
 
+namespace {
+
+struct RedrawState {
+  bool running = false;
+  Surface* heldBack = nullptr;  // the canvas of a redraw asked for while one ran
+};
+
+RedrawState& redrawState() {
+  static RedrawState state;
+  return state;
+}
+
+void redrawTable(Surface& canvas, bool animateDeal);
+
+}  // namespace
+
+bool fnTableRedrawRunning() { return redrawState().running; }
+
 void fnRedrawTable(Surface& canvas, bool animateDeal) {
+  RedrawState& state = redrawState();
+  if (state.running) {
+    state.heldBack = &canvas;
+    return;
+  }
+  struct Running {
+    RedrawState& state;
+    explicit Running(RedrawState& s) : state(s) { state.running = true; }
+    ~Running() { state.running = false; }
+  } running(state);
+  // A handler that asks again during every redraw must not keep the table redrawing for ever.
+  constexpr int kMostPasses = 3;
+  Surface* next = &canvas;
+  bool animate = animateDeal;
+  for (int pass = 0; pass < kMostPasses && next != nullptr; ++pass) {
+    state.heldBack = nullptr;
+    redrawTable(*next, animate);
+    next = state.heldBack;
+    animate = false;
+  }
+  state.heldBack = nullptr;
+}
+
+namespace {
+
+void redrawTable(Surface& canvas, bool animateDeal) {
   if (model::fnGetFlag(model::Flag::GameInProgress) == 0) return;
   installPilePlaceholderPainter();
   model::TMainGame& g = game();
@@ -282,5 +326,7 @@ void fnRedrawTable(Surface& canvas, bool animateDeal) {
   if (rule(model::Rule::SpecialGameCode) == kScoreAfterRedrawFamily)
     tableHost().runWithSavedAppMessage([] { tableHost().updateScore(); });
 }
+
+}  // namespace
 
 }  // namespace table

@@ -27,8 +27,12 @@ struct DealStartPoint {
 // The start point of an animated deal of the table as it stands (kind None when nothing is shown).
 DealStartPoint fnChooseDealStart();
 
-// Redraws the whole table; nothing unless a game is in progress (GameFlags [2]).
+// Redraws the whole table; nothing unless a game is in progress (GameFlags [2]). The deal processes
+// window events between its cards, so a handler may ask for a redraw while one runs: that redraw is
+// held back and made, without animation, once the running one has ended.
 void fnRedrawTable(Surface& canvas, bool animateDeal);
+// True while a table redraw runs (a window handler can then hold back a new layout).
+bool fnTableRedrawRunning();
 // The stock group and the foundations with their thickness and top cards.
 void fnDrawStockAndFoundations(Surface& canvas, bool animate, int fromX, int fromY, int startKind);
 // The empty-place picture of every shown tableau pile and reserve in play.

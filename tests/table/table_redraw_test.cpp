@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include <string>
 #include <vector>
 
@@ -12,6 +15,9 @@
 #include "table/background.h"
 #include "table/card_corners.h"
 #include "table/card_sets.h"
+#include "table/drag_image.h"
+#include "table/highlights.h"
+#include "model/table_geometry.h"
 #include "table/fan_steps.h"
 #include "table/pile_drawing.h"
 #include "table/pile_geometry.h"
@@ -315,6 +321,91 @@ TEST_F(TableRedrawTest, DealtTableWithTheProgramsPictures) {
     EXPECT_NE(at(TableBitmap(), x + CardWidth() / 2, y + CardHeight() / 2),
               at(BackgroundBitmap(), x + CardWidth() / 2, y + CardHeight() / 2));
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A clock that notes, at every wait of a deal, where the last flown card landed.
+class LandingClock final : public platform::Clock {
+ public:
+  uint32_t tickCount() override { return 0; }
+  int64_t microseconds() override { return 0; }
+  void waitWithMessages(int) override {}
+  void busyWait(int ms) override {
+    if (ms == 1) landings.push_back(dragState().dragRect.left);  // the wait before each flight
+  }
+  void processMessages() override {
+    if (onMessages) onMessages();
+  }
+  QDateTime now() override { return QDateTime(); }
+  std::vector<int> landings;
+  std::function<void()> onMessages;
+};
+
+// With deal order 0 the first card of every pile is dealt before any second card; otherwise each
+// pile is completed before the next begins.
+TEST_F(TableRedrawTest, DealOrder) {
+  for (int order : {0, 1}) {
+    SCOPED_TRACE(order);
+    LandingClock landing;
+    platform::ScopedClock scoped(landing);
+    setRule(26, order);
+    paintBackground();
+    fnRedrawTable(TableBitmap(), true);
+    // The first wait comes before any card has landed; the last card's landing follows no wait.
+    std::vector<int> x(landing.landings.begin() + 1, landing.landings.end());
+    x.push_back(dragState().dragRect.left);
+    ASSERT_EQ(x.size(), 28u);
+    const std::vector<int> firstSeven(x.begin(), x.begin() + 7);
+    const std::vector<int> piles(model::TableauX().begin(), model::TableauX().begin() + 7);
+    if (order == 0) {
+      EXPECT_EQ(firstSeven, piles);
+    } else {
+      EXPECT_TRUE(std::is_sorted(x.begin(), x.end()));
+    }
+  }
+}
+
+// A redraw asked for while the deal processes window events is held back and made afterwards,
+// without animation; the table still ends as a plain redraw draws it.
+TEST_F(TableRedrawTest, RedrawAskedForDuringTheDealIsHeldBack) {
+  fnRedrawTable(TableBitmap(), false);
+  const QImage plain = TableBitmap().image();
+  paintBackground();
+  LandingClock landing;
+  platform::ScopedClock scoped(landing);
+  int asked = 0;
+  landing.onMessages = [&] {
+    EXPECT_TRUE(fnTableRedrawRunning());
+    if (asked++ < 50) fnRedrawTable(TableBitmap(), true);
+  };
+  fnRedrawTable(TableBitmap(), true);
+  EXPECT_FALSE(fnTableRedrawRunning());
+  EXPECT_GT(asked, 50);  // the held-back redraws ran (and asked again, a bounded number of times)
+  EXPECT_EQ(TableBitmap().image(), plain);
+  EXPECT_EQ(sounds.stops(), 1);  // one deal only
+}
+
+// While hidden cards are shown for a moment, face-down cards are drawn face up and hatched.
+TEST_F(TableRedrawTest, HiddenCardsShownAndMarked) {
+  model::MainGame().slot(model::Slot::ShowHiddenWait) = 1;
+  fnRedrawTable(TableBitmap(), false);
+  EXPECT_EQ(model::MainGame().slot(model::Slot::ShowHiddenWait), 2);
+  const std::string& text = model::PileLists().tableau[6];
+  const int bottom = model::pileCardAt(text, 0);
+  ASSERT_TRUE(model::fnIsFaceDown(bottom));
+  const int x = model::TableauX()[6], y = model::fnTableauY(6);
+  // The visible band of the bottom card shows its face, hatched in palette colour 11.
+  int face = 0, hatch = 0;
+  for (int yy = y + 1; yy < y + 4; ++yy)
+    for (int xx = x + 1; xx < x + CardWidth() - 1; ++xx) {
+      face += at(TableBitmap(), xx, yy) == faceColour(bottom);
+      hatch += at(TableBitmap(), xx, yy) == (fnHighlightColour(11, 0) & 0xFFFFFF);
+    }
+  EXPECT_GT(face, 0);
+  EXPECT_GT(hatch, 0);
 }
 
 }  // namespace
