@@ -8,6 +8,7 @@
 #include "model/pile_ops.h"
 #include "model/table_geometry.h"
 #include "table/drag_image.h"
+#include "table/fan_steps.h"
 #include "table/pile_geometry.h"
 #include "table/pile_repaint.h"
 #include "table/table_redraw.h"
@@ -113,6 +114,48 @@ TEST_F(LiftedCardsTest, RepaintsOfTheWindow) {
   const QImage before = TableBitmap().image();
   fnRedrawPileTop("Fila03", 2, TableBitmap());
   EXPECT_EQ(TableBitmap().image(), before);
+}
+
+}  // namespace
+
+namespace {
+
+// Whatever the fan kind and the hole mode, the view without a card leaves the pile lists and the
+// face flags exactly as they were.
+TEST_F(LiftedCardsTest, PileListsUnchangedForEveryKindAndMode) {
+  for (int kind : {1, 2, 4, 5, 12, 13}) {
+    for (bool holeMode : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "kind " << kind << (holeMode ? " holes" : ""));
+      setRule(model::Rule::TableauFanKind, kind);
+      fnSetFanSteps();
+      paintBackground();
+      fnRedrawTable(TableBitmap(), false);
+      const model::TPileLists lists = model::PileLists();
+      const model::StringList records = model::CardRecordList();
+      const int card = model::pileCardAt(model::PileLists().tableau[5], 4);
+      fnRedrawWithoutCard(card, holeMode);
+      for (int g = 0; g < 4; ++g) EXPECT_EQ(model::PileLists().group(g), lists.group(g)) << g;
+      EXPECT_EQ(model::CardRecordList(), records);
+    }
+  }
+}
+
+// In a pile whose holes count as face-up cards, the lifted card leaves a hole in the pile lists
+// while the view is made: the cards above it keep their places.
+TEST_F(LiftedCardsTest, HoleModeKeepsThePlacesAbove) {
+  setRule(model::Rule::TableauFanKind, 12);
+  fnSetFanSteps();
+  const std::string pile = model::PileLists().tableau[5];
+  const int card = model::pileCardAt(pile, 4);
+  fnSavePileLists();
+  fnRemoveCardAndRepaint(card, true);
+  EXPECT_EQ(model::PileLists().tableau[5], pile.substr(0, 12) + "000" + pile.substr(15));
+  fnRestorePileLists();
+  setRule(model::Rule::TableauFanKind, 1);
+  fnSavePileLists();
+  fnRemoveCardAndRepaint(card, true);
+  EXPECT_EQ(model::PileLists().tableau[5], pile.substr(0, 12) + pile.substr(15));
+  fnRestorePileLists();
 }
 
 }  // namespace
