@@ -87,15 +87,23 @@ void prepareTable() {
   table::BackgroundBitmap().resize(kWidth + 30, kHeight + 30, qRgb(0, 128, 0));
 }
 
-void BM_FullRedraw104Cards(benchmark::State& state) {
+// The table host, the virtual clock and the dealt table, drawn once.
+struct FullHdTable {
   FullHdHost host;
-  table::ScopedTableHost scopedHost(host);
+  table::ScopedTableHost scopedHost{host};
   platform::VirtualClock clock;
-  platform::ScopedClock scopedClock(clock);
-  prepareTable();
-  table::fnRedrawTable(table::TableBitmap(), false);
+  platform::ScopedClock scopedClock{clock};
+  FullHdTable() {
+    prepareTable();
+    table::fnRedrawTable(table::TableBitmap(), false);
+  }
   // Every pile must be on the table: the lowest card lies seven fan steps below the first row.
-  if (model::MainGame().slot(model::Slot::LowestDrawnY) < 7 * 18 + 96) state.SkipWithError("the piles are not shown");
+  static bool complete() { return model::MainGame().slot(model::Slot::LowestDrawnY) >= 7 * 18 + 96; }
+};
+
+void BM_FullRedraw104Cards(benchmark::State& state) {
+  FullHdTable dealt;
+  if (!FullHdTable::complete()) state.SkipWithError("the piles are not shown");
   for (auto _ : state) {
     table::fnRedrawTable(table::TableBitmap(), false);
     benchmark::DoNotOptimize(table::TableBitmap().image().constBits());
@@ -104,12 +112,7 @@ void BM_FullRedraw104Cards(benchmark::State& state) {
 BENCHMARK(BM_FullRedraw104Cards)->Unit(benchmark::kMicrosecond);
 
 void BM_FlightStep(benchmark::State& state) {
-  FullHdHost host;
-  table::ScopedTableHost scopedHost(host);
-  platform::VirtualClock clock;
-  platform::ScopedClock scopedClock(clock);
-  prepareTable();
-  table::fnRedrawTable(table::TableBitmap(), false);
+  FullHdTable dealt;
   table::fnMoveDragImage(400, 500, false, false);
   int x = 400;
   int direction = 19;
