@@ -409,3 +409,34 @@ TEST_F(TableRedrawTest, HiddenCardsShownAndMarked) {
 }
 
 }  // namespace
+
+namespace {
+
+// A foundation shows its thickness: the top card lies up and left of the base by the layers, with
+// a silver bottom-right corner to meet the drawn edge; back to one card, it lies on its base with
+// the background in its corners.
+TEST_F(TableRedrawTest, FoundationThicknessAndTop) {
+  std::string hearts;
+  for (int rank = 1; rank <= 13; ++rank) {
+    hearts += model::fnCardText(rank);
+    model::fnSetFaceFlag(rank, "1");
+  }
+  model::PileLists().foundations[0] = hearts;
+  fnRedrawTable(TableBitmap(), false);
+  const model::TMainGame& game = model::MainGame();
+  const int bx = game.slot(model::Slot::FoundationXCopy), by = game.slot(model::Slot::FoundationYScrolledCopy);
+  EXPECT_EQ(game.GetFoundationX(0), bx - 2);
+  EXPECT_EQ(game.GetFoundationY(0), by - 2);
+  const int right = bx - 2 + CardWidth() - 1, bottom = by - 2 + CardHeight() - 1;
+  EXPECT_EQ(at(TableBitmap(), bx + 20, by + 20), faceColour(13));
+  EXPECT_EQ(at(TableBitmap(), right, bottom), kSilverCorner & 0xFFFFFF);
+
+  model::PileLists().foundations[0] = "001";
+  fnRedrawPileTop("Dest01", 0, TableBitmap());
+  EXPECT_EQ(game.GetFoundationX(0), bx);
+  EXPECT_EQ(at(TableBitmap(), bx + 20, by + 20), faceColour(1));
+  EXPECT_EQ(at(TableBitmap(), bx + CardWidth() - 1, by + CardHeight() - 1),
+            at(BackgroundBitmap(), bx + CardWidth() - 1, by + CardHeight() - 1));
+}
+
+}  // namespace
