@@ -5,6 +5,19 @@
 #include <QScreen>
 
 #include "model/colours.h"
+#include "model/game_model.h"
+#include "model/text_helpers.h"
+#include "platform/core/notifier.h"
+#include "table/background.h"
+#include "table/card_drawing.h"
+#include "table/card_flight.h"
+#include "table/card_metrics.h"
+#include "table/drag_image.h"
+#include "table/empty_places.h"
+#include "table/highlights.h"
+#include "table/lifted_cards.h"
+#include "table/pile_repaint.h"
+#include "table/table_redraw.h"
 #include "platform/core/text.h"
 #include "table/canvas.h"
 #include "ui/main_window.h"
@@ -47,5 +60,138 @@ void TfrmMain::setMenuItemEnabled(table::MenuItem item, bool enabled) {
   for (const auto& [which, name] : kItems)
     if (which == item) setCommandEnabled(name, enabled);
 }
+
+}  // namespace ui
+
+// ---- The play engine's calls
+
+namespace ui {
+namespace {
+
+constexpr int kSuggestionTicks = 3;
+
+// The pile name of a line of a pile group, as the table's drawing names it.
+std::string pileName(int group, int index) {
+  switch (group) {
+    case 0:
+      return index == 0 ? "Mazzo" : index == 1 ? "Mazzo_Vis" : "Mazzo_Waste";
+    case 1:
+      return "Dest" + model::fnZeroPad(index + 1, 2);
+    case 2:
+      return "Fila" + model::fnZeroPad(index + 1, 2);
+    default:
+      return "Appogg" + model::fnZeroPad(index + 1, 2);
+  }
+}
+
+}  // namespace
+
+void TfrmMain::timerTick() {
+  // The timed actions of the game families come with those families; the suggestion's time-out:
+  auto& mainGame = model::MainGame();
+  const int demoMode = mainGame.slot(model::Slot::DemoMode);
+  if (demoMode == 1 || demoMode == 2) {
+    // A shown suggestion ends after three ticks; the running demo is not timed.
+    int16_t& ticks = mainGame.slot(model::Slot::DemoBlinkTicks);
+    if (++ticks >= kSuggestionTicks) {
+      ticks = 0;
+      stopDemo(false);
+    }
+  }
+}
+
+bool TfrmMain::gameCommandsEnabled() const { return action("mnuNew")->isEnabled(); }
+
+void TfrmMain::enableCommand(engine::Command command, bool enabled) {
+  switch (command) {
+    case engine::Command::Pause:
+      setCommandEnabled("mnuPause", enabled);
+      break;
+    case engine::Command::QuitGame:
+      setCommandEnabled("mnuQuitGame", enabled);
+      break;
+    case engine::Command::InsertBookmark:
+      setCommandEnabled("mnuSnapshotPosition", enabled);
+      break;
+    case engine::Command::GoToBookmark:
+      setCommandEnabled("mnuUndoToSnapshot", enabled);
+      break;
+  }
+}
+
+bool TfrmMain::autoplayCommandEnabled() const { return action("mnuAutoPlay")->isEnabled(); }
+
+bool TfrmMain::autoplayOn() const { return action("mnuAutoPlay")->isChecked(); }
+
+void TfrmMain::showStockDown() { fnShowStockDown(); }
+
+void TfrmMain::showStockUp() { fnShowStockUp(); }
+
+void TfrmMain::blockInput(bool blocked) {
+  if (blocked) m_AppMessageBlockInput();
+  else SavedAppMessage();
+}
+
+void TfrmMain::interruptInput(bool on) {
+  if (on) m_AppMessageInterrupt();
+  else SavedAppMessage();
+}
+
+bool TfrmMain::confirm(std::string_view text) {
+  const bool ok = platform::notifier().askOkCancel(text);
+  fnUpdateMainWindows();
+  return ok;
+}
+
+void TfrmMain::paintBackground() { table::fnPaintBackgroundChoice(table::TableBitmap()); }
+
+void TfrmMain::blitBackground() {
+  table::fnBlitBackground(table::TableBitmap());
+  table::fnBlitBackground(table::WindowSurface());
+}
+
+void TfrmMain::drawTable(bool animateDeal) {
+  table::fnRedrawTable(table::TableBitmap(), animateDeal);
+  model::MainGame().slot(model::Slot::TableShown) = 1;
+}
+
+void TfrmMain::showTableBitmap() { table::fnShowTableBitmap(); }
+
+void TfrmMain::drawSelectedCards() {
+  table::fnDrawSelectedCards(table::TableBitmap(), false);
+  table::fnDrawSelectedCards(table::WindowSurface(), true);
+}
+
+void TfrmMain::animateCardFlight(int card, int fromX, int fromY, int toX, int toY) {
+  table::fnAnimateCardFlight(card, fromX, fromY, toX, toY, true, false, false, true);
+}
+
+void TfrmMain::moveDragImage(int x, int y) { table::fnMoveDragImage(x, y, true, true); }
+
+void TfrmMain::drawCard(int card, int x, int y) {
+  // On the table picture, then the window shows that place.
+  if (card < 0) table::fnDrawCardBack(x, y, table::CardHeight(), table::TableBitmap(), false);
+  else table::fnDrawCard(card, x, y, 0, 0, table::TableBitmap(), false);
+  table::fnInvalidateRect(QRect(x, y, table::CardWidth(), table::CardHeight()));
+}
+
+void TfrmMain::drawPilePlaceholder(int kind, int x, int y) {
+  table::fnDrawPilePlaceholder(kind, x, y, 0, table::TableBitmap());
+  table::fnInvalidateRect(QRect(x, y, table::CardWidth(), table::CardHeight()));
+}
+
+void TfrmMain::redrawPile(int group, int index) {
+  const std::string name = pileName(group, index);
+  if (group == 0 || group == 1) table::fnRedrawPileTop(name, index, table::TableBitmap());
+  else table::fnRedrawPile(name, 0, 0, table::TableBitmap(), false);
+  table::fnRepaintMainWindow();
+}
+
+void TfrmMain::redrawWithoutCard(int card, bool single) {
+  table::fnRedrawWithoutCard(card, single);
+  table::fnRepaintMainWindow();
+}
+
+void TfrmMain::highlightFullFoundations(int foundation) { table::fnHighlightFullFoundations(foundation); }
 
 }  // namespace ui

@@ -93,7 +93,7 @@ void TfrmMain::fnUpdateScrollBar() {
     scrBarMain->blockSignals(false);
     fnApplyScrollOffset(false, false);
     scrBarMain->hide();
-    fnRebuildTable();
+    fnRelayoutTable();
     return;
   }
   if (allowed && needed) {
@@ -114,9 +114,11 @@ bool TfrmMain::wheelScroll(int steps) {
   return true;
 }
 
-void TfrmMain::showTableBitmap() {
-  const QRect client(0, 0, clientWidth(), clientHeight());
-  table::copyRect(table::TableBitmap(), client, table::WindowSurface(), client.topLeft());
+void TfrmMain::scrollToTop() {
+  scrBarMain->blockSignals(true);
+  scrBarMain->setValue(0);
+  scrBarMain->blockSignals(false);
+  fnApplyScrollOffset(false, false);
 }
 
 }  // namespace ui

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QTimer>
 
+#include "engine/status_labels.h"
 #include "model/colours.h"
 #include "model/game_model.h"
 #include "platform/core/clock.h"
@@ -16,7 +17,6 @@
 namespace ui {
 namespace {
 
-constexpr int kSuggestionTicks = 3;
 constexpr int kPauseFrameMs = 80;
 constexpr int kPauseStep = 3;
 constexpr platform::TColor kPauseGreen = 0x008000;
@@ -34,26 +34,11 @@ QImage pausePicture(const char* name) {
 
 void TfrmMain::Timer1Timer() {
   if (model::fnGetFlag(model::Flag::ClockRuns) == 0) return;
-  fnRefreshClock();
-  auto& mainGame = model::MainGame();
-  const int demoMode = mainGame.slot(model::Slot::DemoMode);
-  if (demoMode == 1 || demoMode == 2) {
-    // A shown suggestion ends after three ticks; the running demo is not timed.
-    int16_t& ticks = mainGame.slot(model::Slot::DemoBlinkTicks);
-    if (++ticks >= kSuggestionTicks) {
-      ticks = 0;
-      stopDemo(false);
-    }
-  }
+  // The time label, then the timer's other duties (timerTick).
+  engine::fnRefreshClock();
 }
 
-void TfrmMain::fnRefreshClock() {
-  // The span from the start of the game clock to now, both full date-times, so that a game played
-  // across midnight keeps its true time.
-  const QDateTime start = model::fnDaysToDateTime(model::fnGetClockValue(model::ClockValue::GameStart));
-  const int64_t seconds = start.msecsTo(platform::clock().now()) / 1000;
-  lblTempo->setText(QString::fromStdString(fnClockText(seconds)));
-}
+void TfrmMain::fnRefreshClock() { engine::fnRefreshClock(); }
 
 bool TfrmMain::StopInterruptible() {
   bool stopped = false;

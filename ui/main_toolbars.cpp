@@ -8,16 +8,20 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
 
+#include "engine/status_labels.h"
 #include "model/data_folder.h"
 #include "model/game_model.h"
 #include "model/links.h"
 #include "platform/core/resource_library.h"
 #include "platform/core/text.h"
+#include "platform/core/clock.h"
 #include "table/background.h"
+#include "table/empty_places.h"
 #include "table/canvas.h"
 #include "table/table_preparation.h"
 #include "ui/main_menu.h"
@@ -214,7 +218,7 @@ void TfrmMain::createPanels() {
   pnlTempo = makePanel(this, "pnlTempo", "Time:", lblTempo2, lblTempo, "lblTempo2", "lblTempo", kTimePanelWidth);
   pnlMoves = makePanel(this, "pnlMoves", "Moves:", lblMoves2, lblMoves, "lblMoves2", "lblMoves", kMovesPanelWidth);
   pnlScore = makePanel(this, "pnlScore", "Score:", lblScore2, lblScore, "lblScore2", "lblScore", kScorePanelWidth);
-  lblTempo->setText(QString::fromStdString(fnClockText(0)));
+  lblTempo->setText(QString::fromStdString(engine::fnElapsedText(0)));
   lblMoves->setText("0");
   lblScore->setText("0");
   struct Popup {
@@ -416,12 +420,13 @@ int TfrmMain::StatusBarTop() const { return imgSfondo->height(); }
 void TfrmMain::fnPlaceStatusBar() {}
 
 void TfrmMain::fnRebuildTable() {
-  table::Surface& tableBitmap = table::TableBitmap();
   // A game's rules are loaded once its table has been prepared; before that only the background
   // shows.
   if (model::rule(386) != 0) table::fnLayoutTable();
-  table::fnPaintBackgroundChoice(tableBitmap);
+  paintBackground();
+  drawTable(false);
   showTableBitmap();
+  if (!model::PileLists().tableau.empty()) drawSelectedCards();
   auto& mainGame = model::MainGame();
   if (mainGame.slot(model::Slot::TwoClickActive) == 1 && mainGame.slot(model::Slot::TwoClickCard) != 0) {
     // A half-made two-click move is dropped.
@@ -429,6 +434,66 @@ void TfrmMain::fnRebuildTable() {
     mainGame.slot(model::Slot::TwoClickCount) = 0;
   }
   imgSfondo->repaint();
+}
+
+void TfrmMain::fnRelayoutTable() {
+  fnPlaceStatusPanels();
+  fnPlaceStatusBar();
+  fnUpdateScrollBar();
+  if (scrBarMain->isVisible()) {
+    fnPlaceScrollBar();
+  } else {
+    const QSize size(screenWidth() + 30, screenHeight() + 30);
+    for (table::Surface* picture : {&table::TableBitmap(), &table::BackgroundBitmap()})
+      if (picture->image().size() != size) picture->resize(size.width(), size.height());
+  }
+  if (!action("mnuPause")->isChecked()) fnRebuildTable();
+}
+
+void TfrmMain::fnRestoreMainWindowState() {
+  const QSize screen(screenWidth(), screenHeight());
+  int left = 50, top = 50, width = screen.width() - 150, height = screen.height() - 150;
+  bool maximized = true;
+  if (preferencesAvailable()) {
+    const platform::ProfileFile preferences = model::PreferencesFile();
+    left = preferences.readInteger("Preference", "MainWindowState_Left", left);
+    top = preferences.readInteger("Preference", "MainWindowState_Top", top);
+    width = preferences.readInteger("Preference", "MainWindowState_Width", width);
+    height = preferences.readInteger("Preference", "MainWindowState_Height", height);
+    maximized = preferences.readString("Preference", "MainWindowState_Maximized", "Y") == "Y";
+  }
+  move(left, top);
+  resize(width, height);
+  setWindowState(maximized ? Qt::WindowMaximized : Qt::WindowNoState);
+  fnRelayoutTable();
+}
+
+namespace {
+
+// The pressed or released stock picture on the window, where the rules show one: at the empty
+// stock, else at the empty waste.
+void showStockPicture(std::string_view element) {
+  const model::TMainGame& game = model::MainGame();
+  const auto& stockGroup = model::PileLists().stock;
+  int line = -1;
+  if (model::rule(10) == 1 && stockGroup[0].empty()) line = 0;
+  else if (model::rule(11) == 1 && stockGroup[1].empty()) line = 1;
+  if (line < 0) return;
+  table::Surface picture;
+  if (!table::fnLoadPlaceholderImage(picture, element)) return;
+  table::WindowSurface().drawImage(QPoint(game.GetStockX(line), game.GetStockY(line)), picture.image());
+}
+
+}  // namespace
+
+void TfrmMain::fnShowStockDown() {
+  showStockPicture("StockDown");
+  model::MainGame().slot(model::Slot::StockPressed) = 1;
+}
+
+void TfrmMain::fnShowStockUp() {
+  showStockPicture("StockUp");
+  platform::clock().busyWait(50);
 }
 
 void TfrmMain::mnuWebClick(const char* path) {

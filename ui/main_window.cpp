@@ -11,6 +11,7 @@
 #include <QStatusTipEvent>
 #include <QTimer>
 
+#include "engine/status_labels.h"
 #include "model/data_folder.h"
 #include "model/game_model.h"
 #include "platform/core/notifier.h"
@@ -69,7 +70,7 @@ TfrmMain::~TfrmMain() {
 }
 
 void TfrmMain::FormCreate() {
-  lblTempo->setText(QString::fromStdString(fnClockText(0)));
+  engine::fnShowZeroTime();
   SetToolBarLarge(toolBarLarge_, false);
   // The program entry then loads the model (fnLoadSettingsAndGames), which calls back through
   // the shell hooks to set the toolbars, panels and Autoplay from the preferences.
@@ -214,7 +215,7 @@ void TfrmMain::FormResize() {
   table::WindowSurface().resize(imgSfondo->width(), imgSfondo->height(), qRgb(0, 128, 0));
   if (scrBarMain->isVisible()) fnPlaceScrollBar();
   if (model::fnGetFlag(model::Flag::FirstActivationDue) != 0) return;
-  fnRebuildTable();
+  fnRelayoutTable();
 }
 
 void TfrmMain::changeEvent(QEvent* event) {

@@ -28,6 +28,11 @@ namespace ui {
 
 class TableView;
 
+// Starts the game the player played last (by the settings record), or the catalogue's
+// first-selected game when that is unknown.
+void fnStartLastGame();
+inline constexpr int kFirstSelectedGameId = 18;
+
 class TfrmMain : public QMainWindow, public engine::EngineHost, public table::TableHost {
   Q_OBJECT
  public:
@@ -41,6 +46,34 @@ class TfrmMain : public QMainWindow, public engine::EngineHost, public table::Ta
   void setScoreText(std::string_view text) override;
   void setTimeText(std::string_view text) override;
   std::string timeText() const override;
+
+  void timerTick() override;
+  void enableGameCommands(bool enabled) override { fnEnableGameCommands(enabled); }
+  bool gameCommandsEnabled() const override;
+  void enableCommand(engine::Command command, bool enabled) override;
+  bool autoplayCommandEnabled() const override;
+  bool autoplayOn() const override;
+  void switchAutoplay(bool on) override { setAutoplay(on); }
+  void hideScrollBar() override { fnHideScrollBar(); }
+  void updateScrollBar() override { fnUpdateScrollBar(); }
+  void showStockDown() override;
+  void showStockUp() override;
+  void blockInput(bool blocked) override;
+  void interruptInput(bool on) override;
+  void closeMainWindow() override { requestClose(); }
+  bool confirm(std::string_view text) override;
+  void paintBackground() override;
+  void blitBackground() override;
+  void drawTable(bool animateDeal) override;
+  void showTableBitmap() override;
+  void drawSelectedCards() override;
+  void animateCardFlight(int card, int fromX, int fromY, int toX, int toY) override;
+  void moveDragImage(int x, int y) override;
+  void drawCard(int card, int x, int y) override;
+  void drawPilePlaceholder(int kind, int x, int y) override;
+  void redrawPile(int group, int index) override;
+  void redrawWithoutCard(int card, bool single) override;
+  void highlightFullFoundations(int foundation) override;
 
   // ---- What the table asks of the window: sizes in the table's own coordinates (the client
   // area is the table widget, below the toolbars and above the status bar) and the commands.
@@ -58,6 +91,7 @@ class TfrmMain : public QMainWindow, public engine::EngineHost, public table::Ta
   void enableUndoRedoCommands(bool enabled) override { fnEnableUndoRedoCommands(enabled); }
   void setMenuItemEnabled(table::MenuItem item, bool enabled) override;
   void updateMainWindows() override { fnUpdateMainWindows(); }
+  void scrollToTop() override;
 
   // ---- Life cycle
   // The window's creation work once its controls exist: the time label, and the model's loading
@@ -131,10 +165,15 @@ class TfrmMain : public QMainWindow, public engine::EngineHost, public table::Ta
   int StatusBarHeight() const;
   int StatusBarTop() const;
   void fnPlaceStatusBar();
+  // The pressed and released stock, drawn on the window.
+  void fnShowStockDown();
+  void fnShowStockUp();
   // Rebuilds and shows the table picture of the current game.
   void fnRebuildTable();
-  // Copies the visible part of the table picture onto the window.
-  void showTableBitmap();
+  // Places the panels, decides the scroll bar and rebuilds the table after a size change.
+  void fnRelayoutTable();
+  // The window's place, size and state from the preferences, then the table laid out for them.
+  void fnRestoreMainWindowState();
 
   // ---- The vertical scroll bar
   void fnApplyScrollOffset(bool useTwin, bool repaint);

@@ -1,6 +1,5 @@
 #include "ui/status_panels.h"
 
-#include <cstdio>
 
 namespace ui {
 
@@ -18,14 +17,6 @@ StatusPanelsPlace fnStatusPanelsPlace(const StatusPanelsInput& in) {
   place.movesVisible = in.showMoves && clear < place.movesLeft;
   place.timeVisible = in.showTime && clear < place.timeLeft;
   return place;
-}
-
-std::string fnClockText(int64_t seconds) {
-  if (seconds < 0) seconds = 0;
-  char text[32];
-  std::snprintf(text, sizeof text, "%lld:%02d:%02d", static_cast<long long>(seconds / 3600),
-                static_cast<int>(seconds / 60 % 60), static_cast<int>(seconds % 60));
-  return text;
 }
 
 }  // namespace ui

@@ -1,6 +1,6 @@
 #pragma once
 // Where the time, moves and score panels sit at the right end of the toolbar row, as a pure
-// function of the widths involved, and the text of the game time.
+// function of the widths involved.
 #include <cstdint>
 #include <string>
 
@@ -30,8 +30,5 @@ struct StatusPanelsPlace {
 // Time rightmost, moves left of it, score left of those shown; a panel that would overlap the
 // toolbar's buttons stays hidden.
 StatusPanelsPlace fnStatusPanelsPlace(const StatusPanelsInput& in);
-
-// Seconds as "h:nn:ss" (hours not padded); negative spans show as 0.
-std::string fnClockText(int64_t seconds);
 
 }  // namespace ui

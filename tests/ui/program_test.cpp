@@ -1,0 +1,145 @@
+#include "ui/program.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QFile>
+#include <QTest>
+#include <QTimer>
+
+#include "engine/headless.h"
+#include "engine/move_executor.h"
+#include "model/data_folder.h"
+#include "model/game_model.h"
+#include "model/cards.h"
+#include "model/settings_record.h"
+#include "platform/core/clock.h"
+#include "platform/core/paths.h"
+#include "platform/core/recording_notifier.h"
+#include "platform/core/sound.h"
+#include "support/temp_folder.h"
+#include "table/canvas.h"
+#include "ui/main_window.h"
+#include "ui/table_view.h"
+
+namespace {
+
+const std::string kStage = std::string(KAVELUND_TEST_BUILD_DIR) + "/stage/";
+
+// A virtual clock whose waits also deliver pending events, as the real waits do.
+class DeliveringClock final : public platform::Clock {
+ public:
+  uint32_t tickCount() override { return clock_.tickCount(); }
+  int64_t microseconds() override { return clock_.microseconds(); }
+  void waitWithMessages(int ms) override {
+    clock_.advance(ms);
+    QCoreApplication::processEvents();
+  }
+  void busyWait(int ms) override { clock_.advance(ms); }
+  void processMessages() override { QCoreApplication::processEvents(); }
+  QDateTime now() override { return clock_.now(); }
+
+ private:
+  platform::VirtualClock clock_;
+};
+
+// The whole program on the offscreen platform: its own files from the build's stage folder, a
+// fresh data folder, answers scripted, sounds recorded, animations on the virtual clock.
+class ProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!QFile::exists(QString::fromStdString(kStage + "SOL.RGF")) ||
+        !QFile::exists(QString::fromStdString(kStage + "GAMES.DAT")))
+      GTEST_SKIP() << "the program's files are not built";
+    platform::setFolderRootsForTesting(
+        {kStage, root.file("config"), root.file("xdg"), root.file("docs"), root.file("tmp")});
+    program = std::make_unique<ui::Program>();
+    program->start();
+    window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+    settle();
+  }
+  void TearDown() override {
+    program.reset();
+    platform::setFolderRootsForTesting({});
+    model::setDataFolder("");
+    model::resetGameModel();
+  }
+
+  ui::TfrmMain& window() { return program->window(); }
+  void settle() {
+    for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
+  }
+  static std::string setting(int position, int width) { return model::fnGetSetting(position, width); }
+  static std::string tableText() { return engine::tableText(); }
+  void setPreference(const char* key, const char* value) {
+    model::PreferencesFile().writeString("Preference", key, value);
+  }
+
+  testsupport::TempFolder root;
+  platform::RecordingNotifier notes;
+  platform::ScopedNotifier scopedNotes{notes};
+  platform::RecordingSoundBackend sounds;
+  platform::ScopedSoundBackend scopedSounds{sounds};
+  DeliveringClock clock;
+  platform::ScopedClock scopedClock{clock};
+  std::unique_ptr<ui::Program> program;
+};
+
+TEST_F(ProgramTest, TheFirstActivationDealsTheFirstSelectedGameAndF2DealsANewNumber) {
+  EXPECT_TRUE(notes.entries.empty());
+  ASSERT_EQ(model::fnGetFlag(model::Flag::GameInProgress), 1);
+  EXPECT_EQ(model::fnGetSettingInteger(model::Setting::GameId, 4, -1), ui::kFirstSelectedGameId);
+  const std::string name = setting(model::Setting::GameName, 50);
+  const std::string first = setting(model::Setting::GameNumber, 15);
+  EXPECT_FALSE(name.empty());
+  EXPECT_EQ(first.size(), 13u);
+  EXPECT_EQ(window().windowTitle().toStdString(),
+            "Kavelund 2003 16.0  [" + name + "]  [Player 1]  [" + first + "]");
+  EXPECT_TRUE(window().action("mnuUndo")->isEnabled());
+  EXPECT_TRUE(window().action("mnuPause")->isEnabled());
+
+  const std::string dealt = tableText();
+  QTest::keyClick(window().table(), Qt::Key_F2);
+  EXPECT_NE(setting(model::Setting::GameNumber, 15), first);
+  EXPECT_NE(tableText(), dealt);
+  EXPECT_EQ(model::fnGetFlag(model::Flag::GameInProgress), 1);
+  EXPECT_EQ(model::MainGame().slot(model::Slot::TableShown), 1);
+  // The window shows the table picture: a card's white face where tableau pile 1 lies.
+  const QRgb face = table::WindowSurface().pixel(model::TableauX()[0] + 20, model::TableauY()[0] + 40).value_or(0);
+  EXPECT_EQ(face, qRgb(255, 255, 255));
+}
+
+TEST_F(ProgramTest, CtrlZAndCtrlYTakeAMoveBackAndMakeItAgain) {
+  const std::string before = tableText();
+  const int card = model::pileTopCard(model::PileLists().tableau[0]);
+  ASSERT_GT(card, 0);
+  ASSERT_TRUE(engine::fnExecuteMove(card, "Fila02"));
+  const std::string after = tableText();
+  ASSERT_NE(after, before);
+  QTest::keyClick(window().table(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(tableText(), before);
+  QTest::keyClick(window().table(), Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(tableText(), after);
+}
+
+TEST_F(ProgramTest, ACloseDuringAnAnimatedDealWaitsForTheDealAndThenAsks) {
+  setPreference("ConfirmQuit", "Y");
+  notes.yesNoAnswers = {true};
+  bool refused = false;
+  bool dealDone = true;
+  QTimer::singleShot(0, &window(), [&] {
+    dealDone = model::MainGame().slot(model::Slot::TableShown) == 1;
+    refused = !window().close();
+  });
+  QTest::keyClick(window().table(), Qt::Key_F2);
+  EXPECT_FALSE(dealDone);  // the close came in while the deal was being drawn
+  EXPECT_TRUE(refused);
+  EXPECT_TRUE(notes.texts(platform::RecordingNotifier::Kind::YesNo).empty());
+  settle();
+  EXPECT_FALSE(window().isVisible());
+  EXPECT_EQ(notes.texts(platform::RecordingNotifier::Kind::YesNo),
+            std::vector<std::string>{"Exit Kavelund 2003?"});
+}
+
+}  // namespace

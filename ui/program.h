@@ -1,0 +1,31 @@
+#pragma once
+// The program's start-up up to the message loop and its end after the main window has closed:
+// the model is made, the main window created and filled from the preferences, placed as the player
+// left it and shown; its first activation starts a game.
+#include <memory>
+
+#include "ui/main_shell_hooks.h"
+
+namespace ui {
+
+class TfrmMain;
+
+class Program {
+ public:
+  Program();
+  // The main window is gone and the model freed.
+  ~Program();
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+
+  // Runs the start-up; a missing picture library or game data file ends the program in here.
+  // The first activation's duties are posted to run once the message loop runs.
+  void start();
+  TfrmMain& window() { return *window_; }
+
+ private:
+  MainShellHooks shellHooks_;
+  std::unique_ptr<TfrmMain> window_;
+};
+
+}  // namespace ui
