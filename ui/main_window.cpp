@@ -34,6 +34,8 @@ TfrmMain::TfrmMain(QWidget* owner) : QMainWindow(owner), hooks_(this) {
   designFont.setFamily("Tahoma");
   setFont(designFont);
   setWindowTitle("Kavelund 2003");
+  // The toolbars switch at once; the layout's animations have nothing to show here.
+  setAnimated(false);
 
   imgSfondo = new TableView(*this);
   setCentralWidget(imgSfondo);

@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include "ui/main_window.h"
@@ -58,7 +59,14 @@ void TableView::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void TableView::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  owner_.FormResize();
+  // The table is laid out again once the window's own layout has settled: laying it out from
+  // inside the layout's resize would re-enter the layout.
+  if (relayoutPosted_) return;
+  relayoutPosted_ = true;
+  QTimer::singleShot(0, this, [this] {
+    relayoutPosted_ = false;
+    owner_.runHandler([this] { owner_.FormResize(); });
+  });
 }
 
 void TableView::wheelEvent(QWheelEvent* event) {

@@ -34,6 +34,7 @@ class TableView final : public QWidget {
   TfrmMain& owner_;
   std::function<const QImage&()> source_;
   int paints_ = 0;
+  bool relayoutPosted_ = false;
 };
 
 }  // namespace ui

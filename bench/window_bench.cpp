@@ -1,0 +1,94 @@
+// window_bench: how long the program takes from the start of its process until the first dealt
+// table is on the window, and how long a full redraw after a resize takes. It runs the program's
+// own start-up beside the stage folder's files, with a scratch data folder, on the display Qt is
+// given (offscreen or an X server).
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "model/game_model.h"
+#include "platform/core/paths.h"
+#include "platform/core/recording_notifier.h"
+#include "ui/main_window.h"
+#include "ui/program.h"
+#include "ui/table_view.h"
+
+namespace {
+
+// Milliseconds since the process started, from the kernel's record of its start.
+double processAgeMs() {
+  QFile stat("/proc/self/stat");
+  QFile uptime("/proc/uptime");
+  if (!stat.open(QIODevice::ReadOnly) || !uptime.open(QIODevice::ReadOnly)) return -1;
+  const QByteArray line = stat.readAll();
+  const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+  const double startTicks = fields.value(19).toDouble();  // field 22 of the whole line
+  const double upSeconds = uptime.readAll().split(' ').value(0).toDouble();
+  return (upSeconds - startTicks / static_cast<double>(sysconf(_SC_CLK_TCK))) * 1000.0;
+}
+
+double median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values.empty() ? 0 : values[values.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QElapsedTimer sinceMain;
+  sinceMain.start();
+  const double ageAtMain = processAgeMs();
+  QApplication app(argc, argv);
+  // No box may wait for an answer here (a small screen's card-size advice would).
+  platform::RecordingNotifier notes;
+  platform::ScopedNotifier scopedNotes(notes);
+  QTemporaryDir scratch;
+  const std::string root = scratch.path().toStdString() + "/";
+  const std::string stage = QCoreApplication::applicationDirPath().toStdString() + "/";
+  platform::setFolderRootsForTesting({stage, root + "config", root + "xdg", root + "docs", root + "tmp"});
+  // "--no-deal-animation": the player's preference that deals without the animation.
+  if (argc > 1 && std::string(argv[1]) == "--no-deal-animation") {
+    QDir().mkpath(QString::fromStdString(root + "xdg/Kavelund"));
+    QFile preferences(QString::fromStdString(root + "xdg/Kavelund/Cfg.dat"));
+    if (preferences.open(QIODevice::WriteOnly)) preferences.write("[Preference]\r\nDeal_Animation=N\r\n");
+  }
+
+  double firstTableMs = 0;
+  double firstPaintMs = 0;
+  std::vector<double> resizeMs;
+  {
+    ui::Program program;
+    program.start();
+    ui::TfrmMain& window = program.window();
+    while (window.table()->paints() == 0) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    firstPaintMs = static_cast<double>(sinceMain.nsecsElapsed()) / 1e6 + ageAtMain;
+    // The first activation deals (animated, as the player's settings say); the table is drawn once
+    // the deal has ended and the window has painted it.
+    while (model::MainGame().slot(model::Slot::TableShown) == 0 || window.table()->paints() == 0)
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    firstTableMs = static_cast<double>(sinceMain.nsecsElapsed()) / 1e6 + ageAtMain;
+
+    for (int i = 0; i < 11; ++i) {
+      const int paints = window.table()->paints();
+      QElapsedTimer timer;
+      timer.start();
+      window.resize(window.width() + (i % 2 ? -120 : 120), window.height() + (i % 2 ? -80 : 80));
+      while (window.table()->paints() == paints) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+      resizeMs.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+    }
+  }
+  platform::setFolderRootsForTesting({});
+  std::printf("process start to the window's first paint: %.0f ms\n", firstPaintMs);
+  std::printf("process start to the first drawn table: %.0f ms (of which before main: %.0f ms)\n", firstTableMs,
+              ageAtMain);
+  for (const std::string& text : notes.texts(platform::RecordingNotifier::Kind::Advice)) std::printf("(advice: %s)\n", text.c_str());
+  std::printf("full redraw after a resize: median %.1f ms over %zu resizes\n", median(resizeMs), resizeMs.size());
+  return 0;
+}
