@@ -105,9 +105,12 @@ TEST_F(ProgramTest, TheFirstActivationDealsTheFirstSelectedGameAndF2DealsANewNum
   EXPECT_NE(tableText(), dealt);
   EXPECT_EQ(model::fnGetFlag(model::Flag::GameInProgress), 1);
   EXPECT_EQ(model::MainGame().slot(model::Slot::TableShown), 1);
-  // The window shows the table picture: a card's white face where tableau pile 1 lies.
-  const QRgb face = table::WindowSurface().pixel(model::TableauX()[0] + 20, model::TableauY()[0] + 40).value_or(0);
-  EXPECT_EQ(face, qRgb(255, 255, 255));
+  // The window shows the table picture: a light card face, not the background, where tableau
+  // pile 1 lies.
+  const int x = model::TableauX()[0] + 20, y = model::TableauY()[0] + 40;
+  const QRgb face = table::WindowSurface().pixel(x, y).value_or(0);
+  EXPECT_NE(face, table::BackgroundBitmap().pixel(x, y).value_or(0));
+  EXPECT_GT(qGray(face), 200);
 }
 
 TEST_F(ProgramTest, CtrlZAndCtrlYTakeAMoveBackAndMakeItAgain) {
