@@ -2,6 +2,9 @@
 #include <QAction>
 
 #include "engine/automatic_moves.h"
+#include "engine/click_moves.h"
+#include "engine/drag_drop.h"
+#include "engine/table_input.h"
 #include "engine/game_autoplay.h"
 #include "engine/game_over.h"
 #include "engine/life_cycle.h"
@@ -69,6 +72,13 @@ void TfrmMain::mnuTutorSuggestMoveClick() {}
 void TfrmMain::mnuRulesClick() { model::fnShowGameRules(-1, ""); }
 
 void TfrmMain::FormKeyPress(QChar key) {
+  if (key == ' ') {
+    // Space clicks the stock.
+    const model::TMainGame& game = model::MainGame();
+    engine::fnTableMouseDown(engine::Button::Left, 0, game.GetStockX(0) + 1, game.GetStockY(0) + 1);
+    engine::fnTableMouseUp(0, 0);
+    return;
+  }
   if (key == QChar(27)) return;  // Esc leaves full-screen mode, which this window does not offer yet
   if ((key == 'm' || key == 'M') && model::rule(47) == 1) {
     QAction* suggest = action("mnuTutorSuggestMove");
@@ -76,15 +86,44 @@ void TfrmMain::FormKeyPress(QChar key) {
   }
 }
 
-void TfrmMain::imgSfondoMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
-  if (model::MainGame().slot(model::Slot::DemoMode) != 0) stopDemo(true);
+namespace {
+
+int engineButton(Qt::MouseButton button) {
+  switch (button) {
+    case Qt::RightButton:
+      return engine::Button::Right;
+    case Qt::MiddleButton:
+      return engine::Button::Middle;
+    default:
+      return engine::Button::Left;
+  }
 }
 
-void TfrmMain::imgSfondoMouseMove(int, int) {}
+// The shift state as the engine reads it: Shift 1, Alt 2, Ctrl 4.
+int engineShift(Qt::KeyboardModifiers modifiers) {
+  int shift = 0;
+  if (modifiers & Qt::ShiftModifier) shift |= 1;
+  if (modifiers & Qt::AltModifier) shift |= 2;
+  if (modifiers & Qt::ControlModifier) shift |= engine::kCtrlBit;
+  return shift;
+}
 
-void TfrmMain::imgSfondoMouseUp(Qt::MouseButton, int, int) {}
+}  // namespace
 
-void TfrmMain::imgSfondoDblClick(int, int) {}
+void TfrmMain::imgSfondoMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
+  if (model::MainGame().slot(model::Slot::DemoMode) != 0) stopDemo(true);
+  engine::fnTableMouseDown(engineButton(button), engineShift(shift), x, y);
+}
+
+void TfrmMain::imgSfondoMouseMove(int x, int y) { engine::fnTableMouseMove(x, y); }
+
+void TfrmMain::imgSfondoMouseUp(Qt::MouseButton, int x, int y) {
+  const int cursor = model::fnGetSettingInteger(model::Setting::Cursor, 2, 10);
+  setDragCursor(cursor == 10 ? 0 : cursor);
+  engine::fnTableMouseUp(x, y);
+}
+
+void TfrmMain::imgSfondoDblClick(int, int) { engine::fnDoubleClickMove(true, true); }
 
 void TfrmMain::stopDemo(bool) {
   model::MainGame().slot(model::Slot::DemoMode) = 0;

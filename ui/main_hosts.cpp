@@ -1,10 +1,17 @@
 // The main window as the play engine's and the table's host.
 #include <QAction>
+#include <QCursor>
+#include <QMenu>
+#include <QPixmap>
+#include <QScrollBar>
+#include <QTimer>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
 
+#include "engine/suggestion_arrow.h"
 #include "model/colours.h"
+#include "model/startup_pictures.h"
 #include "model/game_model.h"
 #include "model/text_helpers.h"
 #include "platform/core/notifier.h"
@@ -69,6 +76,10 @@ namespace ui {
 namespace {
 
 constexpr int kSuggestionTicks = 3;
+}  // namespace
+// Show_Main_Popup_Menu: the table's pop-up menu opens on a right click no move used.
+constexpr int kShowMainPopupMenu = 253;
+namespace {
 
 // The pile name of a line of a pile group, as the table's drawing names it.
 std::string pileName(int group, int index) {
@@ -193,5 +204,80 @@ void TfrmMain::redrawWithoutCard(int card, bool single) {
 }
 
 void TfrmMain::highlightFullFoundations(int foundation) { table::fnHighlightFullFoundations(foundation); }
+
+}  // namespace ui
+
+// ---- The table's input cycle
+
+namespace ui {
+
+void TfrmMain::createTablePopup() {
+  popMain = new QMenu(this);
+  popMain->setObjectName("popMain");
+  // The items run the commands of the main menu; a command still to come stays disabled here too.
+  struct Item {
+    const char* name;
+    const char* caption;
+    const char* command;
+  };
+  for (const Item& item : {Item{"popGameInformation", "Game information...", "mnuGameInformation"},
+                           Item{"popFavorites", "Favorite games...", "mnuOrganizeFavorite"},
+                           Item{nullptr, "-", nullptr}, Item{"popChangeCardSet", "Change card set", "mnuCustomize"},
+                           Item{"popChangeDeck", "Change deck", "mnuCustomize"},
+                           Item{"popChangeBackground", "Change background", "mnuCustomize"},
+                           Item{nullptr, "-", nullptr}, Item{"popPause", "Pause", "mnuPause"},
+                           Item{"popQuitGame", "Quit game", "mnuQuitGame"},
+                           Item{"popCardCounter", "Card counter", "mnuCardCounter"}}) {
+    if (!item.name) {
+      popMain->addSeparator();
+      continue;
+    }
+    QAction* command = action(item.command);
+    QAction* entry = popMain->addAction(item.caption);
+    entry->setObjectName(item.name);
+    entry->setShortcut(command->shortcut());
+    entry->setShortcutContext(Qt::WidgetShortcut);  // the menu bar's item owns the key
+    connect(entry, &QAction::triggered, command, &QAction::trigger);
+    connect(popMain, &QMenu::aboutToShow, entry, [entry, command] { entry->setEnabled(command->isEnabled()); });
+  }
+}
+
+void TfrmMain::popupTableMenu(int x, int y) {
+  if (!model::fnSettingIsYes(kShowMainPopupMenu)) return;
+  popMain->popup(imgSfondo->mapToGlobal(QPoint(x, y)));
+}
+
+int TfrmMain::scrollBarLargeChange() const { return scrBarMain->pageStep(); }
+
+int TfrmMain::scrollBarMaximum() const { return scrBarMain->maximum(); }
+
+void TfrmMain::scrollTable(int position) { scrBarMain->setValue(position); }
+
+void TfrmMain::setDragCursor(int cursor) {
+  const model::TableCursor* picture = cursor == 0 ? nullptr : model::fnRegisteredCursor(cursor);
+  if (!picture) imgSfondo->unsetCursor();
+  else if (picture->systemHand) imgSfondo->setCursor(Qt::PointingHandCursor);
+  else imgSfondo->setCursor(QCursor(QPixmap::fromImage(picture->image), picture->hotSpot.x(), picture->hotSpot.y()));
+}
+
+void TfrmMain::drawDragImage(int, bool run) { table::fnDrawDragImage(run ? 1 : 0); }
+
+void TfrmMain::restorePeek(int left, int top) {
+  table::fnInvalidateRect(QRect(left, top, table::CardWidth(), table::CardHeight()));
+}
+
+void TfrmMain::invertCardRect(int left, int top, int right, int bottom) {
+  table::fnInvertCardRectKeepCorners(table::WindowSurface(), true, QRect(left, top, right - left, bottom - top));
+}
+
+void TfrmMain::drawSuggestionArrow(int fromX, int fromY, int toX, int toY) {
+  // On the window only: showing the table picture again takes it away.
+  table::CanvasPainter painter(table::WindowSurface());
+  engine::fnDrawSuggestionArrow(*painter, fromX, fromY, toX, toY);
+}
+
+void TfrmMain::stopMainTimer() { Timer1_->stop(); }
+
+void TfrmMain::startMainTimer() { Timer1_->start(); }
 
 }  // namespace ui

@@ -1,17 +1,13 @@
 #include "ui/main_shell_hooks.h"
 
 #include <QAction>
-#include <QCursor>
 #include <QGuiApplication>
-#include <QPixmap>
 #include <QScreen>
 
-#include "model/startup_pictures.h"
 #include "table/card_metrics.h"
 #include "table/card_pictures.h"
 #include "table/card_sets.h"
 #include "ui/main_window.h"
-#include "ui/table_view.h"
 
 namespace ui {
 
@@ -39,11 +35,7 @@ void MainShellHooks::setToolBarFlat(bool flat, bool save) {
 void MainShellHooks::checkDefaultCardSet() { table::fnCheckDefaultCardSet(); }
 
 void MainShellHooks::setTableCursor(int number) {
-  if (!window_) return;
-  const model::TableCursor* cursor = model::fnRegisteredCursor(number);
-  if (!cursor) window_->table()->unsetCursor();
-  else if (cursor->systemHand) window_->table()->setCursor(Qt::PointingHandCursor);
-  else window_->table()->setCursor(QCursor(QPixmap::fromImage(cursor->image), cursor->hotSpot.x(), cursor->hotSpot.y()));
+  if (window_) window_->setDragCursor(number);
 }
 
 void MainShellHooks::showTimePanel(bool show, bool save) {

@@ -51,6 +51,7 @@ TfrmMain::TfrmMain(QWidget* owner) : QMainWindow(owner), hooks_(this) {
   createPanels();
   createStatusBar();
   createScrollBar();
+  createTablePopup();
 
   Timer1_ = new QTimer(this);
   Timer1_->setObjectName("Timer1");

@@ -75,6 +75,19 @@ class TfrmMain : public QMainWindow, public engine::EngineHost, public table::Ta
   void redrawWithoutCard(int card, bool single) override;
   void highlightFullFoundations(int foundation) override;
 
+  // The table's input cycle
+  void popupTableMenu(int x, int y) override;
+  int scrollBarLargeChange() const override;
+  int scrollBarMaximum() const override;
+  void scrollTable(int position) override;
+  void setDragCursor(int cursor) override;
+  void drawDragImage(int card, bool run) override;
+  void restorePeek(int left, int top) override;
+  void invertCardRect(int left, int top, int right, int bottom) override;
+  void drawSuggestionArrow(int fromX, int fromY, int toX, int toY) override;
+  void stopMainTimer() override;
+  void startMainTimer() override;
+
   // ---- What the table asks of the window: sizes in the table's own coordinates (the client
   // area is the table widget, below the toolbars and above the status bar) and the commands.
   int screenWidth() const override;
@@ -217,6 +230,7 @@ class TfrmMain : public QMainWindow, public engine::EngineHost, public table::Ta
   void createPanels();
   void createStatusBar();
   void createScrollBar();
+  void createTablePopup();
   QToolBar* createToolBar(const char* name, bool small);
   void loadToolBarPictures();
   void connectCommand(const char* name, void (TfrmMain::*handler)());
@@ -244,6 +258,7 @@ class TfrmMain : public QMainWindow, public engine::EngineHost, public table::Ta
   QLabel* lblScore = nullptr;
   QLabel* lblScore2 = nullptr;
   QMenu* popTB = nullptr;
+  QMenu* popMain = nullptr;
   QScrollBar* scrBarMain = nullptr;
   QTimer* Timer1_ = nullptr;
   std::map<std::string, QAction*> actions_;

@@ -53,8 +53,12 @@ void TableView::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void TableView::mouseDoubleClickEvent(QMouseEvent* event) {
+  // The second press of a double click: the double click first, then the press itself.
   const QPoint at = event->position().toPoint();
-  owner_.runHandler([&] { owner_.imgSfondoDblClick(at.x(), at.y()); });
+  owner_.runHandler([&] {
+    if (event->button() == Qt::LeftButton) owner_.imgSfondoDblClick(at.x(), at.y());
+    owner_.imgSfondoMouseDown(event->button(), event->modifiers(), at.x(), at.y());
+  });
 }
 
 void TableView::resizeEvent(QResizeEvent* event) {

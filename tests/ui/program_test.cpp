@@ -6,8 +6,11 @@
 #include <QFile>
 #include <QTest>
 #include <QTimer>
+#include <optional>
+#include <vector>
 
 #include "engine/headless.h"
+#include "engine/life_cycle.h"
 #include "engine/move_executor.h"
 #include "model/data_folder.h"
 #include "model/game_model.h"
@@ -19,6 +22,7 @@
 #include "platform/core/sound.h"
 #include "support/temp_folder.h"
 #include "table/canvas.h"
+#include "table/hit_testing.h"
 #include "ui/main_window.h"
 #include "ui/table_view.h"
 
@@ -146,3 +150,92 @@ TEST_F(ProgramTest, ACloseDuringAnAnimatedDealWaitsForTheDealAndThenAsks) {
 }
 
 }  // namespace
+
+namespace {
+
+struct TopCard {
+  int pile = -1;
+  int card = 0;
+  QRect rect;
+};
+
+// The face-up top cards of the tableau piles in play.
+std::vector<TopCard> tableauTops() {
+  std::vector<TopCard> tops;
+  for (int i = 0; i < model::rule(model::Rule::TableauCount); ++i) {
+    const std::string& pile = model::PileLists().tableau[static_cast<size_t>(i)];
+    const int card = model::pileTopCard(pile);
+    int left = 0, top = 0, right = 0, bottom = 0;
+    if (card <= 0 || model::fnIsFaceDown(card) || !table::fnCardRect(card, left, top, right, bottom)) continue;
+    tops.push_back({i, card, QRect(QPoint(left, top), QPoint(right - 1, bottom - 1))});
+  }
+  return tops;
+}
+
+}  // namespace
+
+TEST_F(ProgramTest, ADragOntoALegalPileMovesTheCardAndAnIllegalDropChangesNothing) {
+  // A deal of the one-suit Spider whose tableau offers a card one rank below another top.
+  std::optional<std::pair<TopCard, TopCard>> legal, illegal;
+  for (int deal = 0; deal < 40 && !(legal && illegal); ++deal) {
+    legal.reset();
+    illegal.reset();
+    QTest::keyClick(window().table(), Qt::Key_F2);
+    for (const TopCard& moving : tableauTops())
+      for (const TopCard& target : tableauTops()) {
+        if (moving.pile == target.pile) continue;
+        const int rankGap = model::fnCardRank(target.card) - model::fnCardRank(moving.card);
+        if (rankGap == 1) legal = {moving, target};
+        else if (rankGap < 0 || rankGap > 2) illegal = {moving, target};
+      }
+  }
+  ASSERT_TRUE(legal && illegal);
+  auto drag = [this](const TopCard& moving, const TopCard& target) {
+    QTest::mousePress(window().table(), Qt::LeftButton, {}, moving.rect.center());
+    const QPoint step = (target.rect.center() - moving.rect.center()) / 4;
+    for (int i = 1; i <= 4; ++i) QTest::mouseMove(window().table(), moving.rect.center() + step * i);
+    QTest::mouseRelease(window().table(), Qt::LeftButton, {}, target.rect.center());
+  };
+
+  const std::string before = tableText();
+  drag(illegal->first, illegal->second);
+  EXPECT_EQ(tableText(), before);
+
+  drag(legal->first, legal->second);
+  const auto& piles = model::PileLists().tableau;
+  EXPECT_EQ(model::pileTopCard(piles[static_cast<size_t>(legal->second.pile)]), legal->first.card);
+  EXPECT_NE(model::pileTopCard(piles[static_cast<size_t>(legal->first.pile)]), legal->first.card);
+}
+
+TEST_F(ProgramTest, SpaceClicksTheStock) {
+  const size_t stock = model::PileLists().stock[0].size();
+  ASSERT_GT(stock, 0u);
+  QTest::keyClick(window().table(), Qt::Key_Space);
+  EXPECT_LT(model::PileLists().stock[0].size(), stock);
+}
+
+TEST_F(ProgramTest, TheUndoAndAutoplayCommandsFollowTheGameInPlay) {
+  bool sawAutoplayOff = false, sawAutoplayOn = false;
+  for (int id : {0, 14, 18, 7}) {
+    const std::string name = model::MainGame().GameNameOf(id);
+    ASSERT_FALSE(name.empty()) << id;
+    engine::fnStartGame(id, name, "Player 1", engine::NumberMode::Random, false);
+    ASSERT_EQ(model::fnGetSettingInteger(model::Setting::GameId, 4, -1), id);
+    const bool autoplay = model::rule(20) != 0, keepable = model::rule(23) != 1;
+    EXPECT_EQ(window().action("mnuAutoPlay")->isEnabled(), autoplay) << name;
+    EXPECT_EQ(window().action("mnuUndo")->isEnabled(), keepable) << name;
+    EXPECT_EQ(window().action("mnuRedo")->isEnabled(), keepable) << name;
+    (autoplay ? sawAutoplayOn : sawAutoplayOff) = true;
+  }
+  EXPECT_TRUE(sawAutoplayOn && sawAutoplayOff);
+
+  // Quitting the game closes the commands of play; a new deal opens them again.
+  QTest::keyClick(window().table(), Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_EQ(model::fnGetFlag(model::Flag::GameInProgress), 0);
+  EXPECT_FALSE(window().action("mnuPause")->isEnabled());
+  EXPECT_FALSE(window().action("mnuQuitGame")->isEnabled());
+  QTest::keyClick(window().table(), Qt::Key_F2);
+  EXPECT_EQ(model::fnGetFlag(model::Flag::GameInProgress), 1);
+  EXPECT_TRUE(window().action("mnuPause")->isEnabled());
+  EXPECT_TRUE(window().action("mnuQuitGame")->isEnabled());
+}
