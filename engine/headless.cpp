@@ -29,6 +29,13 @@ void applyHeadlessSettings() {
   constexpr int kConfirmQuitGame = 185;
   model::fnSetSetting(kConfirmQuitGame, 1, "N");
   model::fnSetSetting(UndoEnabled, 1, "0");
+  // The player's defaults the table and its input read: the card size whose fan steps the layout
+  // uses, no lifted shadows, the default cursor, and the click-move preferences.
+  model::fnSetSetting(CardSize, 1, "B");
+  model::fnSetSetting(CardsShadowed, 1, "N");
+  model::fnSetSetting(Cursor, 2, "10");
+  for (const int position : {247, 248, 249, 255}) model::fnSetSetting(position, 1, "Y");
+  model::fnSetSetting(251, 1, "N");
 }
 
 bool isGameNumberText(std::string_view text) {

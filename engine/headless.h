@@ -9,21 +9,29 @@
 
 #include "engine/deck_order.h"
 #include "engine/engine_host.h"
+#include "model/game_model.h"
 #include "platform/core/clock.h"
 #include "platform/core/recording_notifier.h"
 #include "platform/core/sound.h"
 
 namespace engine {
 
-// A host without a window: it keeps the label texts and counts the caption refreshes.
+// A host without a window: it keeps the label texts, counts the caption refreshes and holds the
+// Autoplay switch (off unless a run turns it on, so that a list of moves plays exactly those moves;
+// usable in the games whose rules allow it).
 class HeadlessHost final : public EngineHost {
  public:
+  bool autoplayCommandEnabled() const override { return autoplay && model::rule(kAutoplayAllowedRule) != 0; }
+  bool autoplayOn() const override { return autoplay; }
+  void switchAutoplay(bool on) override { autoplay = on; }
   void refreshCaption() override { ++captionRefreshes; }
   void setMovesText(std::string_view text) override { movesText = text; }
   void setScoreText(std::string_view text) override { scoreText = text; }
   void setTimeText(std::string_view text) override { timeLabel = text; }
   std::string timeText() const override { return timeLabel; }
 
+  static constexpr int kAutoplayAllowedRule = 20;
+  bool autoplay = false;
   int captionRefreshes = 0;
   std::string movesText;
   std::string scoreText;
@@ -61,7 +69,8 @@ class HeadlessSession {
 };
 
 // The settings of the headless profile: no deal, card or redeal animation, no irregular piles, no
-// sound, no confirmation to quit a game, unlimited undo.
+// sound, no confirmation to quit a game, unlimited undo; cards of size "B" without lifted shadows,
+// and the click-move preferences at their defaults.
 void applyHeadlessSettings();
 
 // True for a game number as a player may give it: 1 to 13 digits.

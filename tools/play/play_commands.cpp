@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/deck_order.h"
+#include "engine/driver.h"
 #include "engine/headless.h"
 #include "model/game_catalogue.h"
 #include "model/game_model.h"
@@ -17,6 +18,9 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: kavelund-play deal --game <id|name> --number <1-13 digits>\n"
+    "       kavelund-play moves --game <id|name> --number <1-13 digits> [--after \"<move>;<move>...\"]\n"
+    "       kavelund-play play --game <id|name> --number <1-13 digits> --moves \"<move>;<move>...\"\n"
+    "       a move: <card>[@<pile>]-><pile> (027@Fila03->Dest01), stock, or press:<pile>\n"
     "       kavelund-play deck --number <1-13 digits> --cards <52|104|156|208> [--jokers <0-4>] "
     "[--short <0|1|2>]\n";
 
@@ -93,30 +97,91 @@ std::optional<int> findGame(const std::string& game) {
   return id;
 }
 
-int dealCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  const auto options = readOptions(args, {"game", "number"});
+// Loads the catalogue and the rules of the game the options name; the game's id, or nullopt after
+// the error lines.
+std::optional<int> loadGame(const std::map<std::string, std::string>& options, engine::HeadlessSession& session,
+                            std::ostream& err) {
   const std::string game = required(options, "game");
-  const std::string number = gameNumber(options);
-
-  engine::HeadlessSession session;
   if (!model::fnLoadGameCatalogue()) {
     err << "kavelund-play: cannot read the game data file " << model::fnGamesDataFilePath() << '\n';
-    return kFailed;
+    return std::nullopt;
   }
   const std::optional<int> id = findGame(game);
   if (!id) {
     err << "kavelund-play: no game \"" << game << "\" in " << model::fnGamesDataFilePath() << '\n';
-    return kFailed;
+    return std::nullopt;
   }
   model::fnSetSetting(model::Setting::GameId, 4, model::fnZeroPad(*id, 4));
   if (!model::fnLoadRuleTable()) {
     reportNotices(session, err);
     err << "kavelund-play: the rules of game " << *id << " cannot be loaded\n";
-    return kFailed;
+    return std::nullopt;
   }
+  return id;
+}
+
+int dealCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  const auto options = readOptions(args, {"game", "number"});
+  required(options, "game");
+  const std::string number = gameNumber(options);
+
+  engine::HeadlessSession session;
+  if (!loadGame(options, session, err)) return kFailed;
   engine::dealWithCurrentRules(number);
   reportNotices(session, err);
   out << engine::tableText();
+  return kOk;
+}
+
+std::vector<engine::PlayMove> moveList(const std::map<std::string, std::string>& options, const std::string& name) {
+  const auto it = options.find(name);
+  std::vector<engine::PlayMove> moves;
+  if (it == options.end()) return moves;
+  std::string error;
+  if (!engine::parseMoveList(it->second, moves, error)) throw UsageError{"--" + name + ": " + error};
+  return moves;
+}
+
+// Starts the game and makes the moves in order; false after an error line naming the first move
+// that changed nothing.
+bool startAndPlay(int id, const std::string& number, const std::vector<engine::PlayMove>& moves, std::ostream& err) {
+  if (!engine::startHeadlessGame(id, number)) {
+    err << "kavelund-play: game " << id << " could not be started\n";
+    return false;
+  }
+  for (size_t k = 0; k < moves.size(); ++k) {
+    if (!engine::fnPlayMove(moves[k])) {
+      err << "kavelund-play: move " << k + 1 << " \"" << engine::moveText(moves[k]) << "\" changes nothing here\n";
+      return false;
+    }
+  }
+  return true;
+}
+
+int movesCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  const auto options = readOptions(args, {"game", "number", "after"});
+  required(options, "game");
+  const std::string number = gameNumber(options);
+  const std::vector<engine::PlayMove> after = moveList(options, "after");
+
+  engine::HeadlessSession session;
+  const std::optional<int> id = loadGame(options, session, err);
+  if (!id || !startAndPlay(*id, number, after, err)) return kFailed;
+  for (const engine::PlayMove& move : engine::fnListLegalMoves()) out << engine::moveText(move) << '\n';
+  return kOk;
+}
+
+int playCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  const auto options = readOptions(args, {"game", "number", "moves"});
+  required(options, "game");
+  const std::string number = gameNumber(options);
+  required(options, "moves");
+  const std::vector<engine::PlayMove> moves = moveList(options, "moves");
+
+  engine::HeadlessSession session;
+  const std::optional<int> id = loadGame(options, session, err);
+  if (!id || !startAndPlay(*id, number, moves, err)) return kFailed;
+  out << engine::statusText(engine::fnGameStatus()) << '\n' << engine::tableText();
   return kOk;
 }
 
@@ -127,6 +192,8 @@ int runPlay(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     if (args.empty()) throw UsageError{"no command"};
     if (args[0] == "deck") return deckCommand(args, out);
     if (args[0] == "deal") return dealCommand(args, out, err);
+    if (args[0] == "moves") return movesCommand(args, out, err);
+    if (args[0] == "play") return playCommand(args, out, err);
     throw UsageError{"unknown command " + args[0]};
   } catch (const UsageError& error) {
     err << "kavelund-play: " << error.text << '\n' << kUsage;

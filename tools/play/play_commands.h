@@ -3,6 +3,11 @@
 //   deal --game <id|name> --number <digits>   the dealt table as its 75 snapshot lines
 //   deck --number <digits> --cards <52|104|156|208> [--jokers <0-4>] [--short <0|1|2>]
 //                                              the deck order, one card code a line, front first
+//   moves --game <id|name> --number <digits> [--after "<move>;..."]
+//                                              the legal moves after the moves given, one a line
+//   play --game <id|name> --number <digits> --moves "<move>;..."
+//                                              the game's status and the final table
+// Moves are written as engine/driver.h describes them.
 // Output is the same on every run. The game data file is read from the program folder.
 #include <ostream>
 #include <string>

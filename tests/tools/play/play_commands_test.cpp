@@ -7,6 +7,7 @@
 
 #include "engine/deal.h"
 #include "support/model_files_fixture.h"
+#include "support/staged_games_fixture.h"
 
 namespace tools::play {
 namespace {
@@ -128,6 +129,59 @@ TEST_F(PlayCommandsTest, AMissingGameDataFileFails) {
   const PlayRun run = play({"deal", "--game", "0", "--number", "1"});
   EXPECT_EQ(run.code, kFailed);
   EXPECT_NE(run.err.find("cannot read the game data file"), std::string::npos) << run.err;
+}
+
+// The program's own catalogue: game 0 is Klondike, whose deal 42 has the tops 9S, JS, 3C, 5C, 6S,
+// QH and 5S.
+using PlayTheCatalogueTest = testsupport::StagedGamesTest;
+
+TEST_F(PlayTheCatalogueTest, PlayPrintsTheStatusAndTheFinalTable) {
+  const PlayRun run = play({"play", "--game", "0", "--number", "42", "--moves", "050@Fila02->Fila06; stock"});
+  ASSERT_EQ(run.code, kOk) << run.err;
+  const std::vector<std::string> out = lines(run.out);
+  ASSERT_EQ(out.size(), 6u + 1u + 75u);
+  EXPECT_EQ(std::vector<std::string>(out.begin(), out.begin() + 7),
+            (std::vector<std::string>{"in progress: yes", "won: no", "moves: 2", "undo steps: 0", "pass: 1",
+                                      "score: 0", ""}));
+  // Tableau pile 6 (line 25 of the table) ends with the Jack of spades face up; pile 2 has turned
+  // its last card up; the waste holds the stock's top card.
+  EXPECT_TRUE(out[7 + 24].ends_with("0501")) << out[7 + 24];
+  EXPECT_EQ(out[7 + 20], "0101");
+  EXPECT_EQ(out[7 + 1].size(), 4u);
+  EXPECT_EQ(play({"play", "--game", "0", "--number", "42", "--moves", "050@Fila02->Fila06; stock"}).out, run.out);
+}
+
+TEST_F(PlayTheCatalogueTest, MovesListsTheLegalMovesAfterTheMovesGiven) {
+  EXPECT_EQ(play({"moves", "--game", "0", "--number", "42"}).out, "050@Fila02->Fila06\nstock\n");
+  const PlayRun after = play({"moves", "--game", "Klondike", "--number", "42", "--after", "050->Fila06"});
+  ASSERT_EQ(after.code, kOk) << after.err;
+  EXPECT_EQ(after.out.find("050@"), std::string::npos) << after.out;
+  EXPECT_TRUE(after.out.ends_with("stock\n")) << after.out;
+}
+
+TEST_F(PlayTheCatalogueTest, BadMovesGiveAClearErrorAndANonZeroExit) {
+  struct Case {
+    std::vector<std::string> args;
+    int code;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{"play", "--game", "0", "--number", "42", "--moves", "stock;050->Nowhere"}, kBadUsage,
+       "--moves: move 2: \"050->Nowhere\""},
+      {{"play", "--game", "0", "--number", "42", "--moves", "stock;;xyz"}, kBadUsage, "move 2: \"xyz\" is not a move"},
+      {{"play", "--game", "0", "--number", "42"}, kBadUsage, "--moves is missing"},
+      {{"play", "--game", "0", "--number", "42", "--moves", "050->Fila05"}, kFailed,
+       "move 1 \"050->Fila05\" changes nothing here"},
+      {{"play", "--game", "0", "--number", "42", "--moves", "stock;050@Fila03->Fila06"}, kFailed,
+       "move 2 \"050@Fila03->Fila06\" changes nothing here"},
+      {{"moves", "--game", "0", "--number", "42", "--after", "press"}, kBadUsage, "--after: move 1"},
+  };
+  for (const Case& c : cases) {
+    const PlayRun run = play(c.args);
+    EXPECT_EQ(run.code, c.code) << c.message;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    EXPECT_EQ(run.out, "") << c.message;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,406 @@
+#include "engine/driver.h"
+
+#include <algorithm>
+
+#include "engine/drag_drop.h"
+#include "engine/drag_state.h"
+#include "engine/life_cycle.h"
+#include "engine/table_input.h"
+#include "engine/undo.h"
+#include "model/cards.h"
+#include "model/game_model.h"
+#include "model/settings_record.h"
+#include "model/snapshot.h"
+#include "model/text_helpers.h"
+#include "platform/core/recording_notifier.h"
+#include "rules/pick_up.h"
+#include "table/card_metrics.h"
+#include "table/hit_testing.h"
+#include "table/layout_context.h"
+#include "table/pile_geometry.h"
+
+namespace engine {
+namespace {
+
+using table::Group;
+
+constexpr std::string_view kArrow = "->";
+constexpr std::string_view kPressWord = "press:";
+constexpr std::string_view kStockWord = "stock";
+
+int slot(int index) { return model::MainGame().slot(index); }
+
+std::string trimmed(std::string_view text) {
+  const size_t first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  const size_t last = text.find_last_not_of(" \t");
+  return std::string(text.substr(first, last - first + 1));
+}
+
+// A pile name written the way the lists name it: two digits after the word.
+bool canonicalPile(std::string_view text, std::string& name) {
+  const table::PileRef pile = table::parsePileName(text);
+  if (!pile.valid()) return false;
+  // "Fila3x" and the like: the number must be the whole rest of the name.
+  const size_t word = text.starts_with("Appogg") ? 6 : text.starts_with("Mazzo") ? text.size() : 4;
+  if (word < text.size() && !model::fnIsAllDigits(text.substr(word))) return false;
+  name = table::pileName(pile.group, pile.index);
+  return true;
+}
+
+// The place where a dragged card's top-left must come to lie for a drop on the pile.
+bool dropPlace(std::string_view pileName, int& x, int& y) {
+  const table::PileRef pile = table::parsePileName(pileName);
+  if (!pile.valid() || !table::pileShown(pile.group, pile.index)) return false;
+  if (pile.group == Group::Stock) {
+    x = table::pileWindowX(pile.group, pile.index);
+    y = table::pileWindowY(pile.group, pile.index);
+  } else {
+    x = table::fnPileCardX(pileName, pile.index, 0, false);
+    y = table::fnPileCardY(pileName, pile.index, 0, false);
+  }
+  return true;
+}
+
+// Where a card lies: the place of its pile's top card, or, for a covered card, its own place.
+bool rectOfCard(int card, int& left, int& top, int& right, int& bottom) {
+  if (table::fnCardRect(card, left, top, right, bottom)) return true;
+  const std::string name = pileOfCard(card);
+  const table::PileRef pile = table::parsePileName(name);
+  if (!pile.valid()) return false;
+  const std::string& text = table::pileText(pile.group, pile.index);
+  const int n = model::pileGroupCount(text);
+  for (int g = 0; g < n; ++g) {
+    if (model::pileCardAt(text, g) != card) continue;
+    left = table::fnPileCardX(name, pile.index, n - 1 - g, false);
+    top = table::fnPileCardY(name, pile.index, n - 1 - g, false);
+    right = left + table::CardWidth();
+    bottom = top + table::CardHeight();
+    return true;
+  }
+  return false;
+}
+
+// A point of the window where a press finds the card.
+bool pointOfCard(int card, int& x, int& y) {
+  int left = 0, top = 0, right = 0, bottom = 0;
+  if (!rectOfCard(card, left, top, right, bottom)) return false;
+  for (const auto& [dx, dy] : {std::pair{3, 3}, std::pair{(right - left) / 2, 3}, std::pair{3, (bottom - top) / 2}}) {
+    const table::CardHit hit = table::fnHitTest(left + dx, top + dy, false);
+    if (hit.card == card) {
+      x = left + dx;
+      y = top + dy;
+      return true;
+    }
+  }
+  return false;
+}
+
+// A point inside the top card (or the empty place) of a pile.
+bool pointOfPile(std::string_view pileName, int& x, int& y) {
+  int left = 0, top = 0;
+  if (!dropPlace(pileName, left, top)) return false;
+  x = left + table::CardWidth() / 2;
+  y = top + table::CardHeight() / 2;
+  return true;
+}
+
+// True when a left press at (x, y) lifts the card (the press is not taken back here).
+bool pickedByPress(int card, int x, int y) {
+  fnTableMouseDown(Button::Left, 0, x, y);
+  return slot(model::Slot::DraggedCard) == card;
+}
+
+// Drags the card from (px, py), a point where a press finds it, onto the pile.
+bool dragFrom(int card, int px, int py, std::string_view to) {
+  int tx = 0, ty = 0;
+  if (!dropPlace(to, tx, ty)) return false;
+  fnTableMouseDown(Button::Left, 0, px, py);
+  if (slot(model::Slot::DraggedCard) != card) {
+    fnTableMouseUp(px, py);
+    return false;
+  }
+  const DragState& state = dragState();
+  const int x = tx + state.grabX, y = ty + state.grabY;
+  fnTableMouseMove(x, y);
+  fnTableMouseUp(x, y);
+  return true;
+}
+
+bool dragCard(const PlayMove& move) {
+  if (!move.from.empty() && pileOfCard(move.card) != move.from) return false;
+  int px = 0, py = 0;
+  return pointOfCard(move.card, px, py) && dragFrom(move.card, px, py, move.to);
+}
+
+void clickStock() {
+  const int x = table::pileWindowX(Group::Stock, 0) + 1;
+  const int y = table::pileWindowY(Group::Stock, 0) + 1;
+  fnTableMouseDown(Button::Left, 0, x, y);
+  fnTableMouseUp(0, 0);
+}
+
+bool pressPile(std::string_view pileName) {
+  int x = 0, y = 0;
+  if (!pointOfPile(pileName, x, y)) return false;
+  fnTableMouseDown(Button::Left, 0, x, y);
+  fnTableMouseUp(x, y);
+  return true;
+}
+
+model::StringList tableLines() {
+  model::StringList lines;
+  model::fnSnapshotPiles(lines);
+  return lines;
+}
+
+// Everything a move may change, to take a tried move back.
+struct SavedGame {
+  model::GameModel game;
+  UndoStore undo;
+  DragState drag;
+  int dragHeight;
+};
+
+SavedGame saveGame() { return SavedGame{model::gameModel(), undoStore(), dragState(), DragHeight()}; }
+
+// True when the table (piles and face flags) is the saved one.
+bool sameTable(const SavedGame& saved) {
+  const model::TPileLists& now = model::PileLists();
+  const model::TPileLists& then = saved.game.pileLists;
+  return now.stock == then.stock && now.foundations == then.foundations && now.tableau == then.tableau &&
+         now.reserves == then.reserves && model::CardRecordList() == saved.game.cardRecordList;
+}
+
+void restoreGame(const SavedGame& saved) {
+  model::gameModel() = saved.game;
+  // Every stored state has its journal group: equal journals mean equal stores.
+  const UndoStore& store = undoStore();
+  if (store.journal[0] != saved.undo.journal[0] || store.journal[1] != saved.undo.journal[1]) undoStore() = saved.undo;
+  dragState() = saved.drag;
+  setDragHeight(saved.dragHeight);
+}
+
+int inPlay(int rule, int lines) { return std::clamp(model::rule(rule), 0, lines); }
+
+// Every pile in play, as the targets of a drag.
+std::vector<std::string> targetPiles() {
+  std::vector<std::string> piles;
+  for (int i = 0; i < inPlay(model::Rule::FoundationCount, model::kFoundationLines); ++i)
+    piles.push_back(table::pileName(Group::Foundation, i));
+  for (int i = 0; i < inPlay(model::Rule::TableauCount, model::kTableauLines); ++i)
+    piles.push_back(table::pileName(Group::Tableau, i));
+  for (int i = 0; i < inPlay(model::Rule::ReserveCount, model::kReserveLines); ++i)
+    piles.push_back(table::pileName(Group::Reserve, i));
+  piles.push_back(table::pileName(Group::Stock, 1));
+  return piles;
+}
+
+// The face-up cards on the table, pile by pile, bottom first: what a press may lift or select.
+std::vector<int> faceUpCards() {
+  std::vector<int> cards;
+  const model::TPileLists& piles = model::PileLists();
+  auto add = [&](const model::StringList& list, int count, bool topOnly) {
+    for (int i = 0; i < count && i < static_cast<int>(list.size()); ++i) {
+      const std::string& pile = list[static_cast<size_t>(i)];
+      const int n = model::pileGroupCount(pile);
+      for (int g = topOnly ? n - 1 : 0; g >= 0 && g < n; ++g) {
+        const int card = model::pileCardAt(pile, g);
+        if (card >= 1 && !model::fnIsFaceDown(card)) cards.push_back(card);
+      }
+    }
+  };
+  add(piles.stock, 2, true);
+  add(piles.foundations, inPlay(model::Rule::FoundationCount, model::kFoundationLines), true);
+  add(piles.tableau, inPlay(model::Rule::TableauCount, model::kTableauLines), false);
+  add(piles.reserves, inPlay(model::Rule::ReserveCount, model::kReserveLines), false);
+  return cards;
+}
+
+// The piles a press-played game may be pressed on: every pile in play but the stock.
+std::vector<std::string> pressPiles() {
+  std::vector<std::string> piles = targetPiles();
+  piles.push_back(table::pileName(Group::Stock, 2));
+  return piles;
+}
+
+bool playedByPresses() {
+  static const int kPressFamilies[] = {2, 15, 12, 3, 4, 67, 83, 87, 33, 32, 46, 74, 36, 37, 39, 40, 53, 54, 61};
+  const int family = model::rule(model::Rule::SpecialGameCode);
+  return model::rule(41) != 0 || std::find(std::begin(kPressFamilies), std::end(kPressFamilies), family) !=
+                                     std::end(kPressFamilies);
+}
+
+}  // namespace
+
+std::string pileOfCard(int card) {
+  const int place = model::fnCardPlace(card);
+  if (place == model::Place::Waste) return table::pileName(Group::Stock, 1);
+  if (place == model::Place::Stock) return table::pileName(Group::Stock, 0);
+  if (place == model::Place::SecondWaste) return table::pileName(Group::Stock, 2);
+  if (place >= 1 && place <= model::kTableauLines) return table::pileName(Group::Tableau, place - 1);
+  if (place <= -1 && place >= -model::kFoundationLines) return table::pileName(Group::Foundation, -place - 1);
+  if (place <= model::Place::FirstReserve && place > model::Place::FirstReserve - model::kReserveLines)
+    return table::pileName(Group::Reserve, model::Place::FirstReserve - place);
+  return {};
+}
+
+std::string moveText(const PlayMove& move) {
+  switch (move.kind) {
+    case PlayMove::Kind::StockClick: return std::string(kStockWord);
+    case PlayMove::Kind::Press: return std::string(kPressWord) + move.to;
+    case PlayMove::Kind::PileMove: break;
+  }
+  std::string text = model::fnCardText(move.card);
+  if (!move.from.empty()) text += "@" + move.from;
+  return text + std::string(kArrow) + move.to;
+}
+
+bool parseMove(std::string_view text, PlayMove& move, std::string& error) {
+  const std::string t = trimmed(text);
+  move = PlayMove{};
+  if (t == kStockWord) {
+    move.kind = PlayMove::Kind::StockClick;
+    return true;
+  }
+  if (t.starts_with(kPressWord)) {
+    move.kind = PlayMove::Kind::Press;
+    if (canonicalPile(trimmed(std::string_view(t).substr(kPressWord.size())), move.to)) return true;
+    error = "\"" + t + "\" does not name a pile to press";
+    return false;
+  }
+  const size_t arrow = t.find(kArrow);
+  if (arrow == std::string::npos) {
+    error = "\"" + t + "\" is not a move: expected <card>[@<pile>]-><pile>, stock or press:<pile>";
+    return false;
+  }
+  const std::string left = trimmed(std::string_view(t).substr(0, arrow));
+  const std::string target = trimmed(std::string_view(t).substr(arrow + kArrow.size()));
+  const size_t at = left.find('@');
+  const std::string cardText = trimmed(std::string_view(left).substr(0, at));
+  int card = 0;
+  if (!model::fnIsAllDigits(cardText) || !model::parseDecimal(cardText, card) || card < 1 || card > model::kLastCard) {
+    error = "\"" + t + "\": \"" + cardText + "\" is not a card code (1 to 212)";
+    return false;
+  }
+  move.card = card;
+  if (at != std::string::npos && !canonicalPile(trimmed(std::string_view(left).substr(at + 1)), move.from)) {
+    error = "\"" + t + "\": the card's pile is not a pile name";
+    return false;
+  }
+  if (!canonicalPile(target, move.to) || move.to == "Mazzo") {
+    error = "\"" + t + "\": \"" + target + "\" is not a pile a card can go to";
+    return false;
+  }
+  return true;
+}
+
+bool parseMoveList(std::string_view text, std::vector<PlayMove>& moves, std::string& error) {
+  moves.clear();
+  size_t start = 0;
+  int number = 0;
+  while (start <= text.size()) {
+    const size_t end = std::min(text.find(';', start), text.size());
+    const std::string item = trimmed(text.substr(start, end - start));
+    start = end + 1;
+    if (item.empty()) continue;
+    ++number;
+    PlayMove move;
+    std::string why;
+    if (!parseMove(item, move, why)) {
+      error = "move " + std::to_string(number) + ": " + why;
+      return false;
+    }
+    moves.push_back(move);
+  }
+  return true;
+}
+
+bool fnPlayMove(const PlayMove& move) {
+  if (model::fnGetFlag(model::Flag::GameInProgress) == 0) return false;
+  const model::StringList before = tableLines();
+  switch (move.kind) {
+    case PlayMove::Kind::StockClick: clickStock(); break;
+    case PlayMove::Kind::Press: pressPile(move.to); break;
+    case PlayMove::Kind::PileMove: dragCard(move); break;
+  }
+  return tableLines() != before;
+}
+
+std::vector<PlayMove> fnListLegalMoves() {
+  // The boxes a tried move would show are not the player's.
+  platform::RecordingNotifier quiet;
+  platform::ScopedNotifier quietScope(quiet);
+  std::vector<PlayMove> legal;
+  if (model::fnGetFlag(model::Flag::GameInProgress) == 0) return legal;
+  const SavedGame saved = saveGame();
+  auto keepWhenChanged = [&](const PlayMove& move) {
+    if (!sameTable(saved)) legal.push_back(move);
+    restoreGame(saved);
+  };
+  if (playedByPresses()) {
+    for (const std::string& pile : pressPiles()) {
+      pressPile(pile);
+      keepWhenChanged(PlayMove{PlayMove::Kind::Press, 0, {}, pile});
+    }
+  } else {
+    const std::vector<std::string> targets = targetPiles();
+    for (const int card : faceUpCards()) {
+      // A card that a press does not lift goes nowhere: its drags need not be tried.
+      int x = 0, y = 0;
+      const bool picked = pointOfCard(card, x, y) && pickedByPress(card, x, y);
+      restoreGame(saved);
+      if (!picked) continue;
+      const std::string from = pileOfCard(card);
+      for (const std::string& to : targets) {
+        if (to == from) continue;
+        dragFrom(card, x, y, to);
+        keepWhenChanged(PlayMove{PlayMove::Kind::PileMove, card, from, to});
+      }
+    }
+    // A face-down top card is turned up by a press.
+    const model::StringList& tableau = model::PileLists().tableau;
+    for (int i = 0; i < inPlay(model::Rule::TableauCount, model::kTableauLines); ++i) {
+      const int top = model::pileTopCard(tableau[static_cast<size_t>(i)]);
+      if (top < 1 || !model::fnIsFaceDown(top)) continue;
+      const std::string pile = table::pileName(Group::Tableau, i);
+      pressPile(pile);
+      keepWhenChanged(PlayMove{PlayMove::Kind::Press, 0, {}, pile});
+    }
+  }
+  clickStock();
+  keepWhenChanged(PlayMove{PlayMove::Kind::StockClick, 0, {}, {}});
+  return legal;
+}
+
+GameStatus fnGameStatus() {
+  GameStatus status;
+  status.inProgress = model::fnGetFlag(model::Flag::GameInProgress) != 0;
+  status.won = model::fnGetFlag(model::Flag::GameWon) != 0;
+  status.moves = model::fnGetGameInteger(model::Integer::MovesMade);
+  status.undoSteps = model::fnGetGameInteger(model::Integer::UndoRedoSteps);
+  status.pass = slot(model::Slot::PassNumber);
+  status.score = trimmed(model::fnGetSetting(model::Setting::Score, 6));
+  return status;
+}
+
+std::string statusText(const GameStatus& status) {
+  return "in progress: " + std::string(status.inProgress ? "yes" : "no") + "\n" +
+         "won: " + (status.won ? "yes" : "no") + "\n" + "moves: " + std::to_string(status.moves) + "\n" +
+         "undo steps: " + std::to_string(status.undoSteps) + "\n" + "pass: " + std::to_string(status.pass) + "\n" +
+         "score: " + status.score + "\n";
+}
+
+bool startHeadlessGame(int gameId, std::string_view number) {
+  const model::TMainGame& main = model::MainGame();
+  if (main.CatalogueIndexOf(gameId) < 0) return false;
+  model::fnSetSetting(model::Setting::GameNumber, 15, number);
+  // Always a new start, with the table prepared for the game, also when it is in play already.
+  model::fnSetSetting(model::Setting::GameId, 4, "-1");
+  constexpr int kPlayerWidth = 30;
+  const std::string player = model::fnGetSetting(model::Setting::UserName, kPlayerWidth);
+  fnStartGame(gameId, main.GameNameOf(gameId), player, NumberMode::Keep, false);
+  return model::fnGetFlag(model::Flag::GameInProgress) != 0;
+}
+
+}  // namespace engine

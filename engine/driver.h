@@ -1,0 +1,62 @@
+#pragma once
+// Playing without a window: moves written as text, made through the same press, pointer and
+// release routines the window calls, the legal moves of a position found by trying every move a
+// player could make and taking it back, and the state of the game as text.
+//
+// Move notation (the program's own pile words):
+//   027@Fila03->Dest01   card 027, lying on Fila03, dragged onto Dest01 ("@Fila03" may be left out)
+//   stock                a click on the stock: a press and a release, as the Space key makes it
+//   press:Fila04         a left press and release on the top card of a pile (or on the empty pile)
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+struct PlayMove {
+  enum class Kind { PileMove, StockClick, Press };
+  Kind kind = Kind::PileMove;
+  int card = 0;      // PileMove: the card dragged (a run's lowest card)
+  std::string from;  // PileMove: the pile the card lies on; empty when not given
+  std::string to;    // PileMove: the target pile; Press: the pile pressed
+  bool operator==(const PlayMove&) const = default;
+};
+
+// The move's text in the notation above, pile numbers in two digits.
+std::string moveText(const PlayMove& move);
+// Reads one move; false with a message saying what is wrong.
+bool parseMove(std::string_view text, PlayMove& move, std::string& error);
+// Reads moves separated by ";" (blanks around them ignored); false with a message naming the
+// first malformed move by its position.
+bool parseMoveList(std::string_view text, std::vector<PlayMove>& moves, std::string& error);
+
+// Makes the move the way a player would; true when the table changed. A card whose pile does not
+// match `from` is not moved.
+bool fnPlayMove(const PlayMove& move);
+
+// Every move of the position that changes the table: each move a player could try (every card a
+// press picks up onto every pile in play, a press on every face-down tableau top, the stock click,
+// and in the games played by pressing a press on every pile) is made and taken back. Nothing of
+// the game changes.
+std::vector<PlayMove> fnListLegalMoves();
+
+// Where the card lies, as a pile name ("Fila03", "Mazzo_Vis"...); empty when it is not on a pile.
+std::string pileOfCard(int card);
+
+struct GameStatus {
+  bool inProgress = false;
+  bool won = false;
+  int moves = 0;      // moves made
+  int undoSteps = 0;  // undo and redo steps taken
+  int pass = 0;       // the pass through the stock
+  std::string score;
+};
+GameStatus fnGameStatus();
+// The status as "key: value" lines.
+std::string statusText(const GameStatus& status);
+
+// Starts catalogue game `gameId` with the game number as a player starts it; false when the
+// catalogue has no such game.
+bool startHeadlessGame(int gameId, std::string_view number);
+
+}  // namespace engine

@@ -1,0 +1,208 @@
+#include "engine/driver.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+
+#include "engine/drag_drop.h"
+#include "engine/table_input.h"
+#include "engine/undo.h"
+#include "model/cards.h"
+#include "model/game_model.h"
+#include "model/snapshot.h"
+#include "support/staged_games_fixture.h"
+#include "table/hit_testing.h"
+#include "table/pile_geometry.h"
+
+namespace engine {
+namespace {
+
+std::vector<std::string> texts(const std::vector<PlayMove>& moves) {
+  std::vector<std::string> out;
+  for (const PlayMove& move : moves) out.push_back(moveText(move));
+  return out;
+}
+
+TEST(MoveNotation, MovesReadAndWriteInTheProgramsPileWords) {
+  const std::pair<const char*, const char*> good[] = {
+      {"027@Fila03->Dest01", "027@Fila03->Dest01"},
+      {" 27 -> Dest1 ", "027->Dest01"},
+      {"5@Mazzo_Vis->Appogg2", "005@Mazzo_Vis->Appogg02"},
+      {"stock", "stock"},
+      {"press:Fila4", "press:Fila04"},
+      {"press:Mazzo", "press:Mazzo"},
+  };
+  for (const auto& [text, written] : good) {
+    PlayMove move;
+    std::string error;
+    const bool read = parseMove(text, move, error);
+    EXPECT_EQ(read, *written != '\0') << text << ": " << error;
+    if (read) {
+      EXPECT_EQ(moveText(move), written);
+    }
+  }
+  for (const char* bad : {"", "xyz", "000->Dest01", "213->Dest01", "abc->Dest01", "027->Mazzo", "027->Fila99",
+                          "027@Nowhere->Dest01", "027->Fila3x", "press:", "press:Dest", "027-Dest01",
+                          "209->Stock02"}) {
+    PlayMove move;
+    std::string error;
+    EXPECT_FALSE(parseMove(bad, move, error)) << bad;
+    EXPECT_FALSE(error.empty()) << bad;
+  }
+  std::vector<PlayMove> moves;
+  std::string error;
+  ASSERT_TRUE(parseMoveList("stock; 027->Dest1 ;;", moves, error)) << error;
+  EXPECT_EQ(texts(moves), (std::vector<std::string>{"stock", "027->Dest01"}));
+  EXPECT_FALSE(parseMoveList("stock;027->Dest1;bad", moves, error));
+  EXPECT_TRUE(error.starts_with("move 3: ")) << error;
+}
+
+class DriverTest : public testsupport::StagedPlayTest {
+ protected:
+  static constexpr int kKlondike = 0;
+
+  void start(int game, const std::string& number) { ASSERT_TRUE(startHeadlessGame(game, number)); }
+
+  // Everything a move leaves behind: the table, the undo and redo stores, the counters.
+  struct Trace {
+    model::StringList table;
+    std::string undo, journal;
+    int moves;
+    bool operator==(const Trace&) const = default;
+  };
+  static Trace trace() {
+    Trace t;
+    model::fnSnapshotPiles(t.table);
+    for (int g = 0; g < 4; ++g)
+      for (const std::string& line : UndoStacks().group(g)) t.undo += line + "|";
+    t.journal = undoStore().journal[0] + "/" + undoStore().journal[1];
+    t.moves = model::fnGetGameInteger(model::Integer::MovesMade);
+    return t;
+  }
+  static void setPile(model::StringList& list, int line, const std::vector<int>& cards) {
+    std::string text;
+    for (const int card : cards) {
+      text += model::fnCardText(card);
+      model::fnSetFaceFlag(card, "1");
+    }
+    list[static_cast<size_t>(line)] = text;
+  }
+};
+
+TEST_F(DriverTest, GoldenListsOfFixturePositions) {
+  // Klondike 42: the tops are 9S, JS, 3C, 5C, 6S, QH, 5S; only the Jack of spades fits (on the
+  // Queen of hearts), and the stock turns.
+  start(kKlondike, "42");
+  EXPECT_EQ(texts(fnListLegalMoves()), (std::vector<std::string>{"050@Fila02->Fila06", "stock"}));
+
+  // A position laid by hand: the Ace of hearts alone, the King of spades under the Queen of hearts,
+  // five empty piles, one card in the waste and none in the stock. The Ace may open any
+  // foundation; the King leads its run into any empty pile; the Queen fits nowhere; the waste is
+  // too short to turn back.
+  model::TPileLists& piles = model::PileLists();
+  for (auto* list : {&piles.stock, &piles.foundations, &piles.tableau, &piles.reserves})
+    for (std::string& line : *list) line.clear();
+  setPile(piles.tableau, 0, {1});
+  setPile(piles.tableau, 1, {52, 12});
+  setPile(piles.stock, 1, {2});
+  EXPECT_EQ(texts(fnListLegalMoves()),
+            (std::vector<std::string>{"001@Fila01->Dest01", "001@Fila01->Dest02", "001@Fila01->Dest03",
+                                      "001@Fila01->Dest04", "052@Fila02->Fila03", "052@Fila02->Fila04",
+                                      "052@Fila02->Fila05", "052@Fila02->Fila06", "052@Fila02->Fila07"}));
+}
+
+TEST_F(DriverTest, APressAndReleaseWithoutAMoveRecordsNothing) {
+  start(kKlondike, "42");
+  const Trace before = trace();
+  int left = 0, top = 0, right = 0, bottom = 0;
+  ASSERT_TRUE(table::fnCardRect(50, left, top, right, bottom));
+  fnTableMouseDown(Button::Left, 0, left + 3, top + 3);
+  EXPECT_EQ(model::MainGame().slot(model::Slot::DraggedCard), 50);
+  fnTableMouseUp(left + 3, top + 3);
+  EXPECT_EQ(trace(), before);
+  // A real move stores one state and counts one move.
+  ASSERT_TRUE(fnPlayMove(PlayMove{PlayMove::Kind::PileMove, 50, "Fila02", "Fila06"}));
+  EXPECT_EQ(trace().moves, before.moves + 1);
+  EXPECT_NE(trace().undo, before.undo);
+  EXPECT_TRUE(fnUndoRedo(true));
+  EXPECT_EQ(trace().table, before.table);
+}
+
+TEST_F(DriverTest, AStockClickIsAPressAndARelease) {
+  start(kKlondike, "42");
+  const std::string stock = model::PileLists().stock[0];
+  ASSERT_TRUE(fnPlayMove(PlayMove{PlayMove::Kind::StockClick, 0, {}, {}}));
+  EXPECT_EQ(model::PileLists().stock[1], stock.substr(stock.size() - 3));
+  EXPECT_EQ(model::MainGame().slot(model::Slot::StockPressed), 0);
+}
+
+TEST_F(DriverTest, AMoveFromTheWrongPileIsNotMade) {
+  start(kKlondike, "42");
+  const Trace before = trace();
+  EXPECT_FALSE(fnPlayMove(PlayMove{PlayMove::Kind::PileMove, 50, "Fila03", "Fila06"}));
+  EXPECT_FALSE(fnPlayMove(PlayMove{PlayMove::Kind::PileMove, 50, {}, "Fila05"}));
+  EXPECT_EQ(trace(), before);
+}
+
+// Seeded play through several catalogue games: at every position the listing leaves the game as
+// it was, sampled listed moves made again change the table, and sampled moves that are not listed
+// change nothing at all.
+TEST_F(DriverTest, ListedMovesChangeTheTableAndOthersAreRefused) {
+  std::mt19937 random(20031);
+  const int games[] = {0, 1, 2, 3, 4, 5};
+  int positions = 0, sampled = 0;
+  int gameIndex = 0;
+  auto newGame = [&] {
+    const int game = games[static_cast<size_t>(gameIndex++ % std::size(games))];
+    start(game, std::to_string(random() % 1000000));
+  };
+  newGame();
+  int stepsInGame = 0;
+  while (positions < 200) {
+    const Trace before = trace();
+    const std::vector<PlayMove> legal = fnListLegalMoves();
+    ASSERT_EQ(trace(), before) << "the listing changed the game";
+    ++positions;
+
+    const model::GameModel savedGame = model::gameModel();
+    const UndoStore savedUndo = undoStore();
+    for (int k = 0; k < 3 && !legal.empty(); ++k) {
+      const PlayMove& move = legal[random() % legal.size()];
+      EXPECT_TRUE(fnPlayMove(move)) << moveText(move);
+      model::gameModel() = savedGame;
+      undoStore() = savedUndo;
+    }
+
+    // Unlisted drags of face-up cards onto piles in play.
+    std::vector<int> faceUp;
+    for (int card = 1; card <= model::kLastCard; ++card)
+      if (model::fnCardPlace(card) != model::Place::Nowhere && model::fnCardPlace(card) != model::Place::Stock &&
+          !model::fnIsFaceDown(card))
+        faceUp.push_back(card);
+    const int tableau = model::rule(model::Rule::TableauCount);
+    for (int k = 0; k < 5 && !faceUp.empty(); ++k) {
+      const int card = faceUp[random() % faceUp.size()];
+      const std::string to = table::pileName(table::Group::Tableau, static_cast<int>(random() % tableau));
+      const PlayMove move{PlayMove::Kind::PileMove, card, pileOfCard(card), to};
+      if (move.from == move.to || std::find(legal.begin(), legal.end(), move) != legal.end()) continue;
+      ++sampled;
+      EXPECT_FALSE(fnPlayMove(move)) << moveText(move);
+      EXPECT_EQ(trace(), before) << moveText(move);
+      model::gameModel() = savedGame;
+      undoStore() = savedUndo;
+    }
+
+    // On to the next position: a listed move, or another deal when the game is stuck or over.
+    if (legal.empty() || ++stepsInGame > 40 || model::fnGetFlag(model::Flag::GameInProgress) == 0) {
+      newGame();
+      stepsInGame = 0;
+      continue;
+    }
+    ASSERT_TRUE(fnPlayMove(legal[random() % legal.size()]));
+  }
+  EXPECT_GE(sampled, 50);
+}
+
+}  // namespace
+}  // namespace engine
