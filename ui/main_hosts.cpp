@@ -28,6 +28,7 @@
 #include "platform/core/text.h"
 #include "table/canvas.h"
 #include "ui/main_window.h"
+#include "ui/recent_games.h"
 #include "ui/table_view.h"
 
 namespace ui {
@@ -110,6 +111,10 @@ void TfrmMain::timerTick() {
     }
   }
 }
+
+void TfrmMain::addRecentGameNumber(std::string_view number) { fnAddRecentGameNumber(number); }
+
+void TfrmMain::addLastPlayedGame(int gameId) { fnAddLastPlayedGame(gameId); }
 
 bool TfrmMain::gameCommandsEnabled() const { return action("mnuNew")->isEnabled(); }
 

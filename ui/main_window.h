@@ -48,6 +48,8 @@ class TfrmMain : public QMainWindow, public engine::EngineHost, public table::Ta
   std::string timeText() const override;
 
   void timerTick() override;
+  void addRecentGameNumber(std::string_view number) override;
+  void addLastPlayedGame(int gameId) override;
   void enableGameCommands(bool enabled) override { fnEnableGameCommands(enabled); }
   bool gameCommandsEnabled() const override;
   void enableCommand(engine::Command command, bool enabled) override;
