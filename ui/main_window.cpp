@@ -213,7 +213,15 @@ void TfrmMain::resizeEvent(QResizeEvent* event) {
   fnPlaceStatusPanels();
 }
 
+void TfrmMain::endShownSuggestion() {
+  // A suggestion's arrow lives on the window only; a resize or a change of activation wipes it, so
+  // the suggestion ends there (never in a paint event, which must not change the game).
+  const int demoMode = model::MainGame().slot(model::Slot::DemoMode);
+  if (demoMode == 1 || demoMode == 2) stopDemo(false);
+}
+
 void TfrmMain::FormResize() {
+  endShownSuggestion();
   // The window surface is the client area: it follows the table widget's size.
   table::WindowSurface().resize(imgSfondo->width(), imgSfondo->height(), qRgb(0, 128, 0));
   if (scrBarMain->isVisible()) fnPlaceScrollBar();
@@ -223,6 +231,7 @@ void TfrmMain::FormResize() {
 
 void TfrmMain::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange) endShownSuggestion();
 }
 
 void TfrmMain::keyPressEvent(QKeyEvent* event) {

@@ -245,6 +245,7 @@ class TfrmMain : public QMainWindow, public engine::EngineHost, public table::Ta
   void pauseLoop();
   void endPause();
   void stopDemo(bool force);
+  void endShownSuggestion();
 
   // Controls
   TableView* imgSfondo = nullptr;

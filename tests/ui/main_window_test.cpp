@@ -298,6 +298,31 @@ TEST_F(MainWindowTest, F1ShowsTheRulesOfTheGameInPlay) {
   EXPECT_EQ(help.topics[0].topic, 3017);
 }
 
+TEST_F(MainWindowTest, TheFirstActivationsDutiesRunOnceEvenWhenADutyActivatesAgain) {
+  int duties = 0;
+  window->setFirstActivationDuty([&] {
+    ++duties;
+    window->m_AppActivate();  // a dialog of the duties activates the application again
+  });
+  model::fnSetFlag(model::Flag::FirstActivationDue, 1);
+  window->m_AppActivate();
+  window->m_AppActivate();
+  EXPECT_EQ(duties, 1);
+  EXPECT_EQ(model::fnGetFlag(model::Flag::FirstActivationDue), 0);
+}
+
+TEST_F(MainWindowTest, AResizeEndsAShownSuggestionButNotTheDemo) {
+  auto& demoMode = model::MainGame().slot(model::Slot::DemoMode);
+  demoMode = 3;
+  window->FormResize();
+  EXPECT_EQ(demoMode, 3);
+  demoMode = 1;
+  window->repaint();
+  EXPECT_EQ(demoMode, 1);  // painting changes nothing
+  window->FormResize();
+  EXPECT_EQ(demoMode, 0);
+}
+
 // ---- Timer, pause and hooks
 
 TEST_F(MainWindowTest, FiveTicksShowFiveSecondsAndAStoppedClockShowsNothingNew) {
