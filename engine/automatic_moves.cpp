@@ -24,13 +24,13 @@ constexpr int kLiftDistance = 30;
 
 }  // namespace
 
-bool fnAutoplay(bool /*confirm*/) { return false; }
-
 void fnTurnUpTableauCard(int card, int x, int y, int tableauIndex) {
   const int demoMode = model::MainGame().slot(model::Slot::DemoMode);
   if (demoMode != 0) {
-    setShownStep({ShownStep::Kind::TurnUp, card, model::PileKind::Tableau, tableauIndex, model::PileKind::Tableau,
-                  tableauIndex});
+    // A card uncovered by the step's own move is part of that step, not a step of its own.
+    if (lastShownStep().kind == ShownStep::Kind::None)
+      setShownStep({ShownStep::Kind::TurnUp, card, model::PileKind::Tableau, tableauIndex, model::PileKind::Tableau,
+                    tableauIndex});
     fnShowTurnUpArrow(x, y);
     if (demoMode == kSuggestionShown) return;
   }

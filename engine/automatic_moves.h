@@ -5,11 +5,9 @@
 // back the move and what followed it.
 namespace engine {
 
-// Autoplay to the foundations; true when a card moved. (To come with the automatic moves: until
-// then nothing moves.)
+// Autoplay to the foundations (autoplay.cpp); true when a card moved. confirm asks first.
 bool fnAutoplay(bool confirm);
-// The tableau filling by the game's fill kind; true when a card was placed. (To come with the
-// automatic moves: until then nothing is filled.)
+// The tableau filling by the game's fill kind (fill_tableaus.cpp); true when a card was placed.
 bool fnFillEmptyTableaus();
 // Turns up the face-down top cards of the tableau piles in play when the game turns them by
 // itself (rule 44) and the player's Automatic_FaceUp is on; true when a card was turned.

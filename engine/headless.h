@@ -29,10 +29,17 @@ class HeadlessHost final : public EngineHost {
   void setScoreText(std::string_view text) override { scoreText = text; }
   void setTimeText(std::string_view text) override { timeLabel = text; }
   std::string timeText() const override { return timeLabel; }
+  // The first record of every finished game: how it ended.
+  void appendGameLog(const GameResult& result) override {
+    ++gamesEnded;
+    lastGameWon = result.won;
+  }
 
   static constexpr int kAutoplayAllowedRule = 20;
   bool autoplay = false;
   int captionRefreshes = 0;
+  int gamesEnded = 0;
+  bool lastGameWon = false;
   std::string movesText;
   std::string scoreText;
   std::string timeLabel;

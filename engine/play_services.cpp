@@ -5,6 +5,7 @@
 #include "engine/move_executor.h"
 #include "engine/score.h"
 #include "engine/status_labels.h"
+#include "engine/suggestion.h"
 #include "engine/undo.h"
 
 namespace engine {
@@ -32,6 +33,10 @@ bool PlayServices::fillEmptyTableaus() { return fnFillEmptyTableaus(); }
 bool PlayServices::autoplay(bool confirm) { return fnAutoplay(confirm); }
 void PlayServices::turnUpTableauCard(int card, int x, int y, int tableauIndex) {
   fnTurnUpTableauCard(card, x, y, tableauIndex);
+}
+bool PlayServices::showSuggestion(int card, int kind, int index) { return fnShowSuggestion(card, kind, index); }
+bool PlayServices::followsLastSuggestion(int card, int kind, int index) {
+  return fnFollowsLastSuggestion(card, kind, index);
 }
 
 PlayServices& playServices() { return installed ? *installed : defaultServices(); }

@@ -74,8 +74,8 @@ class PlayServices {
 
   // The suggestion and the demo: show a found move instead of making it (true when shown), and
   // whether a move follows the move the search is waiting for.
-  virtual bool showSuggestion(int /*card*/, int /*kind*/, int /*index*/) { return false; }
-  virtual bool followsLastSuggestion(int /*card*/, int /*kind*/, int /*index*/) { return true; }
+  virtual bool showSuggestion(int card, int kind, int index);
+  virtual bool followsLastSuggestion(int card, int kind, int index);
 };
 
 PlayServices& playServices();

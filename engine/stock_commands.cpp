@@ -52,6 +52,13 @@ bool passesRemain() {
   return allowed == -1 || slot(model::Slot::PassNumber) < allowed;
 }
 
+// The stock shown pressed: the next command on it (the release, or the demo's next step) carries
+// out the redeal. The state is the engine's, whether or not a window shows the picture.
+void showStockDown() {
+  engineHost().showStockDown();
+  slot(model::Slot::StockPressed) = 1;
+}
+
 // In the demo the pressed stock is first shown released again.
 void releaseStockForDemo() {
   if (slot(model::Slot::DemoMode) != kDemoRuns) return;
@@ -287,7 +294,6 @@ int dealStockCard(model::StringList& list, int line, std::string_view pileName, 
 
 MoveOutcome fnStockClick(std::string_view word) {
   MoveOutcome outcome;
-  EngineHost& host = engineHost();
   bool pointed = false, stored = false;
   bool typedRedeal = false;
   auto point = [&] {
@@ -299,7 +305,7 @@ MoveOutcome fnStockClick(std::string_view word) {
   auto onRelease = [&](const auto& act) {
     if (!carriesOut()) return;
     if (slot(model::Slot::StockPressed) != 1) {
-      host.showStockDown();
+      showStockDown();
       return;
     }
     releaseStockForDemo();

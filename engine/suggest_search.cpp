@@ -1,0 +1,174 @@
+#include "engine/suggest_search.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/automatic_moves.h"
+#include "engine/click_moves.h"
+#include "engine/engine_host.h"
+#include "engine/fill_tableaus.h"
+#include "engine/suggestion.h"
+#include "engine/table_input.h"
+#include "engine/tried_moves.h"
+#include "model/cards.h"
+#include "model/game_model.h"
+#include "model/message_boxes.h"
+#include "table/card_metrics.h"
+#include "table/hit_testing.h"
+#include "table/pile_geometry.h"
+
+namespace engine {
+namespace {
+
+constexpr int kTopOnlyFanKind = 3;
+constexpr int kPressShift = 8;
+constexpr int kSecondWasteFamily = 64;
+constexpr int kPressFamilies[] = {2, 12, 15};
+
+model::TMainGame& game() { return model::MainGame(); }
+
+// One click move of the card pressed on the pile at the given rectangle.
+bool clickMove(std::string_view pileName, int card, int left, int top, bool toReserves) {
+  if (card <= 0 || model::fnIsFaceDown(card)) return false;
+  return fnClickMove(false, false, true, toReserves, pileName, card, left, top, left + table::CardWidth() - 1,
+                     top + table::CardHeight() - 1);
+}
+
+bool wasteStep() {
+  const int card = model::pileTopCard(model::PileLists().stock[1]);
+  if (card <= 0 || model::fnIsFaceDown(card) || model::rule(SuggestRule::NoWastePlay) != 0) return false;
+  int left = 0, top = 0, right = 0, bottom = 0;
+  if (!table::fnCardRect(card, left, top, right, bottom)) return false;
+  return fnClickMove(false, false, true, false, "Mazzo_Vis", card, left, top, right, bottom);
+}
+
+// The cards of a pile from the bottom up, or only its top when the pile shows only its top.
+template <typename Offer>
+bool eachCardFromBottom(const std::string& pile, bool topOnly, Offer offer) {
+  const int n = model::pileGroupCount(pile);
+  for (int g = topOnly ? n - 1 : 0; g < n; ++g) {
+    if (g < 0) continue;
+    const int card = model::pileCardAt(pile, g);
+    if (card > 0 && offer(card, n - 1 - g)) return true;
+  }
+  return false;
+}
+
+// The tableau, pile by pile. The first pass offers each card at its fanned place and keeps the
+// reserves out; the second offers it at the rectangle the hit test gives and lets the reserves
+// take it too, so that a card is parked only when nothing better was found.
+bool tableauPass(bool second) {
+  const int piles = std::clamp(model::rule(model::Rule::TableauCount), 0, model::kTableauLines);
+  const bool topOnly = model::rule(SuggestRule::TableauFanKind) == kTopOnlyFanKind;
+  for (int i = 0; i < piles; ++i) {
+    const std::string name = table::pileName(table::Group::Tableau, i);
+    const bool found = eachCardFromBottom(model::PileLists().tableau[static_cast<size_t>(i)], topOnly,
+                                          [&](int card, int cardsAbove) {
+                                            int left = 0, top = 0, right = 0, bottom = 0;
+                                            if (second) {
+                                              if (!table::fnCardRect(card, left, top, right, bottom)) return false;
+                                            } else {
+                                              left = table::fnPileCardX(name, i, cardsAbove, false);
+                                              top = table::fnPileCardY(name, i, cardsAbove, false);
+                                            }
+                                            return clickMove(name, card, left, top, second);
+                                          });
+    if (found) return true;
+  }
+  return false;
+}
+
+bool pressPileTops() {
+  const int family = model::rule(SuggestRule::SpecialGameCode);
+  if (std::find(std::begin(kPressFamilies), std::end(kPressFamilies), family) == std::end(kPressFamilies)) return false;
+  const int piles = std::clamp(model::rule(model::Rule::TableauCount), 0, model::kTableauLines);
+  for (int i = 0; i < piles; ++i) {
+    const std::string& pile = model::PileLists().tableau[static_cast<size_t>(i)];
+    if (pile.empty()) continue;
+    const std::string name = table::pileName(table::Group::Tableau, i);
+    const int x = table::fnPileCardX(name, i, 0, false) + table::CardWidth() / 2;
+    const int y = table::fnPileCardY(name, i, 0, false) + table::CardHeight() / 2;
+    setShownStep({ShownStep::Kind::Press, model::pileTopCard(pile), model::PileKind::Tableau, i,
+                  model::PileKind::SecondWaste, 0});
+    if (fnTableMouseDown(Button::Left, kPressShift, x, y)) return true;
+  }
+  clearShownStep();
+  return false;
+}
+
+// A press one pixel inside the left edge of a stock-group pile.
+bool pressStockGroup(int line) {
+  const int x = game().GetStockX(line), y = game().GetStockY(line);
+  if (x < -9999 || y < -9999) return false;
+  return fnTableMouseDown(Button::Left, 0, x + 1, y + table::CardHeight() / 2);
+}
+
+bool stockStep() {
+  if (pressStockGroup(0)) return true;
+  return model::rule(SuggestRule::SpecialGameCode) == kSecondWasteFamily && pressStockGroup(2);
+}
+
+}  // namespace
+
+bool fnSuggestReserveMove(bool& found) {
+  const int reserves = std::clamp(model::rule(model::Rule::ReserveCount), 0, model::kReserveLines);
+  const bool topOnly = model::rule(SuggestRule::ReserveFanKind) == kTopOnlyFanKind;
+  found = false;
+  for (int r = 0; r < reserves && !found; ++r) {
+    const std::string name = table::pileName(table::Group::Reserve, r);
+    found = eachCardFromBottom(model::PileLists().reserves[static_cast<size_t>(r)], topOnly,
+                               [&](int card, int cardsAbove) {
+                                 return clickMove(name, card, table::fnPileCardX(name, r, cardsAbove, false),
+                                                  table::fnPileCardY(name, r, cardsAbove, false), false);
+                               });
+  }
+  return found;
+}
+
+void fnStopDemo(bool force) {
+  const int mode = game().slot(model::Slot::DemoMode);
+  if (!force && mode != Demo::SuggestionShown && mode != Demo::SuggestionShownToo) return;
+  EngineHost& host = engineHost();
+  host.enableDemoCommand(true);
+  host.closeDemoWindow();
+  host.stopMainTimer();
+  game().slot(model::Slot::DemoMode) = Demo::Off;
+  game().slot(model::Slot::DraggedCard) = 0;
+  host.showTableBitmap();
+  host.startMainTimer();
+}
+
+bool fnSuggestMove(bool demo) {
+  if (model::fnGetFlag(model::Flag::GameInProgress) == 0 || game().slot(model::Slot::DraggedCard) != 0) return false;
+  if (game().slot(model::Slot::DemoMode) != Demo::Off) fnStopDemo(false);
+  if (!demo) game().slot(model::Slot::DemoMode) = Demo::SuggestionShown;
+  game().slot(model::Slot::DemoBlinkTicks) = 0;
+  clearShownStep();
+
+  bool found = fnAutoplay(false);
+  if (!found && fnFillEmptyTableaus()) {
+    found = true;
+    setShownStep({ShownStep::Kind::Fill});
+  }
+  if (!found) found = wasteStep();
+  if (!found) fnSuggestReserveMove(found);
+  if (!found) found = tableauPass(false);
+  if (!found) found = tableauPass(true);
+  if (!found) found = pressPileTops();
+  if (!found) found = stockStep();
+
+  if (found) {
+    game().slot(model::Slot::SuggestedMoveMade) = 1;
+    return true;
+  }
+  clearShownStep();
+  if (demo) {
+    engineHost().setDemoDescription(kDemoEndText);
+  } else {
+    model::fnShowMessage(kNoOtherMovesText);
+  }
+  fnClearTriedMoves(true);
+  return false;
+}
+
+}  // namespace engine
