@@ -12,6 +12,8 @@
 #include "model/rule_table.h"
 #include "model/settings_record.h"
 #include "model/text_helpers.h"
+#include "tools/play/command_line.h"
+#include "tools/play/demo_commands.h"
 
 namespace tools::play {
 namespace {
@@ -22,53 +24,10 @@ constexpr const char* kUsage =
     "       kavelund-play play --game <id|name> --number <1-13 digits> --moves \"<move>;<move>...\"\n"
     "       a move: <card>[@<pile>]-><pile> (027@Fila03->Dest01), stock, or press:<pile>\n"
     "       kavelund-play deck --number <1-13 digits> --cards <52|104|156|208> [--jokers <0-4>] "
-    "[--short <0|1|2>]\n";
-
-struct UsageError {
-  std::string text;
-};
-
-// The options of a command: each "--name value" once, only the names the command knows.
-std::map<std::string, std::string> readOptions(const std::vector<std::string>& args,
-                                               const std::vector<std::string>& known) {
-  std::map<std::string, std::string> options;
-  for (size_t i = 1; i < args.size(); i += 2) {
-    const std::string& name = args[i];
-    if (!name.starts_with("--") || std::find(known.begin(), known.end(), name.substr(2)) == known.end())
-      throw UsageError{"unknown option " + name};
-    if (i + 1 >= args.size()) throw UsageError{name + " needs a value"};
-    if (!options.emplace(name.substr(2), args[i + 1]).second) throw UsageError{name + " is given twice"};
-  }
-  return options;
-}
-
-std::string required(const std::map<std::string, std::string>& options, const std::string& name) {
-  const auto it = options.find(name);
-  if (it == options.end()) throw UsageError{"--" + name + " is missing"};
-  return it->second;
-}
-
-std::string gameNumber(const std::map<std::string, std::string>& options) {
-  const std::string number = required(options, "number");
-  if (!engine::isGameNumberText(number)) throw UsageError{"--number takes 1 to 13 digits, not \"" + number + "\""};
-  return number;
-}
-
-int choice(const std::map<std::string, std::string>& options, const std::string& name,
-           const std::vector<int>& allowed, int fallback) {
-  const auto it = options.find(name);
-  if (it == options.end()) return fallback;
-  int value = 0;
-  if (!model::parseDecimal(it->second, value) || std::find(allowed.begin(), allowed.end(), value) == allowed.end())
-    throw UsageError{"--" + name + " does not take \"" + it->second + "\""};
-  return value;
-}
-
-// The notices the engine showed while it loaded or dealt, as error lines.
-void reportNotices(engine::HeadlessSession& session, std::ostream& err) {
-  for (const auto& entry : session.notifier().entries)
-    if (!entry.text.empty()) err << "kavelund-play: " << entry.text << '\n';
-}
+    "[--short <0|1|2>]\n"
+    "       kavelund-play demo --game <id|name> --number <1-13 digits> [--max-steps <n>]\n"
+    "       kavelund-play bench --games <ids|names|all> (--numbers <list|file> | --deals <n>) [--max-steps <n>] "
+    "[--csv <file>]\n";
 
 int deckCommand(const std::vector<std::string>& args, std::ostream& out) {
   const auto options = readOptions(args, {"number", "cards", "jokers", "short"});
@@ -82,19 +41,6 @@ int deckCommand(const std::vector<std::string>& args, std::ostream& out) {
   engine::buildDeckOrder(number, deck, order);
   out << engine::deckOrderText(order);
   return kOk;
-}
-
-// A catalogue game by its id or its name; nullopt when the catalogue has no such game.
-std::optional<int> findGame(const std::string& game) {
-  const model::TMainGame& main = model::MainGame();
-  int id = -1;
-  if (model::fnIsAllDigits(game)) {
-    if (!model::parseDecimal(game, id) || main.CatalogueIndexOf(id) < 0) return std::nullopt;
-    return id;
-  }
-  id = main.GameIdOfName(game);
-  if (id < 0 || main.CatalogueIndexOf(id) < 0) return std::nullopt;
-  return id;
 }
 
 // Loads the catalogue and the rules of the game the options name; the game's id, or nullopt after
@@ -194,6 +140,8 @@ int runPlay(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     if (args[0] == "deal") return dealCommand(args, out, err);
     if (args[0] == "moves") return movesCommand(args, out, err);
     if (args[0] == "play") return playCommand(args, out, err);
+    if (args[0] == "demo") return demoCommand(args, out, err);
+    if (args[0] == "bench") return benchCommand(args, out, err);
     throw UsageError{"unknown command " + args[0]};
   } catch (const UsageError& error) {
     err << "kavelund-play: " << error.text << '\n' << kUsage;

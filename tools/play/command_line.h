@@ -1,0 +1,38 @@
+#pragma once
+// The pieces the commands of kavelund-play share: their options, the game number, the catalogue
+// game a command names, and the engine's notices as error lines.
+#include <map>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/headless.h"
+
+namespace tools::play {
+
+// A command line the program cannot run; the text says why.
+struct UsageError {
+  std::string text;
+};
+
+using Options = std::map<std::string, std::string>;
+
+// The options of a command: each "--name value" once, only the names the command knows.
+Options readOptions(const std::vector<std::string>& args, const std::vector<std::string>& known);
+std::string required(const Options& options, const std::string& name);
+// --number: 1 to 13 digits.
+std::string gameNumber(const Options& options);
+// An option that must be one of the allowed values; `fallback` when it is not given.
+int choice(const Options& options, const std::string& name, const std::vector<int>& allowed, int fallback);
+// A whole number from `low` to `high`; `fallback` when the option is not given.
+int wholeNumber(const Options& options, const std::string& name, int low, int high, int fallback);
+// The notices the engine showed while it loaded or dealt, as error lines.
+void reportNotices(engine::HeadlessSession& session, std::ostream& err);
+// A catalogue game by its id or its name; nullopt when the catalogue has no such game.
+std::optional<int> findGame(const std::string& game);
+// Loads the catalogue from the program's game data file; false (with the error written) when it
+// cannot be read.
+bool loadCatalogue(std::ostream& err);
+
+}  // namespace tools::play
