@@ -13,9 +13,8 @@
 #include "engine/deal.h"
 #include "engine/deck_order.h"
 #include "engine/demo.h"
-#include "engine/game_over.h"
+#include "engine/driver.h"
 #include "engine/headless.h"
-#include "engine/life_cycle.h"
 #include "model/cards.h"
 #include "model/game_catalogue.h"
 #include "model/game_model.h"
@@ -87,13 +86,6 @@ class CataloguePlayTest : public ::testing::Test {
   void TearDown() override {
     platform::setFolderRootsForTesting({});
     model::resetGameModel();
-  }
-
-  // Starts the game for the number: the game in play, if any, is given up first.
-  static void start(int id, const std::string& number) {
-    fnGameOver();
-    model::fnSetSetting(model::Setting::GameNumber, 15, number);
-    fnStartGame(id, model::MainGame().GameNameOf(id), "", NumberMode::Keep, false);
   }
 
   // The cards on the table, holes left out, sorted.
@@ -199,7 +191,7 @@ TEST_P(CatalogueGameTest, DealsLaysOutAndPlaysToItsEnd) {
   const int id = GetParam();
   ASSERT_GE(model::MainGame().CatalogueIndexOf(id), 0) << "game " << id << " is not in the game data file";
   const std::string name = model::MainGame().GameNameOf(id);
-  start(id, kNumbers[0]);
+  ASSERT_TRUE(startHeadlessGame(id, kNumbers[0]));
   const auto unbuilt = unbuiltFamilies().find(model::rule(model::Rule::SpecialGameCode));
   const bool play = unbuilt == unbuiltFamilies().end();
 
@@ -207,8 +199,7 @@ TEST_P(CatalogueGameTest, DealsLaysOutAndPlaysToItsEnd) {
   std::map<std::string, int> ends;
   for (const char* number : kNumbers) {
     SCOPED_TRACE(name + " " + number);
-    start(id, number);
-    ASSERT_EQ(model::fnGetFlag(model::Flag::GameInProgress), 1);
+    ASSERT_TRUE(startHeadlessGame(id, number));
     const std::vector<int> deck = deckCards();
     ASSERT_FALSE(deck.empty());
     // The cards the deal sets aside, and those a game takes out by its rules (the Aces of a gap

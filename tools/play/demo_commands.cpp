@@ -8,9 +8,8 @@
 
 #include "engine/deck_order.h"
 #include "engine/demo.h"
-#include "engine/game_over.h"
+#include "engine/driver.h"
 #include "engine/headless.h"
-#include "engine/life_cycle.h"
 #include "model/game_model.h"
 #include "model/settings_record.h"
 #include "model/text_helpers.h"
@@ -34,13 +33,6 @@ class BenchTable final : public table::TableHost {
   int clientWidth() const override { return 1280; }
   int clientHeight() const override { return 1024; }
 };
-
-// Gives up the game in play, if any, and deals the game for the number.
-void startGame(int id, const std::string& number) {
-  engine::fnGameOver();
-  model::fnSetSetting(model::Setting::GameNumber, 15, number);
-  engine::fnStartGame(id, model::MainGame().GameNameOf(id), "", engine::NumberMode::Keep, false);
-}
 
 int gameOf(const std::string& game, std::ostream& err) {
   const std::optional<int> id = findGame(game);
@@ -117,8 +109,7 @@ int demoCommand(const std::vector<std::string>& args, std::ostream& out, std::os
   if (!loadCatalogue(err)) return kFailed;
   const int id = gameOf(game, err);
   if (id < 0) return kFailed;
-  startGame(id, number);
-  if (model::fnGetFlag(model::Flag::GameInProgress) == 0) {
+  if (!engine::startHeadlessGame(id, number)) {
     reportNotices(session, err);
     err << "kavelund-play: game " << id << " could not be dealt\n";
     return kFailed;
@@ -167,8 +158,7 @@ int benchCommand(const std::vector<std::string>& args, std::ostream& out, std::o
     GameBench bench;
     bench.name = model::MainGame().GameNameOf(id);
     for (const std::string& number : numbers) {
-      startGame(id, number);
-      if (model::fnGetFlag(model::Flag::GameInProgress) == 0) continue;
+      if (!engine::startHeadlessGame(id, number)) continue;
       const int ended = session.host().gamesEnded;
       const auto start = std::chrono::steady_clock::now();
       const engine::DemoRun run = engine::fnRunDemo({maxSteps, true});
