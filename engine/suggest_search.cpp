@@ -54,26 +54,29 @@ bool eachCardFromBottom(const std::string& pile, bool topOnly, Offer offer) {
   return false;
 }
 
-// The tableau, pile by pile. The first pass offers each card at its fanned place and keeps the
-// reserves out; the second offers it at the rectangle the hit test gives and lets the reserves
-// take it too, so that a card is parked only when nothing better was found.
+// One tableau card as a click move. The first pass offers it at its fanned place and keeps the
+// reserves out; the second offers it at the rectangle the hit test gives (only a pile's top card
+// in most fans) and lets the reserves take it too, so that a card is parked only when nothing
+// better was found.
+bool offerTableauCard(const std::string& name, int pile, int card, int cardsAbove, bool second) {
+  int left = 0, top = 0, right = 0, bottom = 0;
+  if (second) {
+    if (!table::fnCardRect(card, left, top, right, bottom)) return false;
+  } else {
+    left = table::fnPileCardX(name, pile, cardsAbove, false);
+    top = table::fnPileCardY(name, pile, cardsAbove, false);
+  }
+  return clickMove(name, card, left, top, second);
+}
+
+// The tableau, pile by pile, each pile's cards from the bottom up.
 bool tableauPass(bool second) {
   const int piles = std::clamp(model::rule(model::Rule::TableauCount), 0, model::kTableauLines);
   const bool topOnly = model::rule(SuggestRule::TableauFanKind) == kTopOnlyFanKind;
   for (int i = 0; i < piles; ++i) {
     const std::string name = table::pileName(table::Group::Tableau, i);
-    const bool found = eachCardFromBottom(model::PileLists().tableau[static_cast<size_t>(i)], topOnly,
-                                          [&](int card, int cardsAbove) {
-                                            int left = 0, top = 0, right = 0, bottom = 0;
-                                            if (second) {
-                                              if (!table::fnCardRect(card, left, top, right, bottom)) return false;
-                                            } else {
-                                              left = table::fnPileCardX(name, i, cardsAbove, false);
-                                              top = table::fnPileCardY(name, i, cardsAbove, false);
-                                            }
-                                            return clickMove(name, card, left, top, second);
-                                          });
-    if (found) return true;
+    auto offer = [&](int card, int cardsAbove) { return offerTableauCard(name, i, card, cardsAbove, second); };
+    if (eachCardFromBottom(model::PileLists().tableau[static_cast<size_t>(i)], topOnly, offer)) return true;
   }
   return false;
 }
@@ -116,11 +119,11 @@ bool fnSuggestReserveMove(bool& found) {
   found = false;
   for (int r = 0; r < reserves && !found; ++r) {
     const std::string name = table::pileName(table::Group::Reserve, r);
-    found = eachCardFromBottom(model::PileLists().reserves[static_cast<size_t>(r)], topOnly,
-                               [&](int card, int cardsAbove) {
-                                 return clickMove(name, card, table::fnPileCardX(name, r, cardsAbove, false),
-                                                  table::fnPileCardY(name, r, cardsAbove, false), false);
-                               });
+    auto offer = [&](int card, int cardsAbove) {
+      return clickMove(name, card, table::fnPileCardX(name, r, cardsAbove, false),
+                       table::fnPileCardY(name, r, cardsAbove, false), false);
+    };
+    found = eachCardFromBottom(model::PileLists().reserves[static_cast<size_t>(r)], topOnly, offer);
   }
   return found;
 }

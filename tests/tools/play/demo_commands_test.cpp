@@ -49,6 +49,7 @@ TEST_F(DemoCommandsTest, DemoPrintsTheSameTranscriptEveryRun) {
   EXPECT_EQ(out[0], "game 0 Klondike");
   EXPECT_EQ(out[1], "number 1234567890123");
   EXPECT_TRUE(out[out.size() - 4].starts_with("end ")) << out[out.size() - 4];
+  EXPECT_NE(out[out.size() - 4], "end step cap");
   EXPECT_TRUE(out[out.size() - 2].starts_with("steps ")) << out[out.size() - 2];
   EXPECT_EQ(play({"demo", "--game", "klondike", "--number", "1234567890123", "--max-steps", "200"}).out,
             first.out);
