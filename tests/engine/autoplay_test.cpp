@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -184,22 +185,31 @@ TEST_F(AutoplayTest, AutoplayActsOnlyWhenItsCommandIsOnOrTheSearchRuns) {
   EXPECT_TRUE(fnAutoplay(false));
 }
 
-TEST_F(AutoplayTest, AGameEndedDuringAFlightStopsAutoplayAfterThatCard) {
-  setRule(model::Rule::ReserveCount, 0);
-  setTableau(0, {kAceHearts});
-  setTableau(1, {kAceDiamonds});
-  setTableau(2, {kAceClubs});
-  // The player starts another game while the first card flies: the game over routine ends the
-  // game in play and asks automatic play to stop.
-  window_.onFlight = [this] {
-    window_.onFlight = nullptr;
-    fnGameOver();
-  };
-  fnAutoplay(false);
-  EXPECT_EQ(flownCards(), Cards{kAceHearts});
-  EXPECT_EQ(tableauCards(1), Cards{kAceDiamonds});
-  EXPECT_EQ(window_.gamesOver, 1);
-  EXPECT_EQ(model::fnGetFlag(model::Flag::StopAutoplay), 0);
+TEST_F(AutoplayTest, AGameEndedDuringAFlightOrAWaitStopsAutoplayAfterThatCard) {
+  // The player starts another game while the first card flies, or in the wait after it: the game
+  // over routine ends the game in play and asks automatic play to stop.
+  for (const bool inFlight : {true, false}) {
+    SCOPED_TRACE(inFlight ? "during the flight" : "during the wait");
+    TearDown();
+    SetUp();
+    window_.calls.clear();
+    window_.gamesOver = 0;
+    // With reserves a round ends after one tableau card and its wait.
+    setRule(model::Rule::ReserveCount, inFlight ? 0 : 2);
+    setTableau(0, {kAceHearts});
+    setTableau(1, {kAceDiamonds});
+    setTableau(2, {kAceClubs});
+    std::function<void()>& hook = inFlight ? window_.onFlight : clock_.onWait;
+    hook = [&hook] {
+      hook = nullptr;
+      fnGameOver();
+    };
+    fnAutoplay(false);
+    EXPECT_EQ(flownCards(), Cards{kAceHearts});
+    EXPECT_EQ(tableauCards(1), Cards{kAceDiamonds});
+    EXPECT_EQ(window_.gamesOver, 1);
+    EXPECT_EQ(model::fnGetFlag(model::Flag::StopAutoplay), 0);
+  }
 }
 
 TEST_F(AutoplayTest, TheLastCardHomeEndsTheGameWon) {
