@@ -8,14 +8,23 @@
 #include "engine/game_autoplay.h"
 #include "engine/game_over.h"
 #include "engine/life_cycle.h"
+#include "engine/suggest_search.h"
 #include "engine/undo.h"
 #include "model/game_model.h"
 #include "model/sounds.h"
+#include "platform/core/clock.h"
 #include "platform/core/notifier.h"
 #include "model/rules_help.h"
 #include "ui/main_window.h"
 
 namespace ui {
+namespace {
+
+constexpr int kDemoRuns = 3;  // DemoMode while the game demo plays
+constexpr int kDemoStepMs = 500;
+constexpr int kDemoStepCap = 3000;
+
+}  // namespace
 
 void TfrmMain::mnuNewClick() {
   if (!engine::fnConfirmQuitGame()) return;
@@ -67,7 +76,24 @@ void TfrmMain::setAutoplay(bool on) {
   engine::fnStoreGameAutoplay(model::fnGetSettingInteger(model::Setting::GameId, 4, -1));
 }
 
-void TfrmMain::mnuTutorSuggestMoveClick() {}
+void TfrmMain::mnuTutorSuggestMoveClick() { engine::fnSuggestMove(false); }
+
+void TfrmMain::mnuTutorDemoClick() {
+  // The game plays itself, a move every half second, until no move is left, the game ends, the
+  // player stops it (a click on the table, another command) or the step cap is reached.
+  auto& demoMode = model::MainGame().slot(model::Slot::DemoMode);
+  if (demoMode != 0) engine::fnStopDemo(true);
+  setCommandEnabled("mnuTutorDemo", false);
+  demoMode = kDemoRuns;
+  platform::clock().waitWithMessages(kDemoStepMs);
+  for (int step = 0; step < kDemoStepCap && demoMode == kDemoRuns; ++step) {
+    if (!engine::fnSuggestMove(true)) break;
+    platform::clock().waitWithMessages(kDemoStepMs);
+    if (!model::fnGetFlag(model::Flag::GameInProgress)) break;
+  }
+  if (demoMode == kDemoRuns) engine::fnStopDemo(true);
+  setCommandEnabled("mnuTutorDemo", model::rule(47) == 1 && model::fnGetFlag(model::Flag::GameInProgress));
+}
 
 void TfrmMain::mnuRulesClick() { model::fnShowGameRules(-1, ""); }
 
@@ -125,9 +151,6 @@ void TfrmMain::imgSfondoMouseUp(Qt::MouseButton, int x, int y) {
 
 void TfrmMain::imgSfondoDblClick(int, int) { engine::fnDoubleClickMove(true, true); }
 
-void TfrmMain::stopDemo(bool) {
-  model::MainGame().slot(model::Slot::DemoMode) = 0;
-  model::MainGame().slot(model::Slot::DemoBlinkTicks) = 0;
-}
+void TfrmMain::stopDemo(bool force) { engine::fnStopDemo(force); }
 
 }  // namespace ui

@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QPixmap>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QTimer>
 #include <QGuiApplication>
 #include <QLabel>
@@ -280,6 +281,14 @@ void TfrmMain::drawSuggestionArrow(int fromX, int fromY, int toX, int toY) {
   table::CanvasPainter painter(table::WindowSurface());
   engine::fnDrawSuggestionArrow(*painter, fromX, fromY, toX, toY);
 }
+
+void TfrmMain::setDemoDescription(std::string_view text) {
+  // The demo's own window is still to come: its description shows in the status bar.
+  statusBar()->showMessage(" " + platform::fromBytes(text));
+  statusBar()->repaint();
+}
+
+void TfrmMain::enableDemoCommand(bool enabled) { setCommandEnabled("mnuTutorDemo", enabled); }
 
 void TfrmMain::stopMainTimer() { Timer1_->stop(); }
 

@@ -43,7 +43,7 @@ constexpr int kScorePanelWidth = 100;
 const char* const kAvailableCommands[] = {
     "mnuNew",  "mnuEsci",    "mnuUndo",     "mnuRedo",
     "mnuPause", "mnuQuitGame", "mnuAutoPlay", "mnuKavelundHomePage",
-    "mnuProductNews", "mnuUpdate", "mnuRules",
+    "mnuProductNews", "mnuUpdate", "mnuRules", "mnuTutorSuggestMove", "mnuTutorDemo",
 };
 
 // Swallows the status-tip events of the toolbars: their hints show only as tool-tips.
@@ -154,6 +154,7 @@ void TfrmMain::createMenus() {
   connectCommand("mnuAutoPlay", &TfrmMain::mnuAutoPlayClick);
   connectCommand("mnuTutorSuggestMove", &TfrmMain::mnuTutorSuggestMoveClick);
   connectCommand("mnuRules", &TfrmMain::mnuRulesClick);
+  connectCommand("mnuTutorDemo", &TfrmMain::mnuTutorDemoClick);
   connect(action("mnuKavelundHomePage"), &QAction::triggered, this, [this] { mnuWebClick(""); });
   connect(action("mnuProductNews"), &QAction::triggered, this, [this] { mnuWebClick("/whatsnew.htm"); });
   connect(action("mnuUpdate"), &QAction::triggered, this, [this] { mnuWebClick("/download.htm"); });

@@ -125,6 +125,7 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
     // A handler's loop is on the stack (the pause, a deal, the demo, an animation): stop what can
     // be stopped, refuse, and close once the outermost handler has returned.
     if (paused()) endPause();
+    if (model::MainGame().slot(model::Slot::DemoMode) != 0) stopDemo(true);
     StopInterruptible();
     model::MainGame().slot(model::Slot::CloseWhenIdle) = 1;
     closePending_ = true;
@@ -144,7 +145,7 @@ bool TfrmMain::FormCloseQuery() {
   auto& mainGame = model::MainGame();
   if (mainGame.slot(model::Slot::DemoMode) != 0) {
     // A shown suggestion or the demo ends; the window stays.
-    mainGame.slot(model::Slot::DemoMode) = 0;
+    stopDemo(true);
     return false;
   }
   std::string confirmQuit = "N";

@@ -87,6 +87,8 @@ class TfrmMain : public QMainWindow, public engine::EngineHost, public table::Ta
   void restorePeek(int left, int top) override;
   void invertCardRect(int left, int top, int right, int bottom) override;
   void drawSuggestionArrow(int fromX, int fromY, int toX, int toY) override;
+  void setDemoDescription(std::string_view text) override;
+  void enableDemoCommand(bool enabled) override;
   void stopMainTimer() override;
   void startMainTimer() override;
 
@@ -137,6 +139,8 @@ class TfrmMain : public QMainWindow, public engine::EngineHost, public table::Ta
   void setAutoplay(bool on);
   void mnuTutorSuggestMoveClick();
   void mnuRulesClick();
+  // The game demo: a nested loop until it ends or is stopped.
+  void mnuTutorDemoClick();
   void mnuWebClick(const char* path);
   // The player's key presses on the table (Space clicks the stock, Esc, M).
   void FormKeyPress(QChar key);

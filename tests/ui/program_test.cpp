@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -37,11 +38,16 @@ class DeliveringClock final : public platform::Clock {
   int64_t microseconds() override { return clock_.microseconds(); }
   void waitWithMessages(int ms) override {
     clock_.advance(ms);
+    ++waits;
+    if (onWait) onWait(waits);
     QCoreApplication::processEvents();
   }
   void busyWait(int ms) override { clock_.advance(ms); }
   void processMessages() override { QCoreApplication::processEvents(); }
   QDateTime now() override { return clock_.now(); }
+
+  int waits = 0;
+  std::function<void(int waits)> onWait;  // runs in every wait that delivers events
 
  private:
   platform::VirtualClock clock_;
@@ -238,4 +244,49 @@ TEST_F(ProgramTest, TheUndoAndAutoplayCommandsFollowTheGameInPlay) {
   EXPECT_EQ(model::fnGetFlag(model::Flag::GameInProgress), 1);
   EXPECT_TRUE(window().action("mnuPause")->isEnabled());
   EXPECT_TRUE(window().action("mnuQuitGame")->isEnabled());
+}
+
+TEST_F(ProgramTest, MShowsALegalMoveForThreeTicks) {
+  const std::string before = tableText();
+  QTest::keyClick(window().table(), Qt::Key_M);
+  auto& demoMode = model::MainGame().slot(model::Slot::DemoMode);
+  ASSERT_EQ(demoMode, 1);
+  EXPECT_EQ(tableText(), before);  // shown, not made
+  window().Timer1Timer();
+  window().Timer1Timer();
+  EXPECT_EQ(demoMode, 1);
+  window().Timer1Timer();
+  EXPECT_EQ(demoMode, 0);
+}
+
+TEST_F(ProgramTest, TheDemoPlaysUntilAClickOnTheTableStopsIt) {
+  const int movesBefore = model::fnGetGameInteger(model::Integer::MovesMade);
+  const int start = clock.waits;
+  clock.onWait = [&](int waits) {
+    if (waits == start + 4) QTest::mouseClick(window().table(), Qt::LeftButton, {}, QPoint(5, 5));
+  };
+  window().action("mnuTutorDemo")->trigger();
+  clock.onWait = nullptr;
+  EXPECT_GT(model::fnGetGameInteger(model::Integer::MovesMade), movesBefore);
+  EXPECT_EQ(model::MainGame().slot(model::Slot::DemoMode), 0);
+  EXPECT_TRUE(window().action("mnuTutorDemo")->isEnabled());
+}
+
+TEST_F(ProgramTest, ACloseDuringTheDemoStopsItAndClosesWhenTheLoopHasEnded) {
+  setPreference("ConfirmQuit", "Y");
+  notes.yesNoAnswers = {true};
+  bool refused = false;
+  const int start = clock.waits;
+  clock.onWait = [&](int waits) {
+    if (waits == start + 3) refused = !window().close();
+  };
+  window().action("mnuTutorDemo")->trigger();
+  clock.onWait = nullptr;
+  EXPECT_TRUE(refused);
+  EXPECT_TRUE(window().isVisible());
+  EXPECT_EQ(model::MainGame().slot(model::Slot::DemoMode), 0);
+  settle();
+  EXPECT_FALSE(window().isVisible());
+  EXPECT_EQ(notes.texts(platform::RecordingNotifier::Kind::YesNo),
+            std::vector<std::string>{"Exit Kavelund 2003?"});
 }
