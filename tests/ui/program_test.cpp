@@ -19,6 +19,7 @@
 #include "model/settings_record.h"
 #include "platform/core/clock.h"
 #include "platform/core/paths.h"
+#include "platform/core/resource_library.h"
 #include "platform/core/recording_notifier.h"
 #include "platform/core/sound.h"
 #include "support/temp_folder.h"
@@ -289,4 +290,26 @@ TEST_F(ProgramTest, ACloseDuringTheDemoStopsItAndClosesWhenTheLoopHasEnded) {
   EXPECT_FALSE(window().isVisible());
   EXPECT_EQ(notes.texts(platform::RecordingNotifier::Kind::YesNo),
             std::vector<std::string>{"Exit Kavelund 2003?"});
+}
+
+TEST_F(ProgramTest, ADisabledCommandShowsItsOwnDisabledPicture) {
+  const platform::ResourceLibrary* library = platform::pictureLibrary();
+  ASSERT_NE(library, nullptr);
+  const QImage normal = library->bitmap("TB_UNDO_LARGE");
+  const QImage disabled = library->bitmap("TB_UNDO_LARGE_DIS");
+  ASSERT_FALSE(normal.isNull());
+  ASSERT_FALSE(disabled.isNull());
+  const QIcon icon = window().action("mnuUndo")->icon();
+  const QImage shownDisabled = icon.pixmap(normal.size(), QIcon::Disabled).toImage();
+  const QImage shownNormal = icon.pixmap(normal.size(), QIcon::Normal).toImage();
+  // A point where both pictures are opaque (not the colour of their top-left pixel) and differ.
+  const QRgb key = normal.pixel(0, 0);
+  std::optional<QPoint> seen;
+  for (int y = 0; y < normal.height() && !seen; ++y)
+    for (int x = 0; x < normal.width() && !seen; ++x)
+      if (normal.pixel(x, y) != key && disabled.pixel(x, y) != key && normal.pixel(x, y) != disabled.pixel(x, y))
+        seen = QPoint(x, y);
+  ASSERT_TRUE(seen);
+  EXPECT_EQ(shownNormal.pixel(*seen) & 0xFFFFFF, normal.pixel(*seen) & 0xFFFFFF);
+  EXPECT_EQ(shownDisabled.pixel(*seen) & 0xFFFFFF, disabled.pixel(*seen) & 0xFFFFFF);
 }
