@@ -82,12 +82,12 @@ TEST_F(SumFamiliesTest, MagicSquareNeedsBothDiagonals) {
   table.rule(52, 77);
   auto grid = [&](const char* ranks) {
     static const char* kSuits[] = {"H", "D", "C", "S", "H2", "D2", "C2", "S2", "H3"};
-    std::string spec;
+    std::string layout;
     for (int i = 0; i < 9; ++i) {
       const char rank = ranks[i] == '1' ? 'A' : ranks[i];
-      spec += "T" + std::to_string(i) + "=" + rank + kSuits[i] + ";";
+      layout += "T" + std::to_string(i) + "=" + rank + kSuits[i] + ";";
     }
-    table.setup(spec);
+    table.setup(layout);
   };
   int score = 0;
   grid("294753618");  // the Lo Shu square

@@ -67,11 +67,11 @@ class Table {
   // Several piles and rules at once: "F0=AH 2H; T3=KS; W=5C; r215=3" (F foundation, T tableau,
   // R reserve by 0-based index; S stock, W waste, X second waste; r a rule value, g a game integer,
   // s a MainGame slot, f a game flag; G the game id).
-  Table& setup(std::string_view spec) {
-    while (!spec.empty()) {
-      const size_t end = spec.find(';');
-      std::string_view item = spec.substr(0, end);
-      spec = end == std::string_view::npos ? std::string_view{} : spec.substr(end + 1);
+  Table& setup(std::string_view layout) {
+    while (!layout.empty()) {
+      const size_t end = layout.find(';');
+      std::string_view item = layout.substr(0, end);
+      layout = end == std::string_view::npos ? std::string_view{} : layout.substr(end + 1);
       while (!item.empty() && item.front() == ' ') item.remove_prefix(1);
       if (item.empty()) continue;
       const size_t eq = item.find('=');

@@ -28,10 +28,10 @@ TEST_F(WonTestsTest, DefaultWonTestLooksAtThePilesInPlayOnly) {
   EXPECT_TRUE(rules::fnDefaultGameWon(ctx));
   table.setup("F0=AH 2H; X=5C; T7=KS; R2=QS");  // foundations, second waste, piles out of play
   EXPECT_TRUE(rules::fnDefaultGameWon(ctx));
-  for (const char* spec : {"S=AH", "W=AH", "T6=AH", "R1=AH", "T0=--"}) {
+  for (const char* layout : {"S=AH", "W=AH", "T6=AH", "R1=AH", "T0=--"}) {
     model::resetGameModel();
-    table.piles(4, 7, 2).setup(spec);
-    EXPECT_FALSE(rules::fnDefaultGameWon(ctx)) << spec;
+    table.piles(4, 7, 2).setup(layout);
+    EXPECT_FALSE(rules::fnDefaultGameWon(ctx)) << layout;
   }
 }
 

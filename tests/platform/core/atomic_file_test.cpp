@@ -1,34 +1,13 @@
 #include "platform/core/atomic_file.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <QDir>
-#include <csignal>
 
+#include "support/file_size_limit.h"
 #include "support/temp_folder.h"
 
 namespace {
-
-// Lowers the largest file this process may write, so a write fails part-way as on a full disk.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &old_);
-    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit lowered = old_;
-    lowered.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &lowered);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &old_);
-    std::signal(SIGXFSZ, previousHandler_);
-  }
-
- private:
-  rlimit old_{};
-  void (*previousHandler_)(int);
-};
 
 TEST(AtomicFileTest, ReplacesWholeFile) {
   testsupport::TempFolder folder;
@@ -43,7 +22,7 @@ TEST(AtomicFileTest, WriteFailingPartWayKeepsOldFileAndLeavesNoTemporary) {
   const std::string old(100, 'o');
   const std::string path = folder.write("a.dat", old);
   {
-    FileSizeLimit limit(4096);
+    testsupport::FileSizeLimit limit(4096);
     EXPECT_FALSE(platform::writeFileAtomically(path, std::string(100000, 'n')));
   }
   EXPECT_EQ(folder.read("a.dat"), old);
