@@ -6,30 +6,16 @@
 #include <sstream>
 
 #include "support/model_files_fixture.h"
+#include "support/play_run.h"
 #include "support/temp_folder.h"
 #include "tools/play/play_commands.h"
 
 namespace tools::play {
 namespace {
 
-struct PlayRun {
-  int code;
-  std::string out;
-  std::string err;
-};
-
-PlayRun play(const std::vector<std::string>& args) {
-  std::ostringstream out, err;
-  const int code = runPlay(args, out, err);
-  return {code, out.str(), err.str()};
-}
-
-std::vector<std::string> lines(const std::string& text) {
-  std::vector<std::string> result;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) result.push_back(line);
-  return result;
-}
+using testsupport::lines;
+using testsupport::play;
+using testsupport::PlayRun;
 
 // The program's own game data file, in the test's program folder.
 class DemoCommandsTest : public testsupport::ModelFilesTest {

@@ -7,29 +7,15 @@
 
 #include "engine/deal.h"
 #include "support/model_files_fixture.h"
+#include "support/play_run.h"
 #include "support/staged_games_fixture.h"
 
 namespace tools::play {
 namespace {
 
-struct PlayRun {
-  int code;
-  std::string out;
-  std::string err;
-};
-
-PlayRun play(const std::vector<std::string>& args) {
-  std::ostringstream out, err;
-  const int code = runPlay(args, out, err);
-  return {code, out.str(), err.str()};
-}
-
-std::vector<std::string> lines(const std::string& text) {
-  std::vector<std::string> result;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) result.push_back(line);
-  return result;
-}
+using testsupport::lines;
+using testsupport::play;
+using testsupport::PlayRun;
 
 // A catalogue of one Klondike-like game (id 0) and a game whose deck size has no order (id 1).
 class PlayCommandsTest : public testsupport::ModelFilesTest {
