@@ -68,6 +68,9 @@ class ProgramTest : public ::testing::Test {
     program->start();
     window().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+    // The activation change arrives as an event of its own; a suggestion shown before it arrived
+    // would be ended by it, so no test starts until the window is active.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
     settle();
   }
   void TearDown() override {
