@@ -32,12 +32,15 @@ void RealClock::waitWithMessages(int ms) {
     return;
   }
   QDeadlineTimer deadline(ms > 0 ? ms : 0);
-  do {
+  // Events are delivered once more after the deadline has passed, so a timer that fell due
+  // during the wait fires even when the process was descheduled across the deadline.
+  for (;;) {
     const qint64 left = deadline.remainingTime();
     QCoreApplication::processEvents(QEventLoop::AllEvents, int(left > 0 ? std::min<qint64>(left, 10) : 0));
     QCoreApplication::sendPostedEvents();
-    if (!deadline.hasExpired()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  } while (!deadline.hasExpired());
+    if (deadline.hasExpired()) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
 }
 
 void RealClock::busyWait(int ms) {

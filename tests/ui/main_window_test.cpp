@@ -79,6 +79,9 @@ class MainWindowTest : public testsupport::ModelFilesTest {
     window->FormCreate();
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    // A late activation change would end a suggestion a test has just set up.
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
   }
   void TearDown() override {
     window->hooks().restoreSaved();
