@@ -25,6 +25,7 @@
 #include "model/data_folder.h"
 #include "model/game_model.h"
 #include "platform/core/clock.h"
+#include "support/delivering_clock.h"
 #include "platform/core/help_viewer.h"
 #include "support/model_files_fixture.h"
 #include "table/canvas.h"
@@ -37,25 +38,7 @@ namespace {
 
 using platform::RecordingNotifier;
 
-// A virtual clock whose waits also deliver the pending events, so that a nested loop (the pause)
-// sees the input a test posts, without real time passing.
-class DeliveringClock final : public platform::Clock {
- public:
-  uint32_t tickCount() override { return clock_.tickCount(); }
-  int64_t microseconds() override { return clock_.microseconds(); }
-  void waitWithMessages(int ms) override {
-    clock_.advance(ms);
-    QCoreApplication::processEvents();
-  }
-  void busyWait(int ms) override { clock_.advance(ms); }
-  void processMessages() override { QCoreApplication::processEvents(); }
-  QDateTime now() override { return clock_.now(); }
-  void advance(int ms) { clock_.advance(ms); }
-  void startAt(const QDateTime& when) { clock_ = platform::VirtualClock(when); }
-
- private:
-  platform::VirtualClock clock_;
-};
+using testsupport::DeliveringClock;
 
 // Counts the input that reaches the table.
 class InputCounter final : public QObject {

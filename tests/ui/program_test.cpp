@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -20,8 +21,10 @@
 #include "platform/core/clock.h"
 #include "platform/core/paths.h"
 #include "platform/core/resource_library.h"
+#include "platform/core/random.h"
 #include "platform/core/recording_notifier.h"
 #include "platform/core/sound.h"
+#include "support/delivering_clock.h"
 #include "support/temp_folder.h"
 #include "table/canvas.h"
 #include "table/hit_testing.h"
@@ -32,27 +35,7 @@ namespace {
 
 const std::string kStage = std::string(KAVELUND_TEST_BUILD_DIR) + "/stage/";
 
-// A virtual clock whose waits also deliver pending events, as the real waits do.
-class DeliveringClock final : public platform::Clock {
- public:
-  uint32_t tickCount() override { return clock_.tickCount(); }
-  int64_t microseconds() override { return clock_.microseconds(); }
-  void waitWithMessages(int ms) override {
-    clock_.advance(ms);
-    ++waits;
-    if (onWait) onWait(waits);
-    QCoreApplication::processEvents();
-  }
-  void busyWait(int ms) override { clock_.advance(ms); }
-  void processMessages() override { QCoreApplication::processEvents(); }
-  QDateTime now() override { return clock_.now(); }
-
-  int waits = 0;
-  std::function<void(int waits)> onWait;  // runs in every wait that delivers events
-
- private:
-  platform::VirtualClock clock_;
-};
+using testsupport::DeliveringClock;
 
 // The whole program on the offscreen platform: its own files from the build's stage folder, a
 // fresh data folder, answers scripted, sounds recorded, animations on the virtual clock.
@@ -66,6 +49,7 @@ class ProgramTest : public ::testing::Test {
         {kStage, root.file("config"), root.file("xdg"), root.file("docs"), root.file("tmp")});
     program = std::make_unique<ui::Program>();
     program->start();
+    platform::seedRandom(2003);  // the deals after the first one repeat from run to run
     window().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
     // The activation change arrives as an event of its own; a suggestion shown before it arrived
@@ -191,13 +175,21 @@ TEST_F(ProgramTest, ADragOntoALegalPileMovesTheCardAndAnIllegalDropChangesNothin
     legal.reset();
     illegal.reset();
     QTest::keyClick(window().table(), Qt::Key_F2);
-    for (const TopCard& moving : tableauTops())
-      for (const TopCard& target : tableauTops()) {
+    const std::vector<TopCard> tops = tableauTops();
+    auto fits = [](const TopCard& moving, const TopCard& target) {
+      return moving.pile != target.pile &&
+             model::fnCardRank(target.card) - model::fnCardRank(moving.card) == 1;
+    };
+    for (const TopCard& moving : tops) {
+      // The illegal drag moves a card that no pile takes: a drop overlapping a neighbour of the
+      // target could otherwise land it there, legally.
+      const bool takenSomewhere = std::any_of(tops.begin(), tops.end(), [&](const TopCard& t) { return fits(moving, t); });
+      for (const TopCard& target : tops) {
         if (moving.pile == target.pile) continue;
-        const int rankGap = model::fnCardRank(target.card) - model::fnCardRank(moving.card);
-        if (rankGap == 1) legal = {moving, target};
-        else if (rankGap < 0 || rankGap > 2) illegal = {moving, target};
+        if (fits(moving, target)) legal = {moving, target};
+        else if (!takenSomewhere) illegal = {moving, target};
       }
+    }
   }
   ASSERT_TRUE(legal && illegal);
   auto drag = [this](const TopCard& moving, const TopCard& target) {
