@@ -168,7 +168,7 @@ void fnTableMouseMove(int x, int y) {
     autoScroll(y);
     const DragState& state = dragState();
     moveDragRect(x - state.grabX, y - state.grabY);
-    engineHost().moveDragImage(x - state.grabX, y - state.grabY);
+    engineHost().moveDragImage(x - state.grabX, y - state.grabY, false, true);
     return;
   }
   movePointerWithoutCard(x, y);
@@ -245,7 +245,7 @@ bool fnFlyCardBack(int card, std::string_view pileText, std::string_view pileNam
       toY = table::fnPileCardY(pileName, pileIndex, n - at, true);
     }
     flyTo(card, toX, toY);
-    host.moveDragImage(toX, toY);
+    host.moveDragImage(toX, toY, true, true);
   } else if (kind == model::PileKind::Reserve && model::rule(15) == -11) {
     flyTo(card, x, y);
   } else {
@@ -253,7 +253,7 @@ bool fnFlyCardBack(int card, std::string_view pileText, std::string_view pileNam
     const int runX = table::fnPileCardX(pileName, pileIndex, runLength, true);
     const int runY = table::fnPileCardY(pileName, pileIndex, runLength, true);
     flyTo(card, runX, runY);
-    host.moveDragImage(runX, runY);
+    host.moveDragImage(runX, runY, true, true);
   }
   const table::PileRef pile = table::parsePileName(pileName);
   if (pile.valid()) host.redrawPile(static_cast<int>(pile.group), pile.index);

@@ -2,6 +2,7 @@
 
 #include "engine/move_executor.h"
 #include "table/card_metrics.h"
+#include "table/drag_image.h"
 
 namespace engine {
 
@@ -28,6 +29,10 @@ void fnSetDragRects(int left, int top, int right, int bottom) {
   DragState& state = dragState();
   state.dragRect = {left, top, right, bottom};
   state.dragImageRect = {0, 0, table::CardWidth(), DragHeight()};
+  // The drag picture is drawn and moved from the table's own drag state: it must know the run's
+  // height and where the picked cards lie, or a run is drawn as its first card alone.
+  table::setDragHeight(DragHeight());
+  table::fnSetDragRects(left, top, right, bottom);
 }
 
 void moveDragRect(int left, int top) {

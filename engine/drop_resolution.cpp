@@ -238,7 +238,7 @@ bool makeAcceptedMove(int card, const DropOptions& options, const DropTarget& ta
       setSlot(model::Slot::TwoClickCount, 0);
       host.invertCardRect(rect.left, rect.top, rect.right, rect.bottom);
     } else {
-      host.moveDragImage(rect.left, rect.top);
+      host.moveDragImage(rect.left, rect.top, false, true);
     }
     int x = 0, y = 0;
     flightTarget(target, x, y);

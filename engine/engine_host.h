@@ -141,8 +141,10 @@ class EngineHost {
   virtual void drawSelectedCards() {}
   // card -1 flies a card back.
   virtual void animateCardFlight(int /*card*/, int /*fromX*/, int /*fromY*/, int /*toX*/, int /*toY*/) {}
-  // The dragged picture lands at x, y.
-  virtual void moveDragImage(int /*x*/, int /*y*/) {}
+  // The dragged picture moves to x, y: while it follows the pointer it only slides over the window
+  // (keepOnTable false); where it lands it also stays on the table picture (keepOnTable true).
+  // fitCorners gives its rounded corners the table's pixels beneath.
+  virtual void moveDragImage(int /*x*/, int /*y*/, bool /*keepOnTable*/, bool /*fitCorners*/) {}
   // One card face (or a card back with card -1) at x, y.
   virtual void drawCard(int /*card*/, int /*x*/, int /*y*/) {}
   // The empty-pile picture of a kind (1 stock, 2 waste, 6 tableau...) at x, y.

@@ -44,7 +44,7 @@ void tellCardCounter(int card, int area) {
 // The card lands on the top of the pile it now lies on.
 void land(std::string_view pileName, int index, MoveOutcome& outcome) {
   const int x = pileTopX(pileName, index, false), y = pileTopY(pileName, index, false);
-  engineHost().moveDragImage(x, y);
+  engineHost().moveDragImage(x, y, true, true);
   outcome.lastY = y;
 }
 

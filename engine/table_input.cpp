@@ -169,7 +169,8 @@ bool startMove(const TablePress& press, const Pick& pick, bool acted) {
   DragState& state = dragState();
   state.grabX = press.x - press.left;
   state.grabY = press.y - press.top;
-  fnSetDragRects(press.left, press.top, press.right, press.bottom);
+  // A picked run reaches down to its pile's bottom edge (DragHeight holds that already).
+  fnSetDragRects(press.left, press.top, press.right, pick.single ? press.bottom : press.top + DragHeight());
   host.drawDragImage(card, !pick.single || pick.runPicture);
   if (!twoClickActive()) host.redrawWithoutCard(card, pick.single);
 
@@ -177,13 +178,13 @@ bool startMove(const TablePress& press, const Pick& pick, bool acted) {
     if (!twoClickActive()) {
       const int lift = table::ShadowOffset() - 2;
       moveDragRect(press.left - lift, press.top - lift);
-      host.moveDragImage(press.left - lift, press.top - lift);
+      host.moveDragImage(press.left - lift, press.top - lift, false, true);
       state.grabX += lift;
       state.grabY += lift;
     }
     if (demoMode() == 0) model::fnPlaySound(kCardUpSound, model::fnSettingIsYes(model::SoundSwitch::CardUp));
   } else if ((pick.runPicture && rule(15) == -11) || model::fnGetSetting(model::Setting::IrregularPiles, 1) != "N") {
-    host.moveDragImage(press.left, press.top);
+    host.moveDragImage(press.left, press.top, false, true);
   }
   if (twoClickActive()) host.invertCardRect(press.left, press.top, press.right, press.bottom);
 

@@ -183,7 +183,9 @@ void TfrmMain::animateCardFlight(int card, int fromX, int fromY, int toX, int to
   table::fnAnimateCardFlight(card, fromX, fromY, toX, toY, true, false, false, true);
 }
 
-void TfrmMain::moveDragImage(int x, int y) { table::fnMoveDragImage(x, y, true, true); }
+void TfrmMain::moveDragImage(int x, int y, bool keepOnTable, bool fitCorners) {
+  table::fnMoveDragImage(x, y, keepOnTable, fitCorners);
+}
 
 void TfrmMain::drawCard(int card, int x, int y) {
   // On the table picture, then the window shows that place.

@@ -98,8 +98,9 @@ TEST_F(DriverTest, GoldenListsOfFixturePositions) {
 
   // A position laid by hand: the Ace of hearts alone, the King of spades under the Queen of hearts,
   // five empty piles, one card in the waste and none in the stock. The Ace may open any
-  // foundation; the King leads its run into any empty pile; the Queen fits nowhere; the waste is
-  // too short to turn back.
+  // foundation; the King leads its run into any empty pile, and a drop onto a foundation lands it
+  // there too: the run reaches down over the empty pile beneath; the Queen fits nowhere; the
+  // waste is too short to turn back.
   model::TPileLists& piles = model::PileLists();
   for (auto* list : {&piles.stock, &piles.foundations, &piles.tableau, &piles.reserves})
     for (std::string& line : *list) line.clear();
@@ -108,7 +109,8 @@ TEST_F(DriverTest, GoldenListsOfFixturePositions) {
   setPile(piles.stock, 1, {2});
   EXPECT_EQ(texts(fnListLegalMoves()),
             (std::vector<std::string>{"001@Fila01->Dest01", "001@Fila01->Dest02", "001@Fila01->Dest03",
-                                      "001@Fila01->Dest04", "052@Fila02->Fila03", "052@Fila02->Fila04",
+                                      "001@Fila01->Dest04", "052@Fila02->Dest01", "052@Fila02->Dest02",
+                                      "052@Fila02->Dest03", "052@Fila02->Dest04", "052@Fila02->Fila03", "052@Fila02->Fila04",
                                       "052@Fila02->Fila05", "052@Fila02->Fila06", "052@Fila02->Fila07"}));
 }
 

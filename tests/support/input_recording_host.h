@@ -31,7 +31,7 @@ class InputRecordingHost : public engine::EngineHost {
   void redrawWithoutCard(int card, bool single) override {
     record("without " + std::to_string(card) + (single ? "" : " run"));
   }
-  void moveDragImage(int x, int y) override { record("image " + point(x, y)); }
+  void moveDragImage(int x, int y, bool, bool) override { record("image " + point(x, y)); }
   void animateCardFlight(int card, int fromX, int fromY, int toX, int toY) override {
     record("flight " + std::to_string(card) + " " + point(fromX, fromY) + " -> " + point(toX, toY));
   }

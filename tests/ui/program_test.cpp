@@ -17,6 +17,7 @@
 #include "model/data_folder.h"
 #include "model/game_model.h"
 #include "model/cards.h"
+#include "model/pile_ops.h"
 #include "model/settings_record.h"
 #include "platform/core/clock.h"
 #include "platform/core/paths.h"
@@ -27,7 +28,10 @@
 #include "support/delivering_clock.h"
 #include "support/temp_folder.h"
 #include "table/canvas.h"
+#include "table/card_metrics.h"
+#include "table/drag_image.h"
 #include "table/hit_testing.h"
+#include "table/pile_geometry.h"
 #include "ui/main_window.h"
 #include "ui/table_view.h"
 
@@ -308,3 +312,42 @@ TEST_F(ProgramTest, ADisabledCommandShowsItsOwnDisabledPicture) {
   EXPECT_EQ(shownNormal.pixel(*seen) & 0xFFFFFF, normal.pixel(*seen) & 0xFFFFFF);
   EXPECT_EQ(shownDisabled.pixel(*seen) & 0xFFFFFF, disabled.pixel(*seen) & 0xFFFFFF);
 }
+
+namespace {
+
+TEST_F(ProgramTest, ADraggedRunShowsEveryCardOfTheRunUnderThePointer) {
+  // Yukon deals face-up runs: pick the two top cards of the last tableau pile.
+  ASSERT_TRUE(engine::fnStartGame(3, model::MainGame().GameNameOf(3), "Player 1", engine::NumberMode::Random, false));
+  settle();
+  const int last = model::rule(model::Rule::TableauCount) - 1;
+  const std::string name = table::pileName(table::Group::Tableau, last);
+  const std::string& pile = model::PileLists().tableau[static_cast<size_t>(last)];
+  ASSERT_GE(model::pileGroupCount(pile), 2);
+  const QPoint grab(table::fnPileCardX(name, last, 1, false) + 5, table::fnPileCardY(name, last, 1, false) + 5);
+
+  // Drag it below the first pile, which holds one card: only the background lies there.
+  const QPoint to(model::TableauX()[0] + 5, model::TableauY()[0] + table::CardHeight() + 40);
+  QTest::mousePress(window().table(), Qt::LeftButton, {}, grab);
+  for (int i = 1; i <= 4; ++i) QTest::mouseMove(window().table(), grab + (to - grab) * i / 4);
+  const table::EdgeRect image = table::dragState().dragRect;
+  const int step = model::MainGame().slot(model::Slot::FanStepUpY);
+  ASSERT_GT(image.height(), table::CardHeight());
+  // Along a row through the second card only, the window shows that card's light face.
+  const int y = image.top + table::CardHeight() + step / 2;
+  int light = 0;
+  for (int x = image.left + 2; x < image.right - 2; ++x)
+    if (qGray(table::WindowSurface().pixel(x, y).value_or(0)) > 200) ++light;
+  EXPECT_GT(light, (image.right - image.left) / 2);
+  // Everywhere else the window shows the table: the picture left no trail where it passed.
+  const QRect kept(image.left, image.top, image.width() + 2 * table::ShadowOffset(),
+                   image.height() + 2 * table::ShadowOffset());
+  int trail = 0;
+  const QSize size = table::WindowSurface().image().size();
+  for (int ty = 0; ty < size.height(); ++ty)
+    for (int tx = 0; tx < size.width(); ++tx)
+      if (!kept.contains(tx, ty) && table::WindowSurface().pixel(tx, ty) != table::TableBitmap().pixel(tx, ty)) ++trail;
+  EXPECT_EQ(trail, 0);
+  QTest::mouseRelease(window().table(), Qt::LeftButton, {}, to);
+}
+
+}  // namespace
