@@ -42,7 +42,7 @@ void fnTurnUpTableauCard(int card, int x, int y, int tableauIndex) {
   const std::string& pile = model::PileLists().tableau[static_cast<size_t>(tableauIndex)];
   const int count = model::pileGroupCount(pile);
   if (count <= 1 || !model::fnIsFaceDown(model::pileCardAt(pile, count - 2))) host.redrawWithoutCard(card, true);
-  host.drawCard(card, x - rise, y - rise);
+  host.showCard(card, x - rise, y - rise);
   if (lifted) host.animateCardFlight(card, x - rise, y - rise, x, y);
   model::fnPlaySound("Face_up", model::fnSettingIsYes(model::SoundSwitch::FaceUp));
   host.drawCard(card, x, y);

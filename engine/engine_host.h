@@ -145,8 +145,11 @@ class EngineHost {
   // (keepOnTable false); where it lands it also stays on the table picture (keepOnTable true).
   // fitCorners gives its rounded corners the table's pixels beneath.
   virtual void moveDragImage(int /*x*/, int /*y*/, bool /*keepOnTable*/, bool /*fitCorners*/) {}
-  // One card face (or a card back with card -1) at x, y.
+  // One card face (or a card back with card -1) at x, y, on the table picture and the window.
   virtual void drawCard(int /*card*/, int /*x*/, int /*y*/) {}
+  // One card face at x, y on the window only, over the table picture: a card about to fly from a
+  // raised place, or a partly hidden card shown whole; the next repaint from the table takes it away.
+  virtual void showCard(int /*card*/, int /*x*/, int /*y*/) {}
   // The empty-pile picture of a kind (1 stock, 2 waste, 6 tableau...) at x, y.
   virtual void drawPilePlaceholder(int /*kind*/, int /*x*/, int /*y*/) {}
   // A pile drawn again as it now is: group 0 stock group, 1 foundations, 2 tableau, 3 reserves.

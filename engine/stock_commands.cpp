@@ -146,7 +146,7 @@ void turnStockCards(int line, MoveOutcome& outcome) {
     const int toX = pileTopX(targetName, line, false), toY = pileTopY(targetName, line, false);
     if (animate) {
       const int rise = table::ShadowOffset();
-      host.drawCard(card, fromX - rise, fromY - rise);
+      host.showCard(card, fromX - rise, fromY - rise);
       model::fnBusyWait(10);
       host.animateCardFlight(card, fromX - rise, fromY - rise, toX, toY);
     } else {

@@ -61,7 +61,7 @@ int pileNumber(std::string_view name, size_t wordLength) { return model::pileNum
 
 void peek(const TablePress& press) {
   if (model::fnGetSetting(kShowPartialHiddenCard, 1) != "Y") return;
-  engineHost().drawCard(press.card, press.left, press.top);
+  engineHost().showCard(press.card, press.left, press.top);
   dragState().peekLeft = press.left;
   dragState().peekTop = press.top;
 }

@@ -194,6 +194,10 @@ void TfrmMain::drawCard(int card, int x, int y) {
   table::fnInvalidateRect(QRect(x, y, table::CardWidth(), table::CardHeight()));
 }
 
+void TfrmMain::showCard(int card, int x, int y) {
+  table::fnDrawCard(card, x, y, 0, 0, table::WindowSurface(), false);
+}
+
 void TfrmMain::drawPilePlaceholder(int kind, int x, int y) {
   table::fnDrawPilePlaceholder(kind, x, y, 0, table::TableBitmap());
   table::fnInvalidateRect(QRect(x, y, table::CardWidth(), table::CardHeight()));

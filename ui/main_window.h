@@ -72,6 +72,7 @@ class TfrmMain : public QMainWindow, public engine::EngineHost, public table::Ta
   void animateCardFlight(int card, int fromX, int fromY, int toX, int toY) override;
   void moveDragImage(int x, int y, bool keepOnTable, bool fitCorners) override;
   void drawCard(int card, int x, int y) override;
+  void showCard(int card, int x, int y) override;
   void drawPilePlaceholder(int kind, int x, int y) override;
   void redrawPile(int group, int index) override;
   void redrawWithoutCard(int card, bool single) override;

@@ -39,7 +39,7 @@ class InputRecordingHost : public engine::EngineHost {
     static const char* const kWords[] = {"Stock", "Dest", "Fila", "Appogg"};
     record("redraw " + std::string(kWords[group]) + std::to_string(index + 1));
   }
-  void drawCard(int card, int left, int top) override {
+  void showCard(int card, int left, int top) override {
     record("peek " + std::to_string(card) + " " + point(left, top));
   }
   void restorePeek(int left, int top) override { record("unpeek " + point(left, top)); }

@@ -5,12 +5,14 @@
 #include <QAction>
 #include <QFile>
 #include <QTest>
+#include <QPainter>
 #include <QTimer>
 #include <algorithm>
 #include <functional>
 #include <optional>
 #include <vector>
 
+#include "engine/automatic_moves.h"
 #include "engine/headless.h"
 #include "engine/life_cycle.h"
 #include "engine/move_executor.h"
@@ -32,6 +34,7 @@
 #include "table/drag_image.h"
 #include "table/hit_testing.h"
 #include "table/pile_geometry.h"
+#include "table/table_redraw.h"
 #include "ui/main_window.h"
 #include "ui/table_view.h"
 
@@ -348,6 +351,65 @@ TEST_F(ProgramTest, ADraggedRunShowsEveryCardOfTheRunUnderThePointer) {
       if (!kept.contains(tx, ty) && table::WindowSurface().pixel(tx, ty) != table::TableBitmap().pixel(tx, ty)) ++trail;
   EXPECT_EQ(trail, 0);
   QTest::mouseRelease(window().table(), Qt::LeftButton, {}, to);
+}
+
+}  // namespace
+
+namespace {
+
+// True when the window rectangle of the table picture shows the bare background there.
+bool showsBackground(const QRect& rect) {
+  for (int y = rect.top(); y <= rect.bottom(); ++y)
+    for (int x = rect.left(); x <= rect.right(); ++x)
+      if (table::TableBitmap().pixel(x, y) != table::BackgroundBitmap().pixel(x, y)) return false;
+  return true;
+}
+
+TEST_F(ProgramTest, ACardRaisedBeforeItsFlightLeavesNoCopyOnTheTable) {
+  ASSERT_TRUE(engine::fnStartGame(0, model::MainGame().GameNameOf(0), "Player 1", engine::NumberMode::Random, false));
+  settle();
+  const int rise = table::ShadowOffset();
+  const model::TMainGame& game = model::MainGame();
+  // A stock turn raises the card over the stock and flies it to the waste: above the stock only
+  // the background stays.
+  const QRect aboveStock(game.GetStockX(0) - rise, game.GetStockY(0) - rise, table::CardWidth(), rise - 1);
+  ASSERT_TRUE(showsBackground(aboveStock));
+  QTest::keyClick(window().table(), Qt::Key_Space);
+  EXPECT_TRUE(showsBackground(aboveStock));
+
+  // A tableau card turned face up is raised and set down on its pile: left of the pile only the
+  // background stays.
+  const int last = model::rule(model::Rule::TableauCount) - 1;
+  const int top = model::pileTopCard(model::PileLists().tableau[static_cast<size_t>(last)]);
+  model::fnSetFaceFlag(top, "0");
+  window().fnRebuildTable();
+  const std::string name = table::pileName(table::Group::Tableau, last);
+  const int x = table::fnPileCardX(name, last, 0, false), y = table::fnPileCardY(name, last, 0, false);
+  const QRect leftOfPile(x - rise + 2, y, rise - 2, table::CardHeight());
+  ASSERT_TRUE(showsBackground(leftOfPile));
+  engine::fnTurnUpTableauCard(top, x, y, last);
+  EXPECT_FALSE(model::fnIsFaceDown(top));
+  EXPECT_TRUE(showsBackground(leftOfPile));
+}
+
+TEST_F(ProgramTest, APeekedCardIsShownOnTheWindowOnly) {
+  ASSERT_TRUE(engine::fnStartGame(3, model::MainGame().GameNameOf(3), "Player 1", engine::NumberMode::Random, false));
+  settle();
+  model::fnSetSetting(255, 1, "Y");  // show a partly hidden card whole on a right press
+  const int last = model::rule(model::Rule::TableauCount) - 1;
+  const std::string name = table::pileName(table::Group::Tableau, last);
+  const QRect card(table::fnPileCardX(name, last, 2, false), table::fnPileCardY(name, last, 2, false),
+                   table::CardWidth(), table::CardHeight());
+  const QImage table = table::TableBitmap().image().copy();
+  auto shown = [&] { return table::WindowSurface().image().copy(card); };
+  ASSERT_EQ(shown(), table.copy(card));
+  // With Ctrl a right press makes no move: it only shows the card whole.
+  QTest::mousePress(window().table(), Qt::RightButton, Qt::ControlModifier, card.topLeft() + QPoint(5, 5));
+  EXPECT_NE(shown(), table.copy(card));
+  EXPECT_EQ(table::TableBitmap().image(), table);
+  QTest::mouseRelease(window().table(), Qt::RightButton, Qt::ControlModifier, card.topLeft() + QPoint(5, 5));
+  EXPECT_EQ(shown(), table.copy(card));  // the release puts the pile back as it lies
+  EXPECT_EQ(table::TableBitmap().image(), table);
 }
 
 }  // namespace
