@@ -145,6 +145,9 @@ class EngineHost {
   // (keepOnTable false); where it lands it also stays on the table picture (keepOnTable true).
   // fitCorners gives its rounded corners the table's pixels beneath.
   virtual void moveDragImage(int /*x*/, int /*y*/, bool /*keepOnTable*/, bool /*fitCorners*/) {}
+  // The thickness of a stock-group pile (0 stock, 1 waste, 2 second waste) on the table picture,
+  // as many cards as it holds now; its live position moves with it.
+  virtual void drawStockGroupDepth(int /*line*/) {}
   // One card face (or a card back with card -1) at x, y, on the table picture and the window.
   virtual void drawCard(int /*card*/, int /*x*/, int /*y*/) {}
   // One card face at x, y on the window only, over the table picture: a card about to fly from a

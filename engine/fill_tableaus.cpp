@@ -166,6 +166,9 @@ const FillKindRow* fillKindRow(int kind) {
 
 bool deal(const FillCard& from, std::string_view pileName, int pileIndex, bool faceDown) {
   if (from.card <= 0) return false;
+  // A card from a reserve or a tableau pile leaves its pile drawn without it, as a picked card
+  // does; the stock-group piles are redrawn by the deal itself.
+  if (from.stockLine == kNoStockLine) engineHost().redrawWithoutCard(from.card, true);
   return faceDown ? fnDealCardFaceDown(pileName, pileIndex, from.fromX, from.stockLine, from.card, from.fromY)
                   : fnDealCardToPile(pileName, pileIndex, from.fromX, from.stockLine, from.card, from.fromY);
 }

@@ -206,9 +206,12 @@ MoveOutcome toTableau(int card, int i) {
   if (run.size() > 1) {
     model::fnCutCardRun(card);
     outcome.uncovered = true;
+    // The run's first card goes where the pile's next card would lie. The pile is drawn anew with
+    // the run on it; the dragged picture does not land on the top place, which only the run's
+    // last card takes.
+    outcome.lastY = pileTopY(name, i, true);
     for (const std::string& text : run) model::fnAppendCard(model::PileLists().tableau, i, std::stoi(text), "1");
     engineHost().redrawPile(2, i);
-    land(name, i, outcome);
   } else {
     outcome.uncovered = takeCard(card) == Tableau;
     model::fnAppendCard(model::PileLists().tableau, i, card, "1");

@@ -137,6 +137,9 @@ void turnStockCards(int line, MoveOutcome& outcome) {
     const int fromX = pileTopX("Mazzo", kStockLine, false), fromY = pileTopY("Mazzo", kStockLine, false);
     model::fnAppendCard(stockGroup(), line, card, "1");
     stock.resize(stock.size() - 3);
+    // Both piles change thickness: the target's top place moves with it before the card flies.
+    host.drawStockGroupDepth(kStockLine);
+    host.drawStockGroupDepth(line);
     if (stock.empty()) {
       host.drawPilePlaceholder(model::PileKind::Stock, model::MainGame().GetStockX(kStockLine),
                                model::MainGame().GetStockY(kStockLine));

@@ -24,6 +24,7 @@
 #include "table/empty_places.h"
 #include "table/highlights.h"
 #include "table/lifted_cards.h"
+#include "table/pile_drawing.h"
 #include "table/pile_repaint.h"
 #include "table/table_redraw.h"
 #include "platform/core/text.h"
@@ -192,6 +193,11 @@ void TfrmMain::drawCard(int card, int x, int y) {
   if (card < 0) table::fnDrawCardBack(x, y, table::CardHeight(), table::TableBitmap(), false);
   else table::fnDrawCard(card, x, y, 0, 0, table::TableBitmap(), false);
   table::fnInvalidateRect(QRect(x, y, table::CardWidth(), table::CardHeight()));
+}
+
+void TfrmMain::drawStockGroupDepth(int line) {
+  const std::string& pile = model::PileLists().stock[static_cast<size_t>(line)];
+  table::fnDrawPileDepth(table::TableBitmap(), table::kDepthStockGroup, line, static_cast<int>(pile.size()), false, false);
 }
 
 void TfrmMain::showCard(int card, int x, int y) {

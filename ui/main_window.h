@@ -73,6 +73,7 @@ class TfrmMain : public QMainWindow, public engine::EngineHost, public table::Ta
   void moveDragImage(int x, int y, bool keepOnTable, bool fitCorners) override;
   void drawCard(int card, int x, int y) override;
   void showCard(int card, int x, int y) override;
+  void drawStockGroupDepth(int line) override;
   void drawPilePlaceholder(int kind, int x, int y) override;
   void redrawPile(int group, int index) override;
   void redrawWithoutCard(int card, bool single) override;

@@ -16,6 +16,7 @@
 #include "engine/headless.h"
 #include "engine/life_cycle.h"
 #include "engine/move_executor.h"
+#include "engine/suggest_search.h"
 #include "model/data_folder.h"
 #include "model/game_model.h"
 #include "model/cards.h"
@@ -410,6 +411,46 @@ TEST_F(ProgramTest, APeekedCardIsShownOnTheWindowOnly) {
   QTest::mouseRelease(window().table(), Qt::RightButton, Qt::ControlModifier, card.topLeft() + QPoint(5, 5));
   EXPECT_EQ(shown(), table.copy(card));  // the release puts the pile back as it lies
   EXPECT_EQ(table::TableBitmap().image(), table);
+}
+
+}  // namespace
+
+namespace {
+
+// How many pixels of the table picture differ from the table drawn anew from the piles as they
+// lie; the picture is left redrawn. A card drawn in the wrong place or left behind shows as
+// thousands; rounded corners taken from different neighbours as a few dozen.
+int stalePixels() {
+  const QImage before = table::TableBitmap().image().copy();
+  table::fnRedrawTable(table::TableBitmap(), false);
+  const QImage& after = table::TableBitmap().image();
+  if (after.size() != before.size() || after.format() != before.format()) return after.width() * after.height();
+  int differing = 0;
+  for (int y = 0; y < after.height(); ++y) {
+    const auto* a = reinterpret_cast<const QRgb*>(after.constScanLine(y));
+    const auto* b = reinterpret_cast<const QRgb*>(before.constScanLine(y));
+    for (int x = 0; x < after.width(); ++x) differing += a[x] != b[x];
+  }
+  return differing;
+}
+
+TEST_F(ProgramTest, AfterEveryDemoMoveTheTablePictureShowsThePilesAsTheyLie) {
+  // Klondike turns the stock, turns cards up and moves runs; Yukon moves runs from the middle of
+  // piles; Canfield fills empty piles from its reserve.
+  for (int id : {0, 3, 5}) {
+    const std::string name = model::MainGame().GameNameOf(id);
+    ASSERT_TRUE(engine::fnStartGame(id, name, "Player 1", engine::NumberMode::Random, false));
+    settle();
+    ASSERT_LT(stalePixels(), 200) << name << " as dealt";
+    model::MainGame().slot(model::Slot::DemoMode) = 3;
+    for (int step = 0; step < 40 && engine::fnSuggestMove(true); ++step) {
+      settle();
+      const int stale = stalePixels();
+      EXPECT_LT(stale, 200) << name << " after demo move " << step;
+      if (stale >= 200) break;
+    }
+    model::MainGame().slot(model::Slot::DemoMode) = 0;
+  }
 }
 
 }  // namespace
