@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 
+#include "model/game_model.h"
 #include "ui/main_window.h"
 
 namespace ui {
@@ -53,11 +54,16 @@ void TableView::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void TableView::mouseDoubleClickEvent(QMouseEvent* event) {
-  // The second press of a double click: the double click first, then the press itself.
+  // Qt has delivered the second press already, as a press of its own. What that press picked up
+  // is put back first, so that the double click finds the card lying on its pile. The double click
+  // marks the next press as its own second press, to be ignored; that press has been and gone, so
+  // the mark is taken off again, or it would swallow the player's next press.
+  if (event->button() != Qt::LeftButton) return;
   const QPoint at = event->position().toPoint();
   owner_.runHandler([&] {
-    if (event->button() == Qt::LeftButton) owner_.imgSfondoDblClick(at.x(), at.y());
-    owner_.imgSfondoMouseDown(event->button(), event->modifiers(), at.x(), at.y());
+    owner_.imgSfondoMouseUp(event->button(), at.x(), at.y());
+    owner_.imgSfondoDblClick(at.x(), at.y());
+    model::fnSetFlag(model::Flag::DoubleClickMoved, 0);
   });
 }
 

@@ -454,3 +454,41 @@ TEST_F(ProgramTest, AfterEveryDemoMoveTheTablePictureShowsThePilesAsTheyLie) {
 }
 
 }  // namespace
+
+namespace {
+
+// A double click as the platform delivers it: press, release, press, the double click, release.
+void doubleClick(QWidget* table, const QPoint& at) {
+  QTest::mousePress(table, Qt::LeftButton, {}, at);
+  QTest::mouseRelease(table, Qt::LeftButton, {}, at);
+  QTest::mousePress(table, Qt::LeftButton, {}, at);
+  QMouseEvent twice(QEvent::MouseButtonDblClick, QPointF(at), table->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(table, &twice);
+  QTest::mouseRelease(table, Qt::LeftButton, {}, at);
+}
+
+TEST_F(ProgramTest, ADoubleClickMovesACardHomeOrLeavesItLyingAndTurnsTheStockTwice) {
+  ASSERT_TRUE(engine::fnStartGame(0, model::MainGame().GameNameOf(0), "Player 1", engine::NumberMode::Random, false));
+  settle();
+  // Every tableau top in turn: an Ace goes to a foundation, any other card stays where it lies,
+  // and either way the table picture shows the piles as they lie.
+  const int piles = model::rule(model::Rule::TableauCount);
+  for (int i = 0; i < piles; ++i) {
+    const std::string name = table::pileName(table::Group::Tableau, i);
+    const int card = model::pileTopCard(model::PileLists().tableau[static_cast<size_t>(i)]);
+    doubleClick(window().table(), QPoint(table::fnPileCardX(name, i, 0, false) + 5, table::fnPileCardY(name, i, 0, false) + 5));
+    settle();
+    const bool home = model::fnCardPlace(card) < 0;
+    EXPECT_EQ(home, model::fnCardRank(card) == 1) << name;
+    EXPECT_EQ(model::MainGame().slot(model::Slot::DraggedCard), 0) << name;
+    EXPECT_LT(stalePixels(), 200) << name;
+  }
+  // A double click on the stock is two stock clicks.
+  const size_t stock = model::PileLists().stock[0].size();
+  const model::TMainGame& game = model::MainGame();
+  doubleClick(window().table(), QPoint(game.GetStockX(0) + 5, game.GetStockY(0) + 5));
+  EXPECT_EQ(model::PileLists().stock[0].size(), stock - 2 * 3 * static_cast<size_t>(model::rule(24)));
+}
+
+}  // namespace
