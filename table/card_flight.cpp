@@ -120,11 +120,10 @@ void fnAnimateCardFlight(int card, int x0, int y0, int tx, int ty, bool keepImag
     restY += shadow;
     if (delay > 0) model::fnBusyWait(2 * delay);
   }
-  if (!fnMoveDragImage(restX, restY, keepImage, true) && keepImage) {
-    const EdgeRect& r = dragState().dragRect;
-    TableBitmap().drawImage(QPoint(restX, restY), DragImage().image(),
-                            QRect(cardPictures().dragImageRect.topLeft(), QSize(CardWidth(), r.height())));
-  }
+  if (keepImage)
+    fnLandDragImage(restX, restY, true);
+  else
+    fnMoveDragImage(restX, restY, false, true);
 }
 
 }  // namespace table

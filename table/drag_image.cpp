@@ -147,6 +147,13 @@ bool fnMoveDragImage(int x, int y, bool keepOnTable, bool fitCorners) {
   return true;
 }
 
+void fnLandDragImage(int x, int y, bool fitCorners) {
+  if (fnMoveDragImage(x, y, true, fitCorners)) return;
+  TableBitmap().drawImage(QPoint(x, y), DragImage().image(),
+                          QRect(cardPictures().dragImageRect.topLeft(), QSize(CardWidth(), dragState().dragRect.height())));
+  fnInvalidateRect(QRect(x, y, CardWidth(), dragState().dragRect.height()));
+}
+
 void fnMoveDragImageBy() {
   const int lift = ShadowOffset() - 2;
   const EdgeRect r = dragState().dragRect;

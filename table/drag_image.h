@@ -48,6 +48,10 @@ void fnDrawDragImage(int unused);
 // and either leaves it on the TableBitmap too (`keepOnTable`) or gives it its shadow. False, with
 // nothing drawn, when the image already lies at that point.
 bool fnMoveDragImage(int x, int y, bool keepOnTable, bool fitCorners);
+// Moves the drag image to (x, y) and leaves it on the TableBitmap: the picture has landed. Unlike
+// fnMoveDragImage it also lands when the image already lies at that point (a drop made exactly
+// where the card goes).
+void fnLandDragImage(int x, int y, bool fitCorners);
 // Lifts the image by the shadow: moves it up and left by ShadowOffset - 2 and moves the grab
 // offset the other way, so that the pointer keeps its hold.
 void fnMoveDragImageBy();

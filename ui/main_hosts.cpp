@@ -185,7 +185,10 @@ void TfrmMain::animateCardFlight(int card, int fromX, int fromY, int toX, int to
 }
 
 void TfrmMain::moveDragImage(int x, int y, bool keepOnTable, bool fitCorners) {
-  table::fnMoveDragImage(x, y, keepOnTable, fitCorners);
+  if (keepOnTable)
+    table::fnLandDragImage(x, y, fitCorners);
+  else
+    table::fnMoveDragImage(x, y, keepOnTable, fitCorners);
 }
 
 void TfrmMain::drawCard(int card, int x, int y) {

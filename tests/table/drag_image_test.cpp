@@ -67,6 +67,16 @@ TEST_F(DragImageTest, KeepOnTable) {
   EXPECT_EQ(at(TableBitmap(), 340, 320), at(BackgroundBitmap(), 340, 320));
 }
 
+// Landing leaves the image on the table wherever it lies, also where it already lay.
+TEST_F(DragImageTest, LandingKeepsTheImageOnTheTableEvenWithoutAMove) {
+  ASSERT_NE(at(TableBitmap(), 300 + 30, 300 + 40), faceColour(5));
+  fnLandDragImage(300, 300, true);
+  EXPECT_EQ(at(TableBitmap(), 300 + 30, 300 + 40), faceColour(5));
+  fnLandDragImage(340, 320, true);
+  EXPECT_EQ(at(TableBitmap(), 340 + 30, 320 + 40), faceColour(5));
+  EXPECT_TRUE(windowIsTableOutside({}));
+}
+
 // Lifting moves the image up and left by ShadowOffset - 2 and the grab offset the other way.
 TEST_F(DragImageTest, LiftByTheShadow) {
   dragState().grabX = 10;

@@ -492,3 +492,26 @@ TEST_F(ProgramTest, ADoubleClickMovesACardHomeOrLeavesItLyingAndTurnsTheStockTwi
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ProgramTest, ACardDroppedExactlyOnItsPlaceWithoutAnimationStaysOnTheTablePicture) {
+  // No flight and no lifted picture: the dragged picture already lies where the card goes.
+  model::fnSetSetting(model::Setting::CardsAnimate, 1, "N");
+  model::fnSetSetting(model::Setting::CardsShadowed, 1, "N");
+  ASSERT_TRUE(engine::fnStartGame(2, model::MainGame().GameNameOf(2), "Player 1", engine::NumberMode::Random, false));
+  settle();
+  const int card = model::pileTopCard(model::PileLists().tableau[0]);
+  int left = 0, top = 0, right = 0, bottom = 0;
+  ASSERT_TRUE(table::fnCardRect(card, left, top, right, bottom));
+  const QPoint grab(left + 5, top + 5);
+  const QPoint cell(table::pileWindowX(table::Group::Reserve, 0) + 5, table::pileWindowY(table::Group::Reserve, 0) + 5);
+  QTest::mousePress(window().table(), Qt::LeftButton, {}, grab);
+  for (int i = 1; i <= 4; ++i) QTest::mouseMove(window().table(), grab + (cell - grab) * i / 4);
+  QTest::mouseRelease(window().table(), Qt::LeftButton, {}, cell);
+  settle();
+  ASSERT_EQ(model::pileTopCard(model::PileLists().reserves[0]), card);
+  EXPECT_LT(stalePixels(), 200);
+}
+
+}  // namespace
