@@ -436,14 +436,14 @@ int stalePixels() {
 
 TEST_F(ProgramTest, AfterEveryDemoMoveTheTablePictureShowsThePilesAsTheyLie) {
   // Klondike turns the stock, turns cards up and moves runs; Yukon moves runs from the middle of
-  // piles; Canfield fills empty piles from its reserve.
-  for (int id : {0, 3, 5}) {
+  // piles; Canfield fills empty piles from its reserve; La Belle Lucie gathers and redeals its fans.
+  for (int id : {0, 3, 5, 10}) {
     const std::string name = model::MainGame().GameNameOf(id);
     ASSERT_TRUE(engine::fnStartGame(id, name, "Player 1", engine::NumberMode::Random, false));
     settle();
     ASSERT_LT(stalePixels(), 200) << name << " as dealt";
     model::MainGame().slot(model::Slot::DemoMode) = 3;
-    for (int step = 0; step < 40 && engine::fnSuggestMove(true); ++step) {
+    for (int step = 0; step < 60 && engine::fnSuggestMove(true); ++step) {
       settle();
       const int stale = stalePixels();
       EXPECT_LT(stale, 200) << name << " after demo move " << step;
