@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
@@ -394,7 +395,11 @@ TEST_F(MainWindowTest, TheBlockingHookSwallowsClicksKeysAndShortcutsButNotMovesO
   QTest::keyClick(window->table(), Qt::Key_Space);
   EXPECT_EQ(counter.keys, 0);
   QTest::mouseClick(window->table(), Qt::LeftButton);
-  QTest::mouseMove(window->table(), QPoint(40, 40));
+  // A move sent straight to the table: QTest's synthetic moves can be merged away on a busy
+  // machine, and the point here is only that the hook lets a move through.
+  QMouseEvent move(QEvent::MouseMove, QPointF(40, 40), window->table()->mapToGlobal(QPointF(40, 40)),
+                   Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(window->table(), &move);
   EXPECT_EQ(undo.count(), 1);
   EXPECT_EQ(counter.presses, 0);
   EXPECT_EQ(counter.keys, 0);
