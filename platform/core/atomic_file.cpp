@@ -34,6 +34,12 @@ bool AtomicFile::commit() {
     cancel();
     return false;
   }
+  // A small write still sits in the file's buffer. QSaveFile's commit ignores a failing final
+  // flush (a full disk) and would rename a cut-off file over the old one, so flush first.
+  if (!file_->flush()) {
+    cancel();
+    return false;
+  }
   const bool ok = file_->commit();
   file_.reset();
   return ok;

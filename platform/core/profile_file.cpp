@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <optional>
 
+#include <QFileInfo>
+
 #include "platform/core/atomic_file.h"
 #include "platform/core/notifier.h"
 
@@ -96,6 +98,14 @@ std::optional<size_t> findKey(const std::vector<Line>& lines, const SectionSpan&
 
 std::string loadFile(const std::string& path) { return readAllBytes(path).value_or(std::string()); }
 
+// The file as it stands, for a change: a missing file is empty, but one that exists and cannot be
+// read gives nothing, so that a change never rewrites the player's file from an empty copy.
+std::optional<std::string> loadForChange(const std::string& path) {
+  if (auto data = readAllBytes(path)) return data;
+  if (QFileInfo::exists(QString::fromStdString(path))) return std::nullopt;
+  return std::string();
+}
+
 std::string singleLine(std::string_view value) {
   std::string out(value);
   std::replace(out.begin(), out.end(), '\r', ' ');
@@ -123,10 +133,13 @@ std::string join(const std::vector<std::string>& pieces) {
   return out;
 }
 
-bool writeOrReport(const std::string& path, const std::string& data) {
-  if (writeFileAtomically(path, data)) return true;
+bool reportUnwritable(const std::string& path) {
   notifier().error("Error", "Unable to write to " + path);
   return false;
+}
+
+bool writeOrReport(const std::string& path, const std::string& data) {
+  return writeFileAtomically(path, data) || reportUnwritable(path);
 }
 
 }  // namespace
@@ -159,8 +172,9 @@ bool parseProfileInteger(std::string_view text, int& value) {
     if (result > (base == 16 ? int64_t{0xFFFFFFFF} : int64_t{2147483648})) return false;
   }
   if (base == 16) {
-    int32_t bits = static_cast<int32_t>(static_cast<uint32_t>(result));
-    value = negative ? -bits : bits;
+    // Negated as unsigned: "-$80000000" is INT32_MIN, not an overflow.
+    const uint32_t bits = static_cast<uint32_t>(result);
+    value = static_cast<int32_t>(negative ? 0u - bits : bits);
     return true;
   }
   if (negative) result = -result;
@@ -193,7 +207,9 @@ bool ProfileFile::readBool(std::string_view section, std::string_view key, bool 
 }
 
 bool ProfileFile::writeString(std::string_view section, std::string_view key, std::string_view value) {
-  const std::string data = loadFile(path_);
+  const auto loaded = loadForChange(path_);
+  if (!loaded) return reportUnwritable(path_);
+  const std::string& data = *loaded;
   const auto lines = splitLines(data);
   auto pieces = rawPieces(lines);
   const std::string line = std::string(trim(key)) + "=" + singleLine(value) + std::string(kCrLf);
@@ -222,7 +238,9 @@ bool ProfileFile::writeBool(std::string_view section, std::string_view key, bool
 }
 
 bool ProfileFile::deleteKey(std::string_view section, std::string_view key) {
-  const std::string data = loadFile(path_);
+  const auto loaded = loadForChange(path_);
+  if (!loaded) return reportUnwritable(path_);
+  const std::string& data = *loaded;
   const auto lines = splitLines(data);
   const auto span = findSection(lines, section);
   if (!span) return true;
@@ -234,7 +252,9 @@ bool ProfileFile::deleteKey(std::string_view section, std::string_view key) {
 }
 
 bool ProfileFile::eraseSection(std::string_view section) {
-  const std::string data = loadFile(path_);
+  const auto loaded = loadForChange(path_);
+  if (!loaded) return reportUnwritable(path_);
+  const std::string& data = *loaded;
   const auto lines = splitLines(data);
   const auto span = findSection(lines, section);
   if (!span) return true;

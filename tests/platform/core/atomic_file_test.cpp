@@ -18,15 +18,19 @@ TEST(AtomicFileTest, ReplacesWholeFile) {
 }
 
 TEST(AtomicFileTest, WriteFailingPartWayKeepsOldFileAndLeavesNoTemporary) {
-  testsupport::TempFolder folder;
-  const std::string old(100, 'o');
-  const std::string path = folder.write("a.dat", old);
-  {
-    testsupport::FileSizeLimit limit(4096);
-    EXPECT_FALSE(platform::writeFileAtomically(path, std::string(100000, 'n')));
+  // A large write fails while it is written; a small one only when the buffer is flushed at the end.
+  const std::pair<size_t, rlim_t> cases[] = {{100000, 4096}, {2000, 150}};
+  for (const auto& [size, limitBytes] : cases) {
+    testsupport::TempFolder folder;
+    const std::string old(100, 'o');
+    const std::string path = folder.write("a.dat", old);
+    {
+      testsupport::FileSizeLimit limit(limitBytes);
+      EXPECT_FALSE(platform::writeFileAtomically(path, std::string(size, 'n'))) << size;
+    }
+    EXPECT_EQ(folder.read("a.dat"), old) << size;
+    EXPECT_EQ(QDir(QString::fromStdString(folder.path())).entryList(QDir::Files), QStringList{"a.dat"}) << size;
   }
-  EXPECT_EQ(folder.read("a.dat"), old);
-  EXPECT_EQ(QDir(QString::fromStdString(folder.path())).entryList(QDir::Files), QStringList{"a.dat"});
 }
 
 TEST(AtomicFileTest, CancelledWriteKeepsOldFile) {

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <climits>
+#include <cstdint>
+
 #include "platform/core/recording_notifier.h"
+#include "support/file_size_limit.h"
 #include "support/temp_folder.h"
 
 using platform::ProfileFile;
@@ -20,6 +24,8 @@ const std::string kFixture =
     "Dollar=$1F\r\n"
     "Word=abc\r\n"
     "Huge=99999999999\r\n"
+    "Lowest=-$80000000\r\n"
+    "AllBits=$FFFFFFFF\r\n"
     "\r\n"
     "[Settings]\r\n"
     "Left = 10 \r\n"
@@ -55,6 +61,7 @@ TEST_F(ProfileFileTest, ReadsIntegersInDecimalAndHexAndFallsBackOnGarbage) {
   const std::pair<const char*, int> cases[] = {
       {"Number", 12}, {"Negative", -5}, {"Hex", 31}, {"Dollar", 31},
       {"Word", 777},  {"Huge", 777},    {"Empty", 777}, {"Missing", 777},
+      {"Lowest", INT32_MIN}, {"AllBits", -1},
   };
   for (const auto& [key, expected] : cases) EXPECT_EQ(ini.readInteger("Preference", key, 777), expected) << key;
 }
@@ -120,6 +127,22 @@ TEST_F(ProfileFileTest, FailedWriteReportsAndKeepsTheFile) {
   ProfileFile nowhere(folder.file("missing/Cfg.dat"));
   EXPECT_FALSE(nowhere.writeString("Preference", "Sound", "N"));
   EXPECT_TRUE(rec.saw("Unable to write to " + folder.file("missing/Cfg.dat")));
+
+  // A write that fails part-way, as on a full disk, keeps the old file byte for byte.
+  rec.clear();
+  {
+    testsupport::FileSizeLimit limit(kFixture.size() + 10);
+    EXPECT_FALSE(ini.writeString("Users", "Player2", std::string(2000, 'x')));
+  }
+  EXPECT_EQ(rec.texts(platform::RecordingNotifier::Kind::Error),
+            std::vector<std::string>{"Unable to write to " + path});
+  EXPECT_EQ(folder.read("Cfg.dat"), kFixture);
+
+  // A file that exists but cannot be read is never rewritten from an empty copy.
+  rec.clear();
+  ProfileFile folderAsFile(folder.path());
+  EXPECT_FALSE(folderAsFile.writeString("Preference", "Sound", "N"));
+  EXPECT_TRUE(rec.saw("Unable to write to " + folder.path()));
 
   if (geteuid() != 0) {
     rec.clear();
