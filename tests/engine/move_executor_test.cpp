@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/rule_services.h"
 #include "engine/undo.h"
 #include "support/engine_fixture.h"
 
@@ -80,6 +81,30 @@ TEST_F(MoveExecutorTest, ACardThatLiesNowhereOrOnItsOwnPileDoesNotMove) {
   EXPECT_EQ(moves(), 4);
 }
 
+// The stalled-position family's check, answered by the test.
+class StalledCheck final : public RuleServices {
+ public:
+  bool allows = false;
+  bool checkStalledPosition() override { return allows; }
+};
+
+TEST_F(MoveExecutorTest, AStockClickTheStalledCheckRefusesIsNoCommandAtAll) {
+  setRule(MoveRule::SpecialGameCode, 60);
+  setRule(MoveRule::CardsPerTurn, 1);
+  StalledCheck rules;
+  const ScopedRuleServices scope(rules);
+  EXPECT_FALSE(fnExecuteMove(0, "Mazzo_Vis"));
+  EXPECT_EQ(table(), start());
+  EXPECT_EQ(moves(), 0) << "not even counted";
+  EXPECT_EQ(slot(model::Slot::FillPhase), 0);
+  EXPECT_EQ(fnStoredStateCount(), 0);
+  rules.allows = true;
+  EXPECT_TRUE(fnExecuteMove(0, "Mazzo_Vis"));
+  EXPECT_EQ(table(), golden({{"Mazzo_Vis", up({card(2, 'H'), card(13, 'S')})},
+                             {"Fila01", down({card(5, 'H')}) + up({card(1, 'H')})}}));
+  EXPECT_EQ(moves(), 1);
+}
+
 TEST_F(MoveExecutorTest, TheOpeningMoveMustTakeATableauCardHome) {
   setRule(MoveRule::OpeningRule, 1);
   EXPECT_FALSE(fnExecuteMove(card(2, 'H'), "Dest01")) << "a waste card";
@@ -99,6 +124,9 @@ TEST_F(MoveExecutorTest, TheOpeningMoveMustTakeATableauCardHome) {
 TEST_F(MoveExecutorTest, AMoveStoresOneStateEndsRedoAndRescores) {
   fnPushUndoState(false, false);  // something on the redo side
   EXPECT_TRUE(fnExecuteMove(card(2, 'H'), "Dest02"));
+  EXPECT_EQ(table(), golden({{"Mazzo", down({card(13, 'S')})},
+                             {"Fila01", down({card(5, 'H')}) + up({card(1, 'H')})},
+                             {"Dest02", up({card(2, 'H')})}}));
   EXPECT_EQ(fnStoredStateCount(), 1);
   EXPECT_TRUE(RedoStacks().stock.empty());
   EXPECT_EQ(host_.scoreText, "-47");

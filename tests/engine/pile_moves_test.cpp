@@ -44,13 +44,18 @@ TEST_F(PileMovesTest, AJokerOnAFoundationStandsForTheMissingCard) {
   setPile("Dest02", up({card(5, 'D'), kJoker, card(7, 'D')}));
   setPile("Fila03", up({card(8, 'D')}));
   EXPECT_TRUE(fnExecuteMove(card(8, 'D'), "Dest02"));
-  EXPECT_EQ(model::PileLists().foundations[1], "018209020021");
+  EXPECT_EQ(table(), golden({{"Dest01", up({card(5, 'C'), card(6, 'C'), card(7, 'C'), kJoker})},
+                             {"Dest02", up({card(5, 'D'), kJoker, card(7, 'D'), card(8, 'D')})},
+                             {"Fila02", up({card(8, 'C')})}}));
   // Without the joker build code nothing changes places.
   setRule(MoveRule::FoundationBuild, 0);
   setPile("Dest03", up({card(5, 'S'), kJoker, card(7, 'S')}));
   setPile("Fila04", up({card(6, 'S')}));
   EXPECT_TRUE(fnExecuteMove(card(6, 'S'), "Dest03"));
-  EXPECT_EQ(model::PileLists().foundations[2], "044209046045");
+  EXPECT_EQ(table(), golden({{"Dest01", up({card(5, 'C'), card(6, 'C'), card(7, 'C'), kJoker})},
+                             {"Dest02", up({card(5, 'D'), kJoker, card(7, 'D'), card(8, 'D')})},
+                             {"Dest03", up({card(5, 'S'), kJoker, card(7, 'S'), card(6, 'S')})},
+                             {"Fila02", up({card(8, 'C')})}}));
 }
 
 TEST_F(PileMovesTest, PilesOfFourExchangeACardOfTheWrongRank) {
@@ -87,6 +92,7 @@ TEST_F(PileMovesTest, ReserveWasteAndSecondWasteWords) {
 TEST_F(PileMovesTest, AClearedTableIsWonAfterTheMove) {
   setPile("Fila01", up({card(1, 'H')}));
   EXPECT_TRUE(fnExecuteMove(card(1, 'H'), "Dest01"));
+  EXPECT_EQ(table(), golden({{"Dest01", up({card(1, 'H')})}}));
   EXPECT_TRUE(model::fnGetFlag(model::Flag::GameWon));
   EXPECT_TRUE(model::fnGetFlag(model::Flag::GameInProgress)) << "the caller ends the game";
 }

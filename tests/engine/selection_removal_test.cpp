@@ -60,7 +60,9 @@ TEST_F(SelectionRemovalTest, TheOtherRemovalWordsAndTheHoleLayout) {
   setPile("Fila02", up({card(1, 'C'), card(2, 'C')}));
   model::PileLists().foundations[0] = model::fnCardText(card(1, 'C'));
   EXPECT_TRUE(fnExecuteMove(0, "Selezionate_Dest"));
-  EXPECT_EQ(model::PileLists().tableau[1], "000028");
+  EXPECT_EQ(table(), golden({{"Mazzo_Waste", down({card(7, 'H')}) + up({card(1, 'C')})},
+                             {"Fila02", up({0, card(2, 'C')})},
+                             {"Appogg01", up({card(6, 'H')})}}));
 }
 
 TEST_F(SelectionRemovalTest, EmptyPilesTakeOneStockCardEachWithoutAStateOfTheirOwn) {

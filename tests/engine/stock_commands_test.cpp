@@ -90,6 +90,7 @@ TEST_F(StockCommandsTest, TheLastCardShowsTheEmptyStock) {
   setRule(MoveRule::CardsPerTurn, 3);
   setPile("Mazzo", down({kA, kB}));
   ASSERT_TRUE(fnExecuteMove(0, "Mazzo_Vis"));
+  EXPECT_EQ(table(), golden({{"Mazzo_Vis", up({kB, kA})}}));
   EXPECT_EQ(host_.callsStartingWith("placeholder 1").size(), 1u);
   EXPECT_EQ(host_.callsStartingWith("flight").size(), 0u) << "the headless profile does not animate";
 }
@@ -98,11 +99,15 @@ TEST_F(StockCommandsTest, TheSpecialMoveCounterFollowsEveryTurnThroughUndo) {
   setRule(54, 28);
   setPile("Mazzo", down({kA, kB, kC, kD}));
   for (int turn = 0; turn < 3; ++turn) ASSERT_TRUE(fnExecuteMove(0, "Mazzo_Vis"));
+  const std::string afterThree = golden({{"Mazzo", down({kA})}, {"Mazzo_Vis", up({kD, kC, kB})}});
+  EXPECT_EQ(table(), afterThree);
   EXPECT_EQ(model::fnGetGameInteger(model::Integer::SpecialMoves), 3);
   EXPECT_EQ(fnJournalCodeCount(kUndoJournal, JournalCode::SpecialMove), 3);
   ASSERT_TRUE(fnUndoRedo(true));
+  EXPECT_EQ(table(), golden({{"Mazzo", down({kA, kB})}, {"Mazzo_Vis", up({kD, kC})}}));
   EXPECT_EQ(model::fnGetGameInteger(model::Integer::SpecialMoves), 2);
   ASSERT_TRUE(fnUndoRedo(false));
+  EXPECT_EQ(table(), afterThree);
   EXPECT_EQ(model::fnGetGameInteger(model::Integer::SpecialMoves), 3);
 }
 
@@ -163,7 +168,8 @@ TEST_F(StockCommandsTest, SingleDealWordsNameTheirPile) {
   EXPECT_EQ(table(), golden({{"Fila01", up({kB})}, {"Fila02", up({kA})}, {"Fila03", up({kC})}}));
   setPile("Mazzo", down({kD}));
   EXPECT_TRUE(fnExecuteMove(1, "Add_Reserve_2"));
-  EXPECT_EQ(model::PileLists().reserves[1], up({kD}).substr(0, 3));
+  EXPECT_EQ(table(),
+            golden({{"Fila01", up({kB})}, {"Fila02", up({kA})}, {"Fila03", up({kC})}, {"Appogg02", up({kD})}}));
 }
 
 TEST_F(StockCommandsTest, FillingEmptyPilesCompletesTheMoveBeforeIt) {
