@@ -1,7 +1,11 @@
 #include <QApplication>
 
 #include "platform/core/help_viewer.h"
+#include "platform/core/link_opener.h"
+#include "platform/core/sound.h"
 #include "platform/ui/help_window.h"
+#include "platform/ui/qt_link_opener.h"
+#include "platform/ui/qt_sound_backend.h"
 #include "platform/ui/qt_notifier.h"
 #include "ui/main_window.h"
 #include "ui/program.h"
@@ -15,6 +19,11 @@ int main(int argc, char* argv[]) {
   platform::setNotifier(&notifier);
   platform::QtHelpViewer help;
   platform::setHelpViewer(&help);
+  // The game's sounds and the links of the Help menu go to the desktop; tests install recorders.
+  platform::QtSoundBackend sound;
+  platform::ScopedSoundBackend scopedSound(sound);
+  platform::QtLinkOpener links;
+  platform::ScopedLinkOpener scopedLinks(links);
 
   int status = 0;
   {
