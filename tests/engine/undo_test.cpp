@@ -190,6 +190,13 @@ TEST_F(UndoTest, SideEffectsGoBackAndForthWithTheirState) {
   EXPECT_EQ(RedoStacks().stock.size(), 0u);
   EXPECT_EQ(fnJournalLength(kRedoJournal), 0);
   EXPECT_FALSE(fnUndoRedo(false));
+  // Storing the state before a change ends the redo chain by itself, whatever follows it.
+  ASSERT_TRUE(fnUndoRedo(true));
+  ASSERT_FALSE(RedoStacks().stock.empty());
+  fnPushUndoState(true, true);
+  EXPECT_EQ(RedoStacks().stock.size(), 0u);
+  EXPECT_EQ(fnJournalLength(kRedoJournal), 0);
+  EXPECT_FALSE(fnUndoRedo(false));
 }
 
 TEST_F(UndoTest, AFoldedCommandUndoesAsOneStepWithAllItsSideEffects) {
