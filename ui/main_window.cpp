@@ -11,6 +11,7 @@
 #include <QStatusTipEvent>
 #include <QTimer>
 
+#include "engine/game_over.h"
 #include "engine/status_labels.h"
 #include "model/data_folder.h"
 #include "model/game_model.h"
@@ -185,6 +186,8 @@ void TfrmMain::writeWindowState() {
 }
 
 void TfrmMain::FormClose() {
+  // A game left unfinished ends here and is recorded as the player left it.
+  engine::fnGameOver();
   fnUpdateMainWindows();
   hide();
   platform::soundBackend().stop();

@@ -444,6 +444,12 @@ TEST_F(MainWindowTest, WithoutConfirmQuitTheWindowClosesWithoutAQuestionAndStore
   EXPECT_EQ(preference("Full_Screen"), "N");
 }
 
+TEST_F(MainWindowTest, AGameInProgressEndsWhenTheWindowCloses) {
+  model::fnSetFlag(model::Flag::GameInProgress, 1);
+  EXPECT_TRUE(window->close());
+  EXPECT_EQ(model::fnGetFlag(model::Flag::GameInProgress), 0);
+}
+
 TEST_F(MainWindowTest, ConfirmQuitAsksAndCancelKeepsTheWindow) {
   setPreference("ConfirmQuit", "Y");
   notes.yesNoAnswers = {false, true};
