@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtEndian>
+#include <algorithm>
 #include <cctype>
 #include <map>
 #include <memory>
@@ -39,6 +41,24 @@ std::string three(int n) {
   std::snprintf(buf, sizeof buf, "%03d", n);
   return buf;
 }
+std::string two(int n) {
+  char buf[8];
+  std::snprintf(buf, sizeof buf, "%02d", n);
+  return buf;
+}
+
+// The chooser's preview pictures (all keyed with magenta) other than the suit strips.
+std::vector<std::string> chooserPreviewNames() {
+  std::vector<std::string> names = {"Joker_L", "DL001", "SL001", "SL002", "SL003", "Tab_s_01", "Tab_d_01", "Tab_d_02"};
+  for (const char* w : {"001", "002", "004", "005", "007", "008", "009", "010", "011"}) names.push_back(std::string("WL") + w);
+  for (const char* kind : {"Tab_v_", "Tab_h_", "Tab_a_"}) {
+    for (int n = 1; n <= 10; ++n) names.push_back(kind + two(n));
+  }
+  return names;
+}
+
+constexpr QRgb kKey = 0xFFFF00FF;
+bool isKey(QRgb p) { return (p | 0xFF000000) == kKey; }
 
 class PictureLibraryTest : public ::testing::Test {
  protected:
@@ -109,6 +129,19 @@ TEST_F(PictureLibraryTest, ChooserPreviewPicturesAndOtherNamesExist) {
   expectBitmap(sol_, "Joker_L", 25, 32);
   expectBitmap(sol_, "DL001", 25, 32);
   for (const char* w : {"001", "002", "004", "005", "007", "008", "009", "010", "011"}) expectBitmap(sol_, std::string("WL") + w, 25, 32);
+  // The piles of the table previews: fans 5 pixels a card, a deck spread 2 pixels a card, squared
+  // piles one pixel of edge per layer.
+  for (int n = 1; n <= 10; ++n) {
+    expectBitmap(sol_, "Tab_v_" + two(n), 25, 32 + 5 * (n - 1));
+    expectBitmap(sol_, "Tab_h_" + two(n), 25 + 5 * (n - 1), 32);
+    EXPECT_TRUE(sol_->contains(ResourceType::Bitmap, "Tab_a_" + two(n))) << n;
+  }
+  expectBitmap(sol_, "Tab_s_01", 25 + 2 * 51, 32);
+  expectBitmap(sol_, "Tab_d_01", 29, 36);
+  expectBitmap(sol_, "Tab_d_02", 32, 39);
+  expectBitmap(sol_, "SL001", 26, 33);
+  expectBitmap(sol_, "SL002", 27, 34);
+  expectBitmap(sol_, "SL003", 29, 36);
   for (const char* suit : {"SUIT_HEARTS", "SUIT_DIAMONDS", "SUIT_CLUBS", "SUIT_SPADES"}) {
     const QImage icon = sol_->bitmap(suit);
     ASSERT_FALSE(icon.isNull()) << suit;
@@ -262,6 +295,69 @@ TEST_F(PictureLibraryTest, TransparentColoursOfStripsAndPreviews) {
   EXPECT_TRUE(hasRed(strip, QRect(0, 0, 25, 32)));
 }
 
+// The chooser draws its preview pictures with magenta transparent onto a green table: a card is opaque
+// but for its four corner pixels, and no edge drawn against the key may be a blend with magenta (it
+// would show as a pink fringe). Every picture fits the preview at its offset (3, 8).
+TEST_F(PictureLibraryTest, ChooserPreviewPicturesAreCleanlyKeyed) {
+  ASSERT_TRUE(sol_);
+  std::vector<std::pair<std::string, QImage>> cards = {{"Joker_L", sol_->bitmap("Joker_L")}, {"DL001", sol_->bitmap("DL001")}};
+  for (const char* suit = kSuitLetters; *suit; ++suit) {
+    const QImage strip = sol_->bitmap(std::string("CL003") + *suit);
+    ASSERT_FALSE(strip.isNull()) << *suit;
+    for (int k = 0; k < 13; ++k) cards.push_back({std::string("CL003") + *suit + " cell " + std::to_string(k), strip.copy((k % 5) * 25, (k / 5) * 32, 25, 32)});
+  }
+  for (const auto& [name, card] : cards) {
+    ASSERT_EQ(card.size(), QSize(25, 32)) << name;
+    int keyed = 0;
+    for (int y = 0; y < 32; ++y)
+      for (int x = 0; x < 25; ++x) keyed += isKey(card.pixel(x, y));
+    EXPECT_EQ(keyed, 4) << name;
+    for (const QPoint corner : {QPoint(0, 0), QPoint(24, 0), QPoint(0, 31), QPoint(24, 31)}) {
+      EXPECT_TRUE(isKey(card.pixel(corner))) << name << " corner " << corner.x() << "," << corner.y();
+    }
+  }
+
+  for (const std::string& name : chooserPreviewNames()) {
+    if (name == "Joker_L") continue;  // its art may be purple; the card check above covers its key
+    const QImage picture = sol_->bitmap(name);
+    ASSERT_FALSE(picture.isNull()) << name;
+    EXPECT_LE(picture.width(), 306 - 3) << name;
+    EXPECT_LE(picture.height(), 200 - 8) << name;
+    EXPECT_TRUE(isKey(picture.pixel(0, 0))) << name;
+    int drawn = 0, fringe = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+      for (int x = 0; x < picture.width(); ++x) {
+        const QRgb p = picture.pixel(x, y);
+        if (isKey(p)) continue;
+        ++drawn;
+        fringe += qRed(p) >= 128 && qBlue(p) >= 128 && qGreen(p) + 60 < std::min(qRed(p), qBlue(p));
+      }
+    }
+    EXPECT_GE(drawn, 600) << name;
+    EXPECT_EQ(fringe, 0) << name;
+  }
+
+  // A fan of n cards shows n card edges across it, and the last card whole; arcs widen with every card.
+  auto blackRun = [](const QImage& image, bool down) {
+    int black = 0;
+    const int length = down ? image.height() : image.width();
+    for (int i = 0; i < length; ++i) black += (image.pixel(down ? 12 : i, down ? i : 16) & 0xFFFFFF) == 0;
+    return black;
+  };
+  int arcWidth = 0;
+  for (int n = 1; n <= 10; ++n) {
+    EXPECT_EQ(blackRun(sol_->bitmap("Tab_v_" + two(n)), true), n + 1) << n;
+    EXPECT_EQ(blackRun(sol_->bitmap("Tab_h_" + two(n)), false), n + 1) << n;
+    const QImage arc = sol_->bitmap("Tab_a_" + two(n));
+    ASSERT_FALSE(arc.isNull()) << n;
+    EXPECT_GT(arc.width(), arcWidth) << n;
+    EXPECT_GE(arc.height(), 32) << n;
+    arcWidth = arc.width();
+  }
+  EXPECT_EQ(sol_->bitmap("Tab_a_01"), sol_->bitmap("DL001"));
+  EXPECT_EQ(blackRun(sol_->bitmap("Tab_s_01"), false), 53);
+}
+
 TEST_F(PictureLibraryTest, SoundsAreRiffWavesAndTheStopNamesAreAbsent) {
   ASSERT_TRUE(sol_);
   const char* sounds[] = {"New", "Won", "About", "Autoplay", "Undo", "Redo", "Restart", "Shuffle",
@@ -370,33 +466,96 @@ TEST_F(PictureLibraryTest, AddOnCataloguesNameItemsTheirLibrariesHold) {
   }
 }
 
+// Every file under `root`, by its path relative to `root`, sorted.
+QStringList filesUnder(const QString& root) {
+  QStringList files;
+  QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
+  while (it.hasNext()) files << QDir(root).relativeFilePath(it.next());
+  files.sort();
+  return files;
+}
+
+QByteArray contents(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Two builds give the same bytes: every generator job, run again with the build's own decks, icons and
+// data, makes the very trees the build made (no file missing, none left over, every file the same),
+// the same catalogues, and packing the trees as the build packs them gives the same library files.
 TEST_F(PictureLibraryTest, TheGeneratorGivesTheSameBytesOnEveryRun) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
-  for (const char* job : {"faces-classic", "table", "cursors-sounds"}) {
-    QProcess run;
-    run.start(KAVELUND_PICTURE_GENERATOR, {job, dir.path(), "--data", KAVELUND_PICTURE_DATA});
-    ASSERT_TRUE(run.waitForFinished(60000)) << job;
-    ASSERT_EQ(run.exitCode(), 0) << job << ": " << run.readAllStandardError().toStdString();
+  const QString fresh = dir.path();
+  struct Job {
+    const char* name;
+    const char* tree;
+    const char* catalogue;
+  };
+  const Job jobs[] = {{"faces-classic", "SOL", nullptr}, {"faces-simple", "SOL", nullptr},
+                      {"table", "SOL", nullptr},         {"backgrounds", "SOL", nullptr},
+                      {"interface", "SOL", nullptr},     {"cursors-sounds", "SOL", nullptr},
+                      {"extra-large", "soladd", nullptr}, {"addon-cards", "c01", "c01.dat"},
+                      {"addon-decks", "d01", "d01.dat"}, {"addon-backgrounds", "b01", "b01.dat"}};
+  // Side by side, one process a job, as the build runs them.
+  std::vector<std::unique_ptr<QProcess>> runs;
+  for (const Job& job : jobs) {
+    QStringList args = {job.name, fresh + "/" + job.tree, "--decks", KAVELUND_PICTURE_DECKS,
+                        "--icons", KAVELUND_PICTURE_ICONS, "--data", KAVELUND_PICTURE_DATA};
+    if (job.catalogue) args << "--catalogue" << fresh + "/" + job.catalogue;
+    runs.push_back(std::make_unique<QProcess>());
+    runs.back()->start(KAVELUND_PICTURE_GENERATOR, args);
   }
+  for (size_t i = 0; i < runs.size(); ++i) {
+    ASSERT_TRUE(runs[i]->waitForFinished(120000)) << jobs[i].name;
+    ASSERT_EQ(runs[i]->exitStatus(), QProcess::NormalExit) << jobs[i].name;
+    ASSERT_EQ(runs[i]->exitCode(), 0) << jobs[i].name << ": " << runs[i]->readAllStandardError().toStdString();
+  }
+
+  const std::pair<const char*, const char*> libraries[] = {
+      {"SOL", "SOL.RGF"}, {"soladd", "plus/soladd.rgf"}, {"c01", "plus/c01.rgf"}, {"d01", "plus/d01.rgf"}, {"b01", "plus/b01.rgf"}};
   int compared = 0;
-  for (const char* folder : {"bitmap", "wave", "cursor"}) {
-    const QDir fresh(dir.path() + "/" + folder);
-    for (const QString& name : fresh.entryList(QDir::Files)) {
-      QFile a(fresh.filePath(name)), b(QString(KAVELUND_PICTURE_TREES) + "/SOL/" + folder + "/" + name);
-      ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly)) << name.toStdString();
-      EXPECT_EQ(a.readAll(), b.readAll()) << name.toStdString();
+  for (const auto& [tree, library] : libraries) {
+    const QString built = QString(KAVELUND_PICTURE_TREES) + "/" + tree;
+    const QStringList freshFiles = filesUnder(fresh + "/" + tree);
+    const QStringList builtFiles = filesUnder(built);
+    for (const QString& file : builtFiles) {
+      EXPECT_TRUE(freshFiles.contains(file)) << tree << "/" << file.toStdString() << " is left over in the build";
+    }
+    int differ = 0;
+    for (const QString& file : freshFiles) {
+      if (!builtFiles.contains(file)) {
+        ADD_FAILURE() << tree << "/" << file.toStdString() << " is missing from the build";
+      } else if (contents(fresh + "/" + tree + "/" + file) != contents(built + "/" + file) && ++differ <= 5) {
+        ADD_FAILURE() << tree << "/" << file.toStdString() << " differs";
+      }
       ++compared;
     }
+    EXPECT_EQ(differ, 0) << tree;
+
+    // Packed again by the build's own rule.
+    QProcess pack;
+    pack.start(KAVELUND_PICTURE_CMAKE, {"-DRCC=" KAVELUND_PICTURE_RCC, "-DSOURCE_DIR=" + fresh + "/" + tree,
+                                        "-DOUTPUT=" + fresh + "/packed/" + library, "-P", KAVELUND_PICTURE_PACK_SCRIPT});
+    ASSERT_TRUE(pack.waitForFinished(60000)) << library;
+    ASSERT_EQ(pack.exitCode(), 0) << library << ": " << pack.readAllStandardError().toStdString();
+    const QByteArray packed = contents(fresh + "/packed/" + library);
+    EXPECT_FALSE(packed.isEmpty()) << library;
+    EXPECT_TRUE(packed == contents(QString::fromStdString(kStage) + library)) << library << " packs to other bytes";
   }
-  EXPECT_GT(compared, 200);
+  EXPECT_GT(compared, 800);
+  for (const char* catalogue : {"c01.dat", "d01.dat", "b01.dat"}) {
+    const QByteArray made = contents(fresh + "/" + catalogue);
+    EXPECT_FALSE(made.isEmpty()) << catalogue;
+    EXPECT_EQ(made, contents(QString::fromStdString(kStage) + "plus/" + catalogue)) << catalogue;
+  }
 }
 
 // Lays the pictures out on one sheet, enlarged without smoothing, for a look by eye:
 // build/test-output/picture_library.png.
 TEST_F(PictureLibraryTest, WritesAContactSheet) {
   ASSERT_TRUE(sol_ && soladd_);
-  QImage sheet(1500, 2600, QImage::Format_RGB32);
+  QImage sheet(1500, 3000, QImage::Format_RGB32);
   sheet.fill(QColor(0, 128, 0));
   QPainter p(&sheet);
   int x = 8, y = 8, rowHeight = 0;
@@ -441,6 +600,15 @@ TEST_F(PictureLibraryTest, WritesAContactSheet) {
   put(sol_->bitmap("CARD_IRR_PILES_YES"));
   put(sol_->bitmap("BMP_PAUSE_1"));
   put(sol_->bitmap("BMP_PAUSE_2"));
+  newRow();
+  // The chooser's pictures as the chooser shows them: magenta see-through, on the table's green.
+  for (const std::string& name : chooserPreviewNames()) {
+    QImage picture = sol_->bitmap(name).convertToFormat(QImage::Format_ARGB32);
+    for (int py = 0; py < picture.height(); ++py)
+      for (int px = 0; px < picture.width(); ++px)
+        if (isKey(picture.pixel(px, py))) picture.setPixel(px, py, qRgba(0, 0, 0, 0));
+    put(picture, 2);
+  }
   newRow();
   for (const auto& name : sol_->names(ResourceType::Bitmap)) {
     if ((name.rfind("TB_", 0) == 0 && name.find("_SMALL") != std::string::npos) || name.rfind("MN_", 0) == 0 ||

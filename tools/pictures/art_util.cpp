@@ -12,6 +12,19 @@ QColor mix(const QColor& a, const QColor& b, double t) {
                           static_cast<float>(a.blueF() + (b.blueF() - a.blueF()) * t));
 }
 
+QImage cutAgainstKey(const QImage& art, const QColor& key) {
+  const QImage straight = art.convertToFormat(QImage::Format_ARGB32);
+  QImage out(straight.size(), QImage::Format_RGB32);
+  out.fill(key);
+  for (int y = 0; y < straight.height(); ++y) {
+    for (int x = 0; x < straight.width(); ++x) {
+      const QRgb p = straight.pixel(x, y);
+      if (qAlpha(p) >= 128) out.setPixel(x, y, qRgb(qRed(p), qGreen(p), qBlue(p)));
+    }
+  }
+  return out;
+}
+
 QPainterPath textPath(const QString& text, double pixelHeight, double cx, double cy, bool bold) {
   QFont font("DejaVu Sans");
   font.setPixelSize(100);

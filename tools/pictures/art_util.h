@@ -2,6 +2,7 @@
 // Small drawing helpers shared by the generator's pictures: a seeded random source (the same
 // pictures on every run), colour mixing and text outlines.
 #include <QColor>
+#include <QImage>
 #include <QPainterPath>
 #include <QString>
 #include <cstdint>
@@ -26,6 +27,11 @@ class Rng {
 };
 
 QColor mix(const QColor& a, const QColor& b, double t);
+// An opaque picture of `art` (drawn smooth on a clear canvas) on the transparent colour `key`, cut
+// hard: a pixel at least half covered keeps its colour at full strength, any other becomes the key.
+// A smooth edge blended with the key would show as a fringe of that colour where the key is made
+// transparent.
+QImage cutAgainstKey(const QImage& art, const QColor& key);
 // The outline of a text in a bold sans face, `pixelHeight` high (cap height about 0.72 of it),
 // centred on (cx, cy).
 QPainterPath textPath(const QString& text, double pixelHeight, double cx, double cy, bool bold = true);

@@ -177,9 +177,11 @@ QImage previewTable(const Deck& deck, bool lifted, bool shadow, bool irregular) 
     const QImage liftedCard = deck.face(Suit::Spades, 1, n.width, n.height);
     const QPoint at(100, 52);
     if (shadow) {
-      for (int y = 0; y < n.height; ++y)
-        for (int x = 0; x < n.width; ++x)
-          if ((x + y) % 2 == 0) img.setPixel(at.x() + 7 + x, at.y() + 7 + y, qRgb(0, 0, 0));
+      // The shadow runs off the picture's lower edge; only its visible part is dotted.
+      const QRect dotted = QRect(at + QPoint(7, 7), QSize(n.width, n.height)) & img.rect();
+      for (int y = dotted.top(); y <= dotted.bottom(); ++y)
+        for (int x = dotted.left(); x <= dotted.right(); ++x)
+          if ((x - at.x() - 7 + y - at.y() - 7) % 2 == 0) img.setPixel(x, y, qRgb(0, 0, 0));
     }
     p.drawImage(at, liftedCard);
   }

@@ -17,7 +17,7 @@ struct JobInputs {
 // Library "SOL.RGF".
 void writeFacesClassic(OutputFolder& out, const JobInputs& in);    // sets 001 and 002
 void writeFacesSimple(OutputFolder& out, const JobInputs& in);     // sets 003 and 004, jokers, preview strips
-void writeTablePictures(OutputFolder& out, const JobInputs& in);   // backs, empty places, shadows, edges
+void writeTablePictures(OutputFolder& out, const JobInputs& in);   // backs, empty places, shadows, edges, chooser piles
 void writeBackgrounds(OutputFolder& out, const JobInputs& in);     // the numbered background tiles
 void writeInterface(OutputFolder& out, const JobInputs& in);       // icons, meters, previews
 void writeCursorsAndSounds(OutputFolder& out, const JobInputs& in);

@@ -22,7 +22,9 @@ QByteArray pngBytes(const QImage& image) {
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
   QImageWriter writer(&buffer, "png");
-  writer.setCompression(9);
+  // Qt's PNG writer takes the compression on a 0-100 scale (0 stores the pixels uncompressed); 50 is
+  // zlib level 4, nearly as small as the highest level at a fraction of its time.
+  writer.setCompression(50);
   if (!writer.write(img)) throw std::runtime_error("PNG encoding failed");
   return bytes;
 }

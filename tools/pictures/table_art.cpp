@@ -46,8 +46,9 @@ const std::vector<QString>& placeSuffixes() {
 
 QImage placePicture(const QString& suffix, int w, int h, QColor key) {
   const bool keyed = key.isValid();
-  QImage img(w, h, QImage::Format_RGB32);
-  img.fill(keyed ? key : kPlaceFill);
+  // A keyed place is drawn on a clear canvas and cut against the key at the end.
+  QImage img(w, h, keyed ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+  img.fill(keyed ? QColor(Qt::transparent) : kPlaceFill);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
   const double u = w / 71.0;  // design unit: one pixel of the standard card
@@ -114,15 +115,14 @@ QImage placePicture(const QString& suffix, int w, int h, QColor key) {
     p.drawEllipse(c, w * 0.06, w * 0.06);
   }
   p.end();
-  if (keyed) {
-    // Keep the key colour exact at the very edge (anti-aliasing must not tint the transparent area).
-    for (int y = 0; y < h; ++y) {
-      for (int x = 0; x < w; ++x) {
-        if (isCornerPoint(x, y, w, h)) img.setPixel(x, y, key.rgb());
-      }
+  if (!keyed) return img;
+  QImage out = cutAgainstKey(img, key);
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      if (isCornerPoint(x, y, w, h)) out.setPixel(x, y, key.rgb());
     }
   }
-  return img;
+  return out;
 }
 
 QImage shadowStrip(int which, int w, int h) {

@@ -7,6 +7,7 @@
 #include "tools/pictures/deck.h"
 #include "tools/pictures/jobs.h"
 #include "tools/pictures/output.h"
+#include "tools/pictures/preview_art.h"
 #include "tools/pictures/table_art.h"
 
 namespace tools::pictures {
@@ -41,15 +42,7 @@ void writeTablePictures(OutputFolder& out, const JobInputs& in) {
   const auto penguins = penguinDeck(in);
   for (char letter : {'N', 'M', 'B', 'S'}) writeSizePictures(out, cardSize(letter), penguins.get());
 
-  // The chooser's previews at size L, keyed with magenta.
-  const QColor magenta(255, 0, 255);
-  const CardSize l = cardSize('L');
-  QImage back = cardBack(7, l.width, l.height, nullptr);
-  frameCard(back, magenta);
-  out.bitmap("DL001", back);
-  for (const char* suffix : {"001", "002", "004", "005", "007", "008", "009", "010", "011"}) {
-    out.bitmap(QString("WL") + suffix, placePicture(suffix, l.width, l.height, magenta));
-  }
+  writeChooserPreviews(out);
 
   static const struct {
     Suit suit;
