@@ -13,7 +13,11 @@
 namespace engine {
 
 HeadlessSession::HeadlessSession(HeadlessOptions options)
-    : clockScope_(clock_), notifierScope_(notifier_), soundScope_(sounds_), hostScope_(host_) {
+    : clockScope_(clock_),
+      notifierScope_(notifier_),
+      soundScope_(sounds_),
+      hostScope_(host_),
+      familyHostScope_(familyHost_) {
   notifier_.yesNoAnswers = std::move(options.yesNoAnswers);
   platform::seedRandom(options.seed);
   model::resetGameModel();

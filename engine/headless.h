@@ -9,6 +9,7 @@
 
 #include "engine/deck_order.h"
 #include "engine/engine_host.h"
+#include "engine/family_host_adapter.h"
 #include "model/game_model.h"
 #include "platform/core/clock.h"
 #include "platform/core/recording_notifier.h"
@@ -51,8 +52,8 @@ struct HeadlessOptions {
 };
 
 // The headless profile, in force for the lifetime of the session. The model starts fresh with the
-// profile's settings and empty undo stores; the previous clock, notifier, sound backend and host
-// come back at the end.
+// profile's settings and empty undo stores; the family actions reach the engine through its own
+// family host; the previous clock, notifier, sound backend and hosts come back at the end.
 class HeadlessSession {
  public:
   explicit HeadlessSession(HeadlessOptions options = {});
@@ -69,10 +70,12 @@ class HeadlessSession {
   platform::RecordingNotifier notifier_;
   platform::RecordingSoundBackend sounds_;
   HeadlessHost host_;
+  FamilyHostAdapter familyHost_;
   platform::ScopedClock clockScope_;
   platform::ScopedNotifier notifierScope_;
   platform::ScopedSoundBackend soundScope_;
   ScopedEngineHost hostScope_;
+  rules::ScopedFamilyHost familyHostScope_;
 };
 
 // The settings of the headless profile: no deal, card or redeal animation, no irregular piles, no

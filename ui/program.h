@@ -1,9 +1,12 @@
 #pragma once
 // The program's start-up up to the message loop and its end after the main window has closed:
 // the model is made, the main window created and filled from the preferences, placed as the player
-// left it and shown; its first activation starts a game.
+// left it and shown; its first activation starts a game. For the program's lifetime the family
+// actions reach the engine through the engine's family host.
 #include <memory>
 
+#include "engine/family_host_adapter.h"
+#include "rules/family_host.h"
 #include "ui/main_shell_hooks.h"
 
 namespace ui {
@@ -25,6 +28,8 @@ class Program {
 
  private:
   MainShellHooks shellHooks_;
+  engine::FamilyHostAdapter familyHost_;
+  rules::ScopedFamilyHost familyHostScope_{familyHost_};
   std::unique_ptr<TfrmMain> window_;
 };
 
