@@ -1,6 +1,7 @@
 #include "engine/drag_state.h"
 
 #include "engine/move_executor.h"
+#include "engine/undo.h"
 #include "table/card_metrics.h"
 #include "table/drag_image.h"
 
@@ -45,6 +46,7 @@ rules::RuleContext playRuleContext(rules::MessageSink* messages) {
   ctx.dragHeight = DragHeight();
   ctx.cardHeight = table::CardHeight();
   ctx.messages = messages;
+  ctx.storedState = &fnNewestStoredState();
   return ctx;
 }
 

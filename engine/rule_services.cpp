@@ -25,7 +25,9 @@ class StoredPositions final : public rules::FamilyHost {
 
 bool RuleServices::canPlaceCard(const rules::Placement& question) {
   // No message sink: the deal and the automatic moves never stop on a box.
-  return rules::fnCanPlaceCard(rules::RuleContext(), question);
+  rules::RuleContext ctx;
+  ctx.storedState = &fnNewestStoredState();
+  return rules::fnCanPlaceCard(ctx, question);
 }
 
 bool RuleServices::checkStalledPosition() {

@@ -146,6 +146,22 @@ std::string fnStoredLine(int k, int group, int line) {
   return index < list.size() ? list[index] : std::string();
 }
 
+namespace {
+class NewestStoredState final : public rules::StoredStateView {
+ public:
+  std::string_view storedTableau(int k) const override {
+    if (k < 0 || k >= model::kTableauLines || fnStoredStateCount() < 1) return {};
+    const model::StringList& list = UndoStacks().tableau;
+    return list[list.size() - static_cast<size_t>(model::kTableauLines) + static_cast<size_t>(k)];
+  }
+};
+}  // namespace
+
+const rules::StoredStateView& fnNewestStoredState() {
+  static const NewestStoredState view;
+  return view;
+}
+
 void fnPopPileLine(model::StringList& pileList, model::StringList& stackList, int line) {
   if (stackList.empty()) return;
   const std::string text = std::move(stackList.back());

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "model/game_model.h"
+#include "rules/rule_context.h"
 
 namespace engine {
 
@@ -57,6 +58,8 @@ bool fnUndoRedo(bool undo, bool quiet = false);
 // the stored form; empty for a state or line that does not exist.
 int fnStoredStateCount();
 std::string fnStoredLine(int k, int group, int line);
+// The tableau of the newest stored state, for the rules that ask which cell the last move filled.
+const rules::StoredStateView& fnNewestStoredState();
 
 // Removes the last line of the stack list and makes it the pile list's line (a line that is not
 // a valid snapshot line leaves the pile as it is).

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/drag_state.h"
 #include "model/cards.h"
 #include "model/pile_ops.h"
 #include "support/engine_fixture.h"
@@ -170,6 +171,20 @@ TEST_F(UndoTest, TheStockRefillingCorrectsThePassWithoutAJournalCode) {
   EXPECT_EQ(slot(PassNumber), 2);
   ASSERT_TRUE(fnUndoRedo(false));
   EXPECT_EQ(slot(PassNumber), 3);
+}
+
+// The rules that ask which cell the last move filled compare the table with the newest stored
+// state; the play context hands them that state.
+TEST_F(UndoTest, ThePlayRulesSeeTheNewestStoredTableau) {
+  const rules::StoredStateView& stored = fnNewestStoredState();
+  EXPECT_EQ(stored.storedTableau(0), "");
+  move(40, 2);
+  // Stored in the stored form (card and face flag); only whether a cell was empty matters here.
+  EXPECT_EQ(stored.storedTableau(0), "00110021");
+  EXPECT_EQ(stored.storedTableau(2), "");
+  EXPECT_NE(model::PileLists().tableau[2], "");
+  for (int outside : {-1, model::kTableauLines}) EXPECT_EQ(stored.storedTableau(outside), "") << outside;
+  EXPECT_EQ(playRuleContext().storedState, &stored);
 }
 
 TEST_F(UndoTest, SideEffectsGoBackAndForthWithTheirState) {
