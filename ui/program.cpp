@@ -1,11 +1,14 @@
 #include "ui/program.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 
 #include "controls/advanced_form.h"
+#include "model/sounds.h"
 #include "model/startup.h"
 #include "platform/core/notifier.h"
 #include "ui/main_window.h"
+#include "ui/splash_window.h"
 
 namespace ui {
 
@@ -22,15 +25,22 @@ void Program::start() {
   // The model is made before any window; the picture library, the preferences and the games are
   // loaded once the main window exists, before it shows.
   model::fnCreateGameModel();
+  TfrmSplashForm splash;
+  splash.showNow();
+  QCoreApplication::processEvents();
   window_ = controls::C_TAdvancedForm::Create<TfrmMain>(nullptr);
   shellHooks_.setWindow(window_.get());
   window_->FormCreate();
   model::fnLoadSettingsAndGames();
+  // The sounds live in the picture library, so the splash sound plays once it is loaded.
+  model::fnInitSounds();
   // Until the game chooser exists, the first activation starts the last game played, or the
   // catalogue's first-selected game.
   window_->setFirstActivationDuty([] { fnStartLastGame(); });
   window_->fnRestoreMainWindowState();
+  splash.repaint();
   window_->show();
+  splash.hide();
   // Activation events do not reach every platform (a bare X server, the offscreen platform):
   // the first activation's duties are also posted once; they run only once either way.
   TfrmMain* window = window_.get();

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QTest>
 #include <QPainter>
@@ -37,6 +39,7 @@
 #include "table/pile_geometry.h"
 #include "table/table_redraw.h"
 #include "ui/main_window.h"
+#include "ui/splash_window.h"
 #include "ui/table_view.h"
 
 namespace {
@@ -248,6 +251,36 @@ TEST_F(ProgramTest, TheUndoAndAutoplayCommandsFollowTheGameInPlay) {
   EXPECT_EQ(model::fnGetFlag(model::Flag::GameInProgress), 1);
   EXPECT_TRUE(window().action("mnuPause")->isEnabled());
   EXPECT_TRUE(window().action("mnuQuitGame")->isEnabled());
+}
+
+TEST_F(ProgramTest, TheSplashWindowShowsWhileTheProgramStartsAndItsSoundPlays) {
+  for (QWidget* top : QApplication::topLevelWidgets())
+    EXPECT_FALSE(top->isVisible() && top->windowFlags().testFlag(Qt::SplashScreen)) << "a splash window stays";
+  const auto played = sounds.played(platform::SoundMode::Async);
+  ASSERT_FALSE(played.empty());
+  EXPECT_EQ(played.front(), "Splash");
+
+  // Felt at the edge, the fan's white cards in the middle.
+  const QImage picture = ui::TfrmSplashForm::picture();
+  ASSERT_EQ(picture.size(), QSize(398, 247));
+  EXPECT_GT(qGreen(picture.pixel(10, 120)), 2 * qRed(picture.pixel(10, 120)));
+  EXPECT_EQ(picture.pixel(199, 95), qRgb(255, 255, 255));
+}
+
+TEST_F(ProgramTest, TheSplashSoundIsSwitchedOffByItsPreference) {
+  program.reset();
+  model::resetGameModel();
+  sounds.clear();
+  const std::string folder = root.file("xdg") + "/Kavelund/";
+  ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folder)));
+  QFile cfg(QString::fromStdString(folder + "Cfg.dat"));
+  ASSERT_TRUE(cfg.open(QIODevice::WriteOnly));
+  cfg.write("[Preference]\r\nSounds_Splash=N\r\n");
+  cfg.close();
+  program = std::make_unique<ui::Program>();
+  program->start();
+  const auto played = sounds.played(platform::SoundMode::Async);
+  EXPECT_EQ(std::count(played.begin(), played.end(), "Splash"), 0);
 }
 
 TEST_F(ProgramTest, MShowsALegalMoveForThreeTicks) {
