@@ -214,7 +214,10 @@ void fnLoadSettingsAndGames() {
   fnFillCardRecordList();
   PileLists().makeEmptyLines();
   fnRequireFile(fnGamesDataFilePath());
-  fnLoadGameCatalogue();
+  // A game data file without a single game leaves nothing to play: it ends the program as a
+  // missing one does, saying what is wrong.
+  if (!fnLoadGameCatalogue() || MainGame().GameCatalogue.empty())
+    platform::fatalExit("Error", "The game data file is damaged:\r" + fnGamesDataFilePath() + "\rIt holds no games.");
   forgetVanishedGame();
   hooks.applyCardSetSize();
   setSlot(Slot::SeriesGamesPlayed, 0);

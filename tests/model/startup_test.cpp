@@ -383,4 +383,15 @@ TEST_F(StartupDeathTest, MissingGameDataFileEndsTheProgram) {
               "Cannot find file:\r/[^\r]*/program/GAMES.DAT");
 }
 
+TEST_F(StartupDeathTest, AGameDataFileWithoutGamesEndsTheProgram) {
+  model::fnCreateGameModel();
+  platform::setNotifier(nullptr);
+  for (const char* bytes : {"", "\x01\x9c garbage \xff without any section"}) {
+    writeProgramFile("GAMES.DAT", bytes);
+    EXPECT_EXIT(model::fnLoadSettingsAndGames(), ::testing::ExitedWithCode(1),
+                "The game data file is damaged:\r/[^\r]*/program/GAMES.DAT\rIt holds no games.")
+        << bytes;
+  }
+}
+
 }  // namespace
