@@ -24,15 +24,6 @@ namespace {
 
 constexpr int kWidth = 1920, kHeight = 1080;
 
-class FullHdHost final : public table::TableHost {
- public:
-  int screenWidth() const override { return kWidth; }
-  int screenHeight() const override { return kHeight; }
-  int formHeight() const override { return kHeight; }
-  int clientWidth() const override { return kWidth; }
-  int clientHeight() const override { return kHeight; }
-};
-
 QImage flat(int w, int h, QRgb colour) {
   QImage image(w, h, QImage::Format_RGB32);
   image.fill(colour);
@@ -89,7 +80,7 @@ void prepareTable() {
 
 // The table host, the virtual clock and the dealt table, drawn once.
 struct FullHdTable {
-  FullHdHost host;
+  table::ScreenFillingHost host{kWidth, kHeight};
   table::ScopedTableHost scopedHost{host};
   platform::VirtualClock clock;
   platform::ScopedClock scopedClock{clock};

@@ -75,6 +75,22 @@ class TableHost {
   virtual void updateScore() {}
 };
 
+// A window without frame, bars or scroll bar that fills a screen of the given size: the table of
+// headless players and benchmarks.
+class ScreenFillingHost final : public TableHost {
+ public:
+  ScreenFillingHost(int width, int height) : width_(width), height_(height) {}
+  int screenWidth() const override { return width_; }
+  int screenHeight() const override { return height_; }
+  int formHeight() const override { return height_; }
+  int clientWidth() const override { return width_; }
+  int clientHeight() const override { return height_; }
+
+ private:
+  int width_;
+  int height_;
+};
+
 // The host in use.
 TableHost& tableHost();
 // Installs `host` (not owned); nullptr restores the default one.

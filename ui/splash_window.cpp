@@ -28,12 +28,23 @@ void drawCard(QPainter& painter, const QRectF& rect, const QString& suit, const 
   painter.drawText(rect.adjusted(rect.width() * 0.2, rect.height() * 0.2, 0, 0), Qt::AlignCenter, suit);
 }
 
+// One line of text centred across the picture.
+void drawLine(QPainter& painter, const QRectF& rect, int pixelSize, bool bold, const QColor& ink, const char* text) {
+  QFont font = painter.font();
+  font.setPixelSize(pixelSize);
+  font.setBold(bold);
+  painter.setFont(font);
+  painter.setPen(ink);
+  painter.drawText(rect, Qt::AlignCenter, text);
+}
+
 }  // namespace
 
 TfrmSplashForm::TfrmSplashForm()
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
   setFixedSize(kWidth, kHeight);
   setAttribute(Qt::WA_DeleteOnClose, false);
+  picture_ = picture();  // drawn once; every repaint only copies it
 }
 
 void TfrmSplashForm::showNow() {
@@ -68,24 +79,14 @@ QImage TfrmSplashForm::picture() {
     painter.restore();
   }
 
-  QFont title = painter.font();
-  title.setPixelSize(34);
-  title.setBold(true);
-  painter.setFont(title);
-  painter.setPen(QColor(250, 235, 170));
-  painter.drawText(QRectF(0, 160, kWidth, 44), Qt::AlignCenter, "Kavelund 2003");
-  QFont line = painter.font();
-  line.setPixelSize(14);
-  line.setBold(false);
-  painter.setFont(line);
-  painter.setPen(QColor(220, 230, 220));
-  painter.drawText(QRectF(0, 204, kWidth, 24), Qt::AlignCenter, "Patience games");
+  drawLine(painter, QRectF(0, 160, kWidth, 44), 34, true, QColor(250, 235, 170), "Kavelund 2003");
+  drawLine(painter, QRectF(0, 204, kWidth, 24), 14, false, QColor(220, 230, 220), "Patience games");
   return image;
 }
 
 void TfrmSplashForm::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.drawImage(0, 0, picture());
+  painter.drawImage(0, 0, picture_);
 }
 
 }  // namespace ui

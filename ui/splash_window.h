@@ -1,6 +1,7 @@
 #pragma once
 // The window shown while the program starts: borderless, above the others, centred, 398 x 247.
 // It is drawn from code, since the picture library is not loaded yet when it shows.
+#include <QImage>
 #include <QWidget>
 
 namespace ui {
@@ -18,6 +19,9 @@ class TfrmSplashForm final : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QImage picture_;
 };
 
 }  // namespace ui

@@ -42,16 +42,6 @@ const char* const kNumbers[] = {"0",          "1",          "42",           "777
                                 "123456789",  "987654321",  "1234567890",   "5820183746591", "1234567890123",
                                 "9999999999999", "0000000000007", "3141592653589", "2718281828459", "1618033988749"};
 
-// A window of 1280 x 1024 on a screen of the same size, without bars.
-class LargeWindow final : public table::TableHost {
- public:
-  int screenWidth() const override { return kWidth; }
-  int screenHeight() const override { return kHeight; }
-  int formHeight() const override { return kHeight; }
-  int clientWidth() const override { return kWidth; }
-  int clientHeight() const override { return kHeight; }
-};
-
 // Game families whose play goes through family routines that are not built yet: such a game is
 // dealt and laid out, but the demo cannot play it yet.
 const std::map<int, std::string>& unbuiltFamilies() {
@@ -169,7 +159,8 @@ class CataloguePlayTest : public ::testing::Test {
 
   testsupport::TempFolder root_;
   HeadlessSession session_;
-  LargeWindow window_;
+  // A window of 1280 x 1024 on a screen of the same size, without bars.
+  table::ScreenFillingHost window_{kWidth, kHeight};
   table::ScopedTableHost windowScope_{window_};
 };
 

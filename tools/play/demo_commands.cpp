@@ -23,16 +23,7 @@ namespace {
 constexpr int kDefaultMaxSteps = 3000;
 constexpr int kMostSteps = 1000000;
 constexpr int kMostDeals = 100000;
-
-// The table the commands play on: a 1280 x 1024 window on a screen of that size.
-class BenchTable final : public table::TableHost {
- public:
-  int screenWidth() const override { return 1280; }
-  int screenHeight() const override { return 1024; }
-  int formHeight() const override { return 1024; }
-  int clientWidth() const override { return 1280; }
-  int clientHeight() const override { return 1024; }
-};
+constexpr int kTableWidth = 1280, kTableHeight = 1024;
 
 int gameOf(const std::string& game, std::ostream& err) {
   const std::optional<int> id = findGame(game);
@@ -104,7 +95,7 @@ int demoCommand(const std::vector<std::string>& args, std::ostream& out, std::os
   const int maxSteps = wholeNumber(options, "max-steps", 1, kMostSteps, kDefaultMaxSteps);
 
   engine::HeadlessSession session;
-  BenchTable window;
+  table::ScreenFillingHost window(kTableWidth, kTableHeight);  // a 1280 x 1024 window filling its screen
   table::ScopedTableHost windowScope(window);
   if (!loadCatalogue(err)) return kFailed;
   const int id = gameOf(game, err);
@@ -133,7 +124,7 @@ int benchCommand(const std::vector<std::string>& args, std::ostream& out, std::o
   const int maxSteps = wholeNumber(options, "max-steps", 1, kMostSteps, kDefaultMaxSteps);
 
   engine::HeadlessSession session;
-  BenchTable window;
+  table::ScreenFillingHost window(kTableWidth, kTableHeight);  // a 1280 x 1024 window filling its screen
   table::ScopedTableHost windowScope(window);
   if (!loadCatalogue(err)) return kFailed;
   const std::vector<std::string> numbers = options.contains("numbers")
