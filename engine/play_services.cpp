@@ -5,8 +5,11 @@
 #include "engine/move_executor.h"
 #include "engine/score.h"
 #include "engine/status_labels.h"
+#include "engine/stock_pre_steps.h"
 #include "engine/suggestion.h"
 #include "engine/undo.h"
+#include "engine/waiting_services.h"
+#include "model/game_model.h"
 
 namespace engine {
 namespace {
@@ -37,6 +40,27 @@ void PlayServices::turnUpTableauCard(int card, int x, int y, int tableauIndex) {
 bool PlayServices::showSuggestion(int card, int kind, int index) { return fnShowSuggestion(card, kind, index); }
 bool PlayServices::followsLastSuggestion(int card, int kind, int index) {
   return fnFollowsLastSuggestion(card, kind, index);
+}
+
+void PlayServices::reversePile(int /*tableauIndex*/) { refuseWaitingService("fnReversePile"); }
+void PlayServices::drawBaccaratScore(std::string_view /*piles*/) { refuseWaitingService("fnDrawBaccaratScore"); }
+
+FamilyAnswer PlayServices::familyPress(FamilyPoint point, const TablePress& press, bool& acted) {
+  const int family = model::rule(model::Rule::SpecialGameCode);
+  if (point == FamilyPoint::StockPreStep) return fnStockPreStep(press, acted);
+  // Every other point is asked only of the families that have press rules there.
+  const bool memoryOrClock = family >= 36 && (family <= 40 || family == 61);
+  refuseWaitingService(memoryOrClock ? "fnFamilyPress (memory and clock families)" : "fnFamilyPress");
+  return FamilyAnswer::NotMine;
+}
+
+bool PlayServices::gapMove(int /*card*/, int /*pileIndex*/, int /*slot*/) {
+  refuseWaitingService("fnGapMove");
+  return false;
+}
+bool PlayServices::boardMove(int /*card*/, int /*pileIndex*/, int /*slot*/) {
+  refuseWaitingService("fnBoardMove");
+  return false;
 }
 
 PlayServices& playServices() { return installed ? *installed : defaultServices(); }
