@@ -168,7 +168,7 @@ void fnCollapsePiles(const RuleContext& ctx, FamilyHost& host) {
 
 bool fnCircularSequenceMove(const RuleContext& ctx, FamilyHost& host) {
   constexpr int kRing = 10;
-  if (ctx.pileRule(kTableauBuild, 1, model::kTableauLines) != kCircularBuild) return false;
+  if (ctx.pileRule(kTableauBuild, 0, model::kTableauLines) != kCircularBuild) return false;
   for (int i = 0; i < kRing; ++i)
     if (cardCount(ctx.tableau(i)) != 1) return false;
   host.fillEmptyTableaus();
