@@ -481,7 +481,7 @@ bool fnRedeal() {
   const bool changed = tableSnapshot() != before;
   // The pass the caller counted is marked on the redeal's state, so that undo gives it back. Kind
   // 15 leaves cards in the stock, and undo's crossing of the emptied stock gives that pass back.
-  if (changed && kind != 15) fnJournalMark(JournalCode::RedealPass);
+  if (changed && kind != 15) fnJournalAddMark(JournalCode::RedealPass);
   return changed;
 }
 
