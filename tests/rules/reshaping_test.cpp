@@ -147,3 +147,26 @@ TEST_F(ReshapingTest, TheSinglePileRowLosesTheCardAndTheHoleBeforeIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// The clock plays the stock's card under the pile of its rank and goes on with that pile's top: a
+// 5 under pile 5, its 2 under pile 2, its King to the first reserve, where the play ends.
+TEST_F(ReshapingTest, TheClockPlaysTheStocksCardAndGoesOnWithThePilesTop) {
+  table.piles(0, 12, 1).setup("r54=56; S=5H; T4=9C 2D; T1=KS");
+  model::fnSetSetting(model::Setting::SpeedMoveCard, 2, "10");
+  EXPECT_FALSE(rules::fnClockAutoPlay(rules::RuleContext(), host));
+  EXPECT_TRUE(model::PileLists().stock[0].empty());
+  EXPECT_EQ(tableau(4), cards("5H 9C"));
+  EXPECT_EQ(tableau(1), cards("2D"));
+  EXPECT_EQ(model::PileLists().reserves[0], cards("KS"));
+  // The moves after the first fold into it: one undo step for the whole play.
+  EXPECT_EQ(host.undoStates.size(), 1u);
+  EXPECT_EQ(model::fnGetSetting(model::Setting::SpeedMoveCard, 2), "10");
+  // Another family's stock is not the clock's.
+  table.setup("r54=0; S=6H");
+  EXPECT_FALSE(rules::fnClockAutoPlay(rules::RuleContext(), host));
+  EXPECT_EQ(model::PileLists().stock[0], cards("6H"));
+}
+
+}  // namespace
