@@ -19,7 +19,7 @@
 #include "engine/driver.h"
 #include "engine/headless.h"
 #include "engine/waiting_services.h"
-#include "engine/winning_lines.h"
+#include "support/winning_lines.h"
 #include "model/cards.h"
 #include "model/game_catalogue.h"
 #include "model/game_model.h"

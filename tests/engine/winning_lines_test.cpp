@@ -5,7 +5,7 @@
 #include "engine/demo.h"
 #include "engine/driver.h"
 #include "engine/waiting_services.h"
-#include "engine/winning_lines.h"
+#include "support/winning_lines.h"
 #include "model/game_model.h"
 #include "support/staged_games_fixture.h"
 
