@@ -111,20 +111,26 @@ bool fnRedealShiftTops() {
     fnDropLastUndoStates(1, 1);
     return false;
   }
+  // A shown suggestion does not advance the counter; the direction follows the counter's parity.
   const int mode = model::MainGame().slot(model::Slot::DemoMode);
-  int counter = model::fnGetGameInteger(model::Integer::SpecialMoves);
-  if (mode == 0 || mode == kDemoRuns) {
-    model::fnSetGameInteger(model::Integer::SpecialMoves, ++counter);
-    fnJournalMark(JournalCode::SpecialMove);
-  }
+  const bool counts = mode == 0 || mode == kDemoRuns;
+  const int counter = model::fnGetGameInteger(model::Integer::SpecialMoves) + (counts ? 1 : 0);
   const bool forward = counter % 2 != 0;
+  bool moved = false;
   for (int step = 0; step + 1 < piles; ++step) {
     if (occupiedPiles(tableauInPlay()) <= 1) break;
     const int from = forward ? step : piles - 1 - step;
     const int to = forward ? from + 1 : from - 1;
-    if (!tableauLine(from).empty()) topUnder(from, to);
+    if (tableauLine(from).empty()) continue;
+    topUnder(from, to);
+    moved = true;
   }
-  return true;
+  // Marked only for a shift that moved a card, so that no mark outlives a redeal that did nothing.
+  if (moved && counts) {
+    model::fnSetGameInteger(model::Integer::SpecialMoves, counter);
+    fnJournalMark(JournalCode::SpecialMove);
+  }
+  return moved;
 }
 
 bool fnRedealWasteToReserves() {

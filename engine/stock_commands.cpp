@@ -37,7 +37,6 @@ constexpr int kLastDealCode = 16;
 constexpr int kRowDealFirst = 12;
 constexpr int kReserveRedealKind = 18;
 constexpr int kEveryClickRedeal = 6;
-constexpr int kShiftTopsRedeal = 19;
 constexpr int kStockLine = 0;
 constexpr int kWasteLine = 1;
 constexpr int kSecondWasteLine = 2;
@@ -324,12 +323,13 @@ MoveOutcome fnStockClick(std::string_view word) {
     point();
     onRelease([&] {
       const int16_t pass = slot(model::Slot::PassNumber);
+      const int stored = fnStoredStateCount();
       slot(model::Slot::PassNumber) += 1;
       if (fnRedeal()) return;
       // A redeal that changed nothing counts no pass, no move and no undo state (kind 19's
       // refusal has dropped its state already).
       slot(model::Slot::PassNumber) = pass;
-      if (redealKind != kShiftTopsRedeal) fnDropLastUndoStates(1, 1);
+      if (fnStoredStateCount() == stored) fnDropLastUndoStates(1, 1);
       outcome.made = false;
       outcome.nothing = true;
     });

@@ -143,6 +143,7 @@ TEST_F(RedealKindsTest, EveryKindRedealsAndOneUndoTakesItBack) {
     EXPECT_EQ(table(), before);
     EXPECT_EQ(slot(model::Slot::PassNumber), 1);
     EXPECT_EQ(model::fnGetGameInteger(model::Integer::SpecialMoves), 0);
+    EXPECT_FALSE(fnJournalLastHas(kUndoJournal, JournalCode::SpecialMove));
   }
 }
 
@@ -153,6 +154,8 @@ TEST_F(RedealKindsTest, ARedealThatChangesNothingCountsNothing) {
       {"19 with one pile left", 19, {}, {{"Fila02", up({a, b})}}, {}},
       {"20 with an empty waste", 20, {}, {{"Fila01", up({a})}}, {}},
       {"13 with every pile empty", 13, {}, {}, {}},
+      {"19 with no card in the first eight piles", 19, {{model::Rule::TableauCount, 10}},
+       {{"Fila09", up({a})}, {"Fila10", up({b})}}, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -166,6 +169,8 @@ TEST_F(RedealKindsTest, ARedealThatChangesNothingCountsNothing) {
     EXPECT_EQ(model::fnGetGameInteger(model::Integer::MovesMade), moves);
     EXPECT_EQ(fnStoredStateCount(), 1);
     EXPECT_FALSE(fnJournalLastHas(kUndoJournal, JournalCode::RedealPass));
+    EXPECT_EQ(model::fnGetGameInteger(model::Integer::SpecialMoves), 0);
+    EXPECT_FALSE(fnJournalLastHas(kUndoJournal, JournalCode::SpecialMove));
   }
   EXPECT_TRUE(session_.notifier().saw(kOnlyOnePileLeftMessage));
 }
