@@ -80,7 +80,6 @@ const std::map<int, std::string>& awaitingWinningLine() {
       {4, "the demo does not finish Forty Thieves"},
       {9, "the demo does not finish Beleaguered Castle"},
       {11, "the demo does not finish Flower Garden"},
-      {20, "the demo does not finish Spider"},
       {24, "the demo does not finish Four Seasons"},
   };
   return games;
