@@ -8,6 +8,7 @@
 #include "model/startup.h"
 #include "platform/core/notifier.h"
 #include "ui/main_window.h"
+#include "ui/program_icon.h"
 #include "ui/splash_window.h"
 
 namespace ui {
@@ -29,6 +30,7 @@ void Program::start() {
   splash.showNow();
   QCoreApplication::processEvents();
   window_ = controls::C_TAdvancedForm::Create<TfrmMain>(nullptr);
+  window_->setWindowIcon(programIcon());
   shellHooks_.setWindow(window_.get());
   window_->FormCreate();
   model::fnLoadSettingsAndGames();

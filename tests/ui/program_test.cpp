@@ -548,3 +548,19 @@ TEST_F(ProgramTest, ACardDroppedExactlyOnItsPlaceWithoutAnimationStaysOnTheTable
 }
 
 }  // namespace
+
+namespace {
+
+// The window shows the desktop's icon for the program, at every size the desktop entry installs.
+TEST_F(ProgramTest, WindowCarriesTheProgramIconAtEverySize) {
+  const QList<QSize> sizes = window().windowIcon().availableSizes();
+  for (int size : {16, 32, 48, 64, 128, 256})
+    EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
+  const QImage icon = window().windowIcon().pixmap(QSize(64, 64)).toImage();
+  ASSERT_FALSE(icon.isNull());
+  // The felt tile's corner is transparent, its middle is card or felt.
+  EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0);
+  EXPECT_EQ(qAlpha(icon.pixel(32, 32)), 255);
+}
+
+}  // namespace
