@@ -12,8 +12,7 @@
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  QApplication::setApplicationName("Kavelund");
-  QApplication::setApplicationDisplayName("Kavelund 2003");
+  ui::fnNameApplication();
 
   platform::QtNotifier notifier;
   platform::setNotifier(&notifier);
