@@ -84,12 +84,12 @@ void TfrmMain::mnuTutorDemoClick() {
   // player stops it (a click on the table, another command) or the step cap is reached.
   auto& demoMode = model::MainGame().slot(model::Slot::DemoMode);
   if (demoMode != 0) engine::fnStopDemo(true);
-  if (!model::fnGetFlag(model::Flag::GameInProgress)) {
-    // After a game has ended the demo plays a new deal of the same game.
-    if (model::MainGame().GameNameOf(model::fnGetSettingInteger(model::Setting::GameId, 4, -1)).empty()) return;
-    engine::fnNewGame(true, true, engine::NumberMode::Random, false);
-  }
+  const bool inProgress = model::fnGetFlag(model::Flag::GameInProgress) != 0;
+  const int gameId = model::fnGetSettingInteger(model::Setting::GameId, 4, -1);
+  if (!inProgress && model::MainGame().GameNameOf(gameId).empty()) return;  // no game to deal
   setCommandEnabled("mnuTutorDemo", false);
+  // After a game has ended the demo plays a new deal of the same game.
+  if (!inProgress) engine::fnNewGame(true, true, engine::NumberMode::Random, false);
   demoMode = kDemoRuns;
   platform::clock().waitWithMessages(kDemoFirstWaitMs);
   for (int step = 0; step < kDemoStepCap && demoMode == kDemoRuns; ++step) {

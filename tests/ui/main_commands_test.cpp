@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QTest>
 #include <QToolBar>
+#include <QToolTip>
 #include <functional>
 #include <string>
 
@@ -71,6 +72,7 @@ TEST_F(MainCommandsTest, GameDemoAfterAGameHasEndedDealsANewGameAndPlaysIt) {
   QAction* demo = window().action("mnuTutorDemo");
   ASSERT_TRUE(demo->isEnabled());
   const std::string ended = model::fnGetSetting(model::Setting::GameNumber, 15);
+  const int game = model::fnGetSettingInteger(model::Setting::GameId, 4, -1);
 
   const int start = clock.waits;
   clock.onWait = [&](int waits) {
@@ -79,6 +81,7 @@ TEST_F(MainCommandsTest, GameDemoAfterAGameHasEndedDealsANewGameAndPlaysIt) {
   demo->trigger();
   clock.onWait = nullptr;
   EXPECT_EQ(model::fnGetFlag(model::Flag::GameInProgress), 1);
+  EXPECT_EQ(model::fnGetSettingInteger(model::Setting::GameId, 4, -1), game);
   EXPECT_NE(model::fnGetSetting(model::Setting::GameNumber, 15), ended);
   EXPECT_GT(model::fnGetGameInteger(model::Integer::MovesMade), 0);
   EXPECT_EQ(model::MainGame().slot(model::Slot::DemoMode), 0);
@@ -95,6 +98,20 @@ TEST_F(MainCommandsTest, TheToolkitAddsNothingToTheWindowCaption) {
   QCoreApplication::setApplicationName(name);
   EXPECT_EQ(followed, "probe");
   EXPECT_TRUE(window().windowTitle().startsWith("Kavelund 2003 16.0  ["));
+}
+
+// The program started with the tool-tips switched off in the preferences.
+class NoToolTipsTest : public testsupport::ProgramRunTest {
+ protected:
+  std::string startPreferences() const override { return "[Preference]\r\nShow_ToolTips=N\r\n"; }
+};
+
+TEST_F(NoToolTipsTest, TheToolbarButtonsShowNoToolTips) {
+  QWidget* button = window().largeToolBar()->widgetForAction(window().action("mnuNew"));
+  ASSERT_NE(button, nullptr);
+  QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), button->mapToGlobal(QPoint(5, 5)));
+  QApplication::sendEvent(button, &help);
+  EXPECT_FALSE(QToolTip::isVisible() && QToolTip::text() == "Start a new game");
 }
 
 // The program started with Autoplay kept per game and Klondike last played.
