@@ -112,10 +112,10 @@ void countRun(platform::ProfileFile& preferences) {
   if (runs < kRunCountLimit) preferences.writeInteger("Parameters", "Run_Exe", runs + 1);
 }
 
-// A current game that no longer exists (a deleted customized game) is forgotten.
 // The stored game is known by its id: its name is the one the catalogue (or the customized
 // games) gives that id, so that the default id and name, or a name stored by an older catalogue,
-// never name two different games. A game that no longer exists is forgotten.
+// never name two different games. A game that no longer exists (a deleted customized game) is
+// forgotten.
 void settleStoredGame() {
   const int id = fnGetSettingInteger(Setting::GameId, 4, -1);
   const std::string name = id < 0 ? std::string() : MainGame().GameNameOf(id);
