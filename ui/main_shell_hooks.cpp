@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "engine/game_autoplay.h"
 #include "table/card_metrics.h"
 #include "table/card_pictures.h"
 #include "table/card_sets.h"
@@ -54,6 +55,12 @@ void MainShellHooks::switchAutoplayOn() {
   if (!window_) return;
   window_->action("mnuAutoPlay")->setChecked(false);
   window_->mnuAutoPlayClick();
+}
+
+void MainShellHooks::applyGameAutoplay(int gameId) {
+  // The first game of a run keeps the stored game, so the game's own choice is applied here;
+  // a later change of game applies it when the game starts.
+  if (window_) engine::fnApplyGameAutoplay(gameId, true);
 }
 
 void MainShellHooks::updateShadowOffset() { table::fnUpdateShadowOffset(); }

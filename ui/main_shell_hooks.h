@@ -23,6 +23,7 @@ class MainShellHooks final : public model::ShellHooks {
   void showScorePanel(bool show, bool save) override;
   void showMovesPanel(bool show, bool save) override;
   void switchAutoplayOn() override;
+  void applyGameAutoplay(int gameId) override;
   void updateShadowOffset() override;
   void applyCardSetSize() override;
 

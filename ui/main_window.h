@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "engine/engine_host.h"
@@ -128,6 +129,14 @@ class TfrmMain : public QMainWindow, public engine::EngineHost, public table::Ta
   void requestClose();
 
   // ---- Commands (menu items, toolbar buttons and keys share these)
+  // A command with a check mark is a switch: clicking it, its button or its key moves the mark
+  // once, and its setter acts on the new state. The "Click" handlers of switches toggle for the
+  // callers that run them directly.
+  struct SwitchCommand {
+    const char* name;
+    void (TfrmMain::*set)(bool);  // nullptr while the command's window is still to come
+  };
+  static std::span<const SwitchCommand> switchCommands();
   QAction* action(const std::string& name) const;
   QMenu* menu(const std::string& name) const;
   void mnuNewClick();
@@ -136,7 +145,7 @@ class TfrmMain : public QMainWindow, public engine::EngineHost, public table::Ta
   void mnuRedoClick();
   void mnuPauseClick();
   void mnuQuitGameClick();
-  // Toggles Autoplay (the Autoplay command's own handler); setAutoplay sets it to a given state.
+  // Toggles Autoplay; setAutoplay sets it to a given state, moving the check mark with it.
   void mnuAutoPlayClick();
   void setAutoplay(bool on);
   void mnuTutorSuggestMoveClick();
@@ -242,6 +251,7 @@ class TfrmMain : public QMainWindow, public engine::EngineHost, public table::Ta
   QToolBar* createToolBar(const char* name, bool small);
   void loadToolBarPictures();
   void connectCommand(const char* name, void (TfrmMain::*handler)());
+  void connectSwitch(const char* name, void (TfrmMain::*set)(bool));
   void setCommandEnabled(const char* name, bool enabled);
   bool commandAvailable(const std::string& name) const;
   // The close sequence's question and checks; false refuses the close.
@@ -277,6 +287,7 @@ class TfrmMain : public QMainWindow, public engine::EngineHost, public table::Ta
   engine::EngineHost* previousEngineHost_ = nullptr;
   table::TableHost* previousTableHost_ = nullptr;
   bool toolBarLarge_ = true;
+  bool toolTipsShown_ = true;  // the toolbar buttons' tool-tips (Show_ToolTips, applied with the flatness)
   bool showMoves_ = false;
   int toolBarRepaints_ = 0;
   int handlerDepth_ = 0;

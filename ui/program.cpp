@@ -13,6 +13,11 @@
 
 namespace ui {
 
+void fnNameApplication() {
+  QCoreApplication::setApplicationName(QString::fromLatin1(model::kProgramTitle.data(),
+                                                           static_cast<qsizetype>(model::kProgramTitle.size())));
+}
+
 Program::Program() { model::setShellHooks(&shellHooks_); }
 
 Program::~Program() {

@@ -13,6 +13,10 @@ namespace ui {
 
 class TfrmMain;
 
+// Names the application after the program's title, which message boxes take as their caption.
+// No display name is set: the toolkit would append it to every window caption on X11.
+void fnNameApplication();
+
 class Program {
  public:
   Program();
