@@ -10,9 +10,20 @@ namespace {
 
 inline constexpr int kCodeCount = 250;
 
+}  // namespace
+
+// The units of arrangements, each listing its rows.
+std::span<const ArrangementEntry> crossAndRingArrangements();
+std::span<const ArrangementEntry> arrangements123To130And178();
+
+namespace {
+
 // One line per unit of arrangements, each returning its rows.
 std::vector<std::span<const ArrangementEntry>> arrangementUnits() {
-  return {};
+  return {
+      crossAndRingArrangements(),
+      arrangements123To130And178(),
+  };
 }
 
 using Table = std::array<ArrangementFn, kCodeCount>;
