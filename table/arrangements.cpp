@@ -6,22 +6,22 @@
 
 namespace table {
 
-namespace {
-
-inline constexpr int kCodeCount = 250;
-
-}  // namespace
-
 // The units of arrangements, each listing its rows.
 std::span<const ArrangementEntry> crossAndRingArrangements();
+std::span<const ArrangementEntry> arrangements058To080();
+std::span<const ArrangementEntry> arrangements081To101();
 std::span<const ArrangementEntry> arrangements123To130And178();
 
 namespace {
+
+inline constexpr int kCodeCount = 250;
 
 // One line per unit of arrangements, each returning its rows.
 std::vector<std::span<const ArrangementEntry>> arrangementUnits() {
   return {
       crossAndRingArrangements(),
+      arrangements058To080(),
+      arrangements081To101(),
       arrangements123To130And178(),
   };
 }
