@@ -27,12 +27,25 @@ std::vector<std::span<const ArrangementEntry>> arrangementUnits() {
 }
 
 using Table = std::array<ArrangementFn, kCodeCount>;
+using Rows = std::array<const ArrangementEntry*, kCodeCount>;
+
+Rows buildRows() {
+  Rows rows{};
+  for (std::span<const ArrangementEntry> unit : arrangementUnits())
+    for (const ArrangementEntry& row : unit)
+      if (isWholeTableArrangement(row.code)) rows[static_cast<size_t>(row.code)] = &row;
+  return rows;
+}
+
+const Rows& arrangementRows() {
+  static const Rows rows = buildRows();
+  return rows;
+}
 
 Table buildTable() {
   Table table{};
-  for (std::span<const ArrangementEntry> rows : arrangementUnits())
-    for (const ArrangementEntry& row : rows)
-      if (isWholeTableArrangement(row.code)) table[static_cast<size_t>(row.code)] = row.place;
+  for (size_t code = 0; code < table.size(); ++code)
+    if (const ArrangementEntry* row = arrangementRows()[code]) table[code] = row->place;
   return table;
 }
 
@@ -53,6 +66,11 @@ bool isWholeTableArrangement(int code) { return code >= 51 && code <= 249 && cod
 ArrangementFn findArrangement(int code) {
   if (!isWholeTableArrangement(code)) return nullptr;
   return arrangementTable()[static_cast<size_t>(code)];
+}
+
+const ArrangementEntry* findArrangementEntry(int code) {
+  if (!isWholeTableArrangement(code)) return nullptr;
+  return arrangementRows()[static_cast<size_t>(code)];
 }
 
 bool firstNoticeOfMissingArrangement(int code) {

@@ -10,15 +10,27 @@ namespace table {
 struct LayoutContext;
 using ArrangementFn = void (*)(LayoutContext& ctx);
 
+// The piles an arrangement lays out for the games it is made for, which the game data checker
+// holds each game to: the tableau piles and foundations it places (-1: any count fits), and the
+// most reserves it places (-1: any).
+struct ArrangementPiles {
+  int tableau = -1;
+  int foundations = -1;
+  int reserves = -1;
+};
+
 struct ArrangementEntry {
   int code;
   ArrangementFn place;
+  ArrangementPiles piles = {};
 };
 
 // True for the codes that select a whole-table arrangement.
 bool isWholeTableArrangement(int code);
 // The arrangement of the code; nullptr while it is not built (or for any other code).
 ArrangementFn findArrangement(int code);
+// The row of a built arrangement; nullptr while it is not built (or for any other code).
+const ArrangementEntry* findArrangementEntry(int code);
 // True the first time it is asked about a code in this run: a missing arrangement is logged once.
 bool firstNoticeOfMissingArrangement(int code);
 

@@ -284,19 +284,19 @@ void foundationsOverTwoRows(LayoutContext& c) {
 }
 
 constexpr ArrangementEntry kRows[] = {
-    {51, grid4x4WithSides},
-    {52, crossOfFive},
+    {51, grid4x4WithSides, {16, -1, -1}},
+    {52, crossOfFive, {5, 4, -1}},
     {53, ownRows},
-    {54, staircase},
-    {55, fixedColumns},
-    {56, foundationRowOverTwoRows},
-    {57, twoRowsWithCornerFoundations},
-    {61, ringOfTwelve},
-    {66, grid5x5WithReserve},
-    {67, twoColumnsAroundFoundations},
-    {83, foundationRowUnderStock},
-    {103, foundationRowOnly},
-    {108, foundationsOverTwoRows},
+    {54, staircase, {7, -1, -1}},
+    {55, fixedColumns, {4, 4, -1}},
+    {56, foundationRowOverTwoRows, {12, -1, 2}},
+    {57, twoRowsWithCornerFoundations, {12, 4, -1}},
+    {61, ringOfTwelve, {8, 12, -1}},
+    {66, grid5x5WithReserve, {25, -1, 1}},
+    {67, twoColumnsAroundFoundations, {8, 4, -1}},
+    {83, foundationRowUnderStock, {-1, 8, 1}},
+    {103, foundationRowOnly, {-1, 8, -1}},
+    {108, foundationsOverTwoRows, {16, 12, -1}},
 };
 
 }  // namespace

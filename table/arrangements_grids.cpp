@@ -131,8 +131,15 @@ void tableauRowUnderTwoRings(LayoutContext& c) {
 }
 
 constexpr ArrangementEntry kRows[] = {
-    {123, grid4x4}, {124, grid3x3}, {125, grid5x5}, {126, rows454}, {127, column4},
-    {128, column5}, {129, column3}, {130, twoRowsUnderTenFoundations}, {178, tableauRowUnderTwoRings},
+    {123, grid4x4, {16, -1, -1}},
+    {124, grid3x3, {9, -1, -1}},
+    {125, grid5x5, {25, -1, -1}},
+    {126, rows454, {13, -1, -1}},
+    {127, column4, {4, -1, -1}},
+    {128, column5, {5, -1, -1}},
+    {129, column3, {3, -1, -1}},
+    {130, twoRowsUnderTenFoundations, {20, 10, -1}},
+    {178, tableauRowUnderTwoRings, {8, 16, -1}},
 };
 
 }  // namespace
