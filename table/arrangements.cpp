@@ -73,6 +73,12 @@ const ArrangementEntry* findArrangementEntry(int code) {
   return arrangementRows()[static_cast<size_t>(code)];
 }
 
+bool arrangementStacks(int code, Group a, int ia, Group b, int ib) {
+  const ArrangementEntry* row = findArrangementEntry(code);
+  if (row == nullptr || row->stacked == nullptr) return false;
+  return row->stacked(a, ia, b, ib) || row->stacked(b, ib, a, ia);
+}
+
 bool firstNoticeOfMissingArrangement(int code) {
   if (code < 0 || code >= kCodeCount) return false;
   if (loggedCodes().test(static_cast<size_t>(code))) return false;

@@ -74,6 +74,13 @@ void ringAroundCross(LayoutContext& c) {
   setF(12, fx(1) - W / 2 - 5, fy(2));
 }
 
+// The arms of the inner cross (foundations 9 to 12, 0-based 8 to 11) each overlap their two
+// neighbours.
+bool innerCrossOverlaps(Group a, int ia, Group b, int ib) {
+  if (a != G::Foundation || b != G::Foundation || ia < 8 || ia > 11 || ib < 8 || ib > 11) return false;
+  return (ia - ib + 4) % 4 == 1 || (ib - ia + 4) % 4 == 1;
+}
+
 // 063: the second waste on top, two rows of five, the stock below.
 void twoRowsBetweenWastes(LayoutContext& c) {
   const int W = c.W, H = c.H;
@@ -290,7 +297,7 @@ constexpr ArrangementEntry kRows[] = {
     {58, gridOf20WithSideFoundations, {20, 4, -1}},
     {59, columnsOfFour, {8, 8, -1}},
     {60, reserveRowBesideFoundations, {8, 4, 8}},
-    {62, ringAroundCross, {-1, 12, -1}},
+    {62, ringAroundCross, {-1, 12, -1}, innerCrossOverlaps},
     {63, twoRowsBetweenWastes, {10, -1, -1}},
     {64, foundationsBesideStock, {4, 4, 4}},
     {65, rowWithFoundationColumn, {7, 4, 7}},

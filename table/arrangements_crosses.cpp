@@ -128,6 +128,11 @@ void staircase(LayoutContext& c) {
   setWaste2(waste2, y);
 }
 
+// Each row of the staircase lies over the lower half of the row above.
+bool staircaseRowsOverlap(Group a, int ia, Group b, int ib) {
+  return a == G::Tableau && b == G::Tableau && ia >= 0 && ib == ia + 1 && ib < 7;
+}
+
 // 055: four tableau piles and four foundations in two columns at fixed x, the stock group right.
 void fixedColumns(LayoutContext& c) {
   const int H = c.H;
@@ -287,7 +292,7 @@ constexpr ArrangementEntry kRows[] = {
     {51, grid4x4WithSides, {16, -1, -1}},
     {52, crossOfFive, {5, 4, -1}},
     {53, ownRows},
-    {54, staircase, {7, -1, -1}},
+    {54, staircase, {7, -1, -1}, staircaseRowsOverlap},
     {55, fixedColumns, {4, 4, -1}},
     {56, foundationRowOverTwoRows, {12, -1, 2}},
     {57, twoRowsWithCornerFoundations, {12, 4, -1}},

@@ -122,6 +122,11 @@ class ArrangementTest : public LayoutTest {
         const bool stacked = std::any_of(c.stacked.begin(), c.stacked.end(), [&](const auto& pair) {
           return (pair.first == piles[a] && pair.second == piles[b]) || (pair.first == piles[b] && pair.second == piles[a]);
         });
+        // The arrangement table says the same, for the layout checks outside these tests.
+        EXPECT_EQ(table::arrangementStacks(c.code, piles[a].group, piles[a].number - 1, piles[b].group,
+                                           piles[b].number - 1),
+                  stacked)
+            << nameOf(piles[a]) << " and " << nameOf(piles[b]);
         EXPECT_EQ(overlap, stacked) << nameOf(piles[a]) << " at " << ax << "," << ay << " and " << nameOf(piles[b])
                                     << " at " << bx << "," << by << (stacked ? " should be stacked" : " overlap");
       }
