@@ -165,7 +165,7 @@ void foundationRowOverTwoRows(LayoutContext& c) {
 
   const int d = model::rule(384) == 2 ? tr(g / 1.5) : g;
   // T6 under the last foundation, T5 .. T1 leftwards from it; the second row under the first.
-  run(G::Tableau, 6, 1, fx(F), y2, 0);
+  setT(6, fx(F), y2);
   for (int i = 5; i >= 1; --i) setT(i, besides(tx(i + 1), -(W + d)), y2);
   under(G::Tableau, 7, 6, G::Tableau, 1, y3);
 

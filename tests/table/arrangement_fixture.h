@@ -143,7 +143,7 @@ class ArrangementTest : public LayoutTest {
   }
 
   // Degenerate counts and windows: no pile group, one pile of each, every pile; windows from
-  // nothing to smaller than one card. The layout must end without a fault (the sanitizer build
+  // nothing to smaller than one card; [376], [390] and [10] from 0 up. The layout must end without a fault (the sanitizer build
   // catches a division by zero) and show no pile far outside the position tables' range.
   void expectDegenerateInputsEnd(int code) {
     struct Counts {
@@ -151,7 +151,8 @@ class ArrangementTest : public LayoutTest {
     };
     const Counts counts[] = {{0, 0, 0, 0, 0}, {1, 1, 1, 1, 1}, {3, 16, 40, 16, 1}};
     const Window windows[] = {{0, 0}, {1, 1}, {40, 30}, {70, 95}};
-    const int perRow[] = {0, 1, 3};
+    // Rule values read as counts: none, one, a few, and more cards than a deck of 208 deals to a pile.
+    const int perRow[] = {0, 1, 3, 208};
     for (const Counts& k : counts)
       for (const Window& w : windows)
         for (int q : perRow) {
