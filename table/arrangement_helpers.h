@@ -45,7 +45,7 @@ inline void under(Group group, int first, int count, Group source, int from, int
   for (int k = 0; k < count; ++k) setPile(group, first - 1 + k, pileX(source, from - 1 + k), y);
 }
 // Piles first .. first + count - 1 at x, on the y of piles from .. of another group.
-inline void beside(Group group, int first, int count, int x, Group source, int from) {
+inline void atYOf(Group group, int first, int count, int x, Group source, int from) {
   for (int k = 0; k < count; ++k) setPile(group, first - 1 + k, x, pileY(source, from - 1 + k));
 }
 // `count` piles in rows of `columns`, row by row, each row (0, dy) below the one before.

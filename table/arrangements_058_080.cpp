@@ -36,9 +36,9 @@ void columnsOfFour(LayoutContext& c) {
   setStock(atLeast(half(c.LayoutWidth - 4 * W - 5 * k) - 2 * W - 4 * k - 30, 30), y);
   setWaste(stockX() + W + 17, y);
   run(G::Tableau, 1, 4, wasteX() + W + 4 * k, y, 0, H + j);
-  beside(G::Foundation, 1, 4, tx(1) + W + 2 * k, G::Tableau, 1);
-  beside(G::Foundation, 5, 4, fx(1) + W + k, G::Tableau, 1);
-  beside(G::Tableau, 5, 4, fx(5) + W + 2 * k, G::Tableau, 1);
+  atYOf(G::Foundation, 1, 4, tx(1) + W + 2 * k, G::Tableau, 1);
+  atYOf(G::Foundation, 5, 4, fx(1) + W + k, G::Tableau, 1);
+  atYOf(G::Tableau, 5, 4, fx(5) + W + 2 * k, G::Tableau, 1);
 }
 
 // 060: a column of four foundations, a row of eight reserves beside the first and eight tableau
@@ -201,10 +201,10 @@ void blockBetweenColumns(LayoutContext& c) {
   const int k = tallScreen(c) ? 10 : 5;
   const int xs = atLeast(half(c.LayoutWidth - 6 * W - 185), 25);
   run(G::Tableau, 1, 4, xs + W + 80, atLeast(c.Top + half(c.LayoutHeight - 4 * H - 3 * k), c.Top + 5), 0, H + k);
-  beside(G::Tableau, 5, 4, tx(1) + 4 * W + 100, G::Tableau, 1);
+  atYOf(G::Tableau, 5, 4, tx(1) + 4 * W + 100, G::Tableau, 1);
   run(G::Foundation, 1, 3, tx(1) + W + 40, ty(1) + half(H + k), 0, H + k);
-  beside(G::Foundation, 4, 3, fx(1) + W + 10, G::Foundation, 1);
-  beside(G::Foundation, 7, 3, fx(4) + W + 10, G::Foundation, 1);
+  atYOf(G::Foundation, 4, 3, fx(1) + W + 10, G::Foundation, 1);
+  atYOf(G::Foundation, 7, 3, fx(4) + W + 10, G::Foundation, 1);
   setStock(xs, fy(1) + H / 3);
   setWaste(xs, fy(3) - H / 3);
 }

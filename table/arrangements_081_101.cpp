@@ -70,7 +70,7 @@ void rowsBesideFoundationColumns(LayoutContext& c) {
   if (stock == 1) xF += half(k) - half(j);
   const int gapF = atLeast(tr((c.in.playHeight - c.Row1Y - 4 * H - (c.Row1Y - c.Top)) / 3.0), 4);
   run(G::Foundation, 1, 4, xF, c.Row1Y, 0, H + gapF);
-  if (c.F == 8) beside(G::Foundation, 5, 4, xF + W + k, G::Foundation, 1);
+  if (c.F == 8) atYOf(G::Foundation, 5, 4, xF + W + k, G::Foundation, 1);
   const int y2 = fy(3) + H / 2;
   if (n == 20)
     under(G::Tableau, 11, 10, G::Tableau, 1, y2);
@@ -164,9 +164,9 @@ void foundationColumnsAtFixedX(LayoutContext& c) {
   const bool tall = tallScreen(c);
   const int k = tall ? 15 : 5, x1 = tall ? 312 : 240;
   run(G::Tableau, 1, 4, tall ? 10 : 5, c.Top + (tall ? 20 : 10), 0, c.H + k);
-  beside(G::Foundation, 1, 4, x1, G::Tableau, 1);
-  beside(G::Foundation, 5, 4, x1 + c.W + 10, G::Tableau, 1);
-  beside(G::Tableau, 5, 4, fx(5) + c.W + 30, G::Tableau, 1);
+  atYOf(G::Foundation, 1, 4, x1, G::Tableau, 1);
+  atYOf(G::Foundation, 5, 4, x1 + c.W + 10, G::Tableau, 1);
+  atYOf(G::Tableau, 5, 4, fx(5) + c.W + 30, G::Tableau, 1);
 }
 
 // 091: a 3 x 3 tableau block beside a 4 x 4 foundation block, the stock and waste below.
@@ -239,10 +239,10 @@ void blockBetweenFoundationColumns(LayoutContext& c) {
   const int k = tallScreen(c) ? 10 : 5;
   const int xs = atLeast(half(c.LayoutWidth - 6 * W - 185), 25);
   run(G::Foundation, 1, 4, xs + W + 80, atLeast(c.Top + half(c.LayoutHeight - 4 * H - 3 * k), c.Top + 5), 0, H + k);
-  beside(G::Foundation, 5, 4, fx(1) + 4 * W + 100, G::Foundation, 1);
+  atYOf(G::Foundation, 5, 4, fx(1) + 4 * W + 100, G::Foundation, 1);
   run(G::Tableau, 1, 3, fx(1) + W + 40, fy(1) + half(H + k), 0, H + k);
-  beside(G::Tableau, 4, 3, tx(1) + W + 10, G::Tableau, 1);
-  beside(G::Tableau, 7, 3, tx(4) + W + 10, G::Tableau, 1);
+  atYOf(G::Tableau, 4, 3, tx(1) + W + 10, G::Tableau, 1);
+  atYOf(G::Tableau, 7, 3, tx(4) + W + 10, G::Tableau, 1);
   setStock(xs, ty(1) + H / 3);
   setWaste(xs, ty(3) - H / 3);
 }

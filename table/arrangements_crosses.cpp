@@ -248,8 +248,8 @@ void twoColumnsAroundFoundations(LayoutContext& c) {
   const bool tall = tallScreen(c);
   const int k = tall ? 15 : 3, x1 = tall ? 355 : 270;
   run(G::Tableau, 1, 4, tall ? 15 : 5, c.Top + (tall ? 20 : 5), 0, c.H + k);
-  beside(G::Foundation, 1, 4, x1, G::Tableau, 1);
-  beside(G::Tableau, 5, 4, fx(1) + c.W + 30, G::Tableau, 1);
+  atYOf(G::Foundation, 1, 4, x1, G::Tableau, 1);
+  atYOf(G::Tableau, 5, 4, fx(1) + c.W + 30, G::Tableau, 1);
 }
 
 // 083: the stock group and a reserve on top, a row of eight foundations, the tableau below.
