@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/temp_folder.h"
+#include "table/arrangements.h"
 #include "tools/gamesdat/definitions.h"
 
 namespace {
@@ -192,6 +193,88 @@ TEST(GameDefinitionCheckTest, PileTextsGetTheirKeysAndFollowTheBases) {
   EXPECT_NE(text.find("texts.tableau.9: the pile number must be 1 .. 7"), std::string::npos) << text;
   EXPECT_NE(text.find("texts.heap: unknown key"), std::string::npos) << text;
   EXPECT_NE(text.find("may not hold a comma"), std::string::npos) << text;
+}
+
+// A game laid out by a whole-table arrangement with the given piles: one card dealt to each
+// tableau pile and reserve, the rest in the stock.
+std::string arrangedGame(int code, int tableau, int foundations, int reserves) {
+  const int deck = foundations > 8 ? 208 : foundations > 4 ? 104 : 52;
+  std::string text = "[game]\nid = 0\nname = One\ntype = klondike\n[info]\nsample_won = 1\nsample_played = 10\n"
+                     "[deck]\ncards = " + std::to_string(deck) + "\n"
+                     "[stock]\npiles = 2\nused = yes\ncards = " + std::to_string(deck - tableau - reserves) +
+                     "\nturn = 1\npasses = unlimited\nlayout = 1/005\n[waste]\nused = yes\n"
+                     "[tableau]\ncount = " + std::to_string(tableau) + "\nrows = 1\nlayout = 1/" +
+                     (code < 100 ? "0" : "") + std::to_string(code) + "\n";
+  if (tableau > 0)
+    text += "dealt = 1 x" + std::to_string(tableau) + "\nface_up = 1 x" + std::to_string(tableau) +
+            "\nstart = K\ndirection = down\nbuild = alternate\npickup = -1\n";
+  if (foundations > 0)
+    text += "[foundations]\ncount = " + std::to_string(foundations) +
+            "\nstart = A\ndirection = up\nbuild = suit\nlayout = 1/002\n";
+  if (reserves > 0)
+    text += "[reserves]\ncount = " + std::to_string(reserves) + "\ndealt = 1 x" + std::to_string(reserves) +
+            "\nface_up = 1 x" + std::to_string(reserves) + "\nlayout = 1/005\n";
+  return text + "[rules]\nText.\n";
+}
+
+// Every built whole-table arrangement accepts a game with the piles its row names, and refuses one
+// pile more where the row fixes the count.
+TEST(GameDefinitionCheckTest, BuiltArrangementsAcceptTheirOwnPiles) {
+  int built = 0;
+  for (int code = 51; code <= 249; ++code) {
+    const table::ArrangementEntry* row = table::findArrangementEntry(code);
+    if (!row) continue;
+    ++built;
+    SCOPED_TRACE(code);
+    const table::ArrangementPiles& piles = row->piles;
+    const int n = piles.tableau >= 0 ? piles.tableau : 7;
+    const int f = piles.foundations >= 0 ? piles.foundations : 4;
+    const int r = piles.reserves >= 0 ? piles.reserves : 0;
+    Folder ok;
+    ok.folder.write("000-one.game", arrangedGame(code, n, f, r));
+    EXPECT_TRUE(ok.load().empty()) << ok.load().text();
+    std::vector<GameDefinition> games;
+    ok.load(&games);
+    EXPECT_TRUE(tools::gamesdat::unbuiltArrangementNotes(games).empty());
+
+    if (piles.tableau >= 0 && n < 40) {
+      Folder more;
+      more.folder.write("000-one.game", arrangedGame(code, n + 1, f, r));
+      EXPECT_NE(more.load().text().find("tableau.count: arrangement " + std::to_string(code) + " lays out " +
+                                        std::to_string(n) + " tableau piles, not " + std::to_string(n + 1)),
+                std::string::npos)
+          << more.load().text();
+    }
+    if (piles.foundations >= 0) {
+      Folder fewer;
+      fewer.folder.write("000-one.game", arrangedGame(code, n, f - 1, r));
+      EXPECT_NE(fewer.load().text().find("foundations.count"), std::string::npos) << fewer.load().text();
+    }
+    if (piles.reserves >= 0) {
+      Folder more;
+      more.folder.write("000-one.game", arrangedGame(code, n, f, r + 1));
+      EXPECT_NE(more.load().text().find("at most " + std::to_string(r) + " reserves"), std::string::npos)
+          << more.load().text();
+    }
+  }
+  EXPECT_GE(built, 62);
+}
+
+// A game whose arrangement is not built yet is named, and still accepted.
+TEST(GameDefinitionCheckTest, UnbuiltArrangementsAreNamed) {
+  int code = 51;
+  while (code <= 249 && (!table::isWholeTableArrangement(code) || table::findArrangementEntry(code))) ++code;
+  if (code > 249) GTEST_SKIP() << "every whole-table arrangement is built";
+  Folder f;
+  f.folder.write("000-one.game", arrangedGame(code, 7, 4, 0));
+  std::vector<GameDefinition> games;
+  const Problems problems = f.load(&games);
+  EXPECT_TRUE(problems.empty()) << problems.text();
+  const std::vector<std::string> notes = tools::gamesdat::unbuiltArrangementNotes(games);
+  ASSERT_EQ(notes.size(), 1u);
+  EXPECT_NE(notes[0].find("000-one.game: One: tableau arrangement " + std::to_string(code) + " is not built yet"),
+            std::string::npos)
+      << notes[0];
 }
 
 TEST(DeckCountTest, CountsEveryWayTheDealTakesCards) {
