@@ -8,9 +8,11 @@
 #include <QFile>
 #include <string>
 
+#include "engine/engine_host.h"
 #include "model/data_folder.h"
 #include "model/game_model.h"
 #include "model/settings_record.h"
+#include "model/text_helpers.h"
 #include "platform/core/clock.h"
 #include "platform/core/recording_notifier.h"
 #include "records/protected_values.h"
@@ -56,6 +58,28 @@ class RecordsTest : public ::testing::Test {
     g.score = score;
     g.gameNumber = "123456";
     return g;
+  }
+  // A finished game through the recorders game over calls, in their order, as the player in play.
+  static void recordChain(const records::FinishedGame& g) {
+    model::fnSetSetting(model::Setting::UserName, 30, g.player);
+    model::fnSetSetting(model::Setting::GameId, 4, model::fnZeroPad(g.gameId, 4));
+    engine::GameResult r;
+    r.won = g.won;
+    r.seconds = g.seconds;
+    r.end = g.end;
+    r.gameId = g.gameId;
+    r.player = g.player;
+    r.scoringCode = g.scoringCode;
+    r.score = g.score;
+    r.gameName = g.gameName;
+    r.gameNumber = g.gameNumber;
+    engine::EngineHost recorders;  // the real recorders are its defaults
+    recorders.ensureStatisticsFiles();
+    recorders.appendGameLog(r);
+    recorders.appendProgression(r);
+    recorders.recordGameResult(r);
+    recorders.updateSingleGameValues(r);
+    recorders.enterHiScore(r);
   }
   std::string read(const std::string& name) const { return folder_.read(name); }
   bool exists(const std::string& name) const { return QFile::exists(QString::fromStdString(folder_.file(name))); }
