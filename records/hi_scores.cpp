@@ -8,6 +8,7 @@
 #include "model/game_model.h"
 #include "model/rule_table.h"
 #include "model/sectioned_file.h"
+#include "model/settings_record.h"
 #include "model/text_helpers.h"
 #include "platform/core/clock.h"
 #include "platform/core/notifier.h"
@@ -30,6 +31,7 @@ constexpr std::string_view kClearedFileText = "[Version]\r\nVersion=0300\r\n\r\n
 constexpr int kBlankScore = -999999;
 constexpr int kBlankTime = 999999;
 constexpr size_t kPlayerColumn = 32;  // 0-based: columns 33-62
+constexpr int kConfirmEnterHiScores = 186;
 
 std::string tablePath(bool isGame) { return recordPath(isGame ? kHiScoreFile : kSeriesHiScoreFile); }
 
@@ -196,6 +198,20 @@ int fnEnterHiScore(const HiScoreResult& r) {
 
 std::string fnHiScoreEntryCaption(std::string_view gameName) {
   return "Congratulations! Your score has made the \"" + model::fnTrimRight(gameName) + "\" Hi-Scores list!";
+}
+
+std::string fnSeriesHiScoreEntryCaption(std::string_view seriesName) {
+  return "Your score has made the \"" + model::fnTrimRight(seriesName) + "\" Series Hi-Scores list!";
+}
+
+bool fnDisableHiScoreEntryWindow() {
+  if (!platform::notifier().askOkCancel(
+          "The enter Hi-Scores dialog box will not open again.\rIf you want, you can change this option in the "
+          "\"Customize\" dialog box."))
+    return false;
+  model::PreferencesFile().writeString("Preference", "ConfirmEnterHiScores", "N");
+  model::fnSetSetting(kConfirmEnterHiScores, 1, "N");
+  return true;
 }
 
 bool fnClearGameHiScores(int gameId, std::string_view code) {

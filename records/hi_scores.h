@@ -61,8 +61,12 @@ struct HiScoreResult {
 };
 int fnEnterHiScore(const HiScoreResult& result);
 
-// The caption of the window that announces a new entry.
+// The captions of the windows that announce a new entry of a game and of a series.
 std::string fnHiScoreEntryCaption(std::string_view gameName);
+std::string fnSeriesHiScoreEntryCaption(std::string_view seriesName);
+// The hi-score windows' "Don't show" command: after the player's OK the new-entry window stays
+// closed from now on ([Preference] ConfirmEnterHiScores and SettingsRecord 186 become "N").
+bool fnDisableHiScoreEntryWindow();
 
 // Blanks the 20 places of a game's table.
 bool fnClearGameHiScores(int gameId, std::string_view scoringCode);

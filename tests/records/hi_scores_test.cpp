@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "model/data_folder.h"
 #include "model/sectioned_file.h"
 #include "model/text_helpers.h"
 #include "records/overall_score.h"
@@ -162,6 +163,46 @@ TEST_F(HiScoresTest, PlayerNamesThatLookLikeSectionsNeverRedirectAWrite) {
   enter(7, 1, "Ann", 18);
   EXPECT_EQ(scoresOf(table(20))[0], 5);
   EXPECT_EQ(scoresOf(table(18))[0], 7);
+}
+
+TEST_F(HiScoresTest, TheEntryWindowCanBeSwitchedOffAfterTheNotice) {
+  EXPECT_EQ(fnHiScoreEntryCaption("Klondike  "), "Congratulations! Your score has made the \"Klondike\" Hi-Scores list!");
+  EXPECT_EQ(fnSeriesHiScoreEntryCaption("Week"), "Your score has made the \"Week\" Series Hi-Scores list!");
+  model::fnSetSetting(186, 1, "Y");
+  notifier_.yesNoAnswers = {false, true};  // Cancel, then OK
+  EXPECT_FALSE(fnDisableHiScoreEntryWindow());
+  EXPECT_EQ(model::fnGetSetting(186, 1), "Y");
+  EXPECT_TRUE(fnDisableHiScoreEntryWindow());
+  EXPECT_EQ(model::fnGetSetting(186, 1), "N");
+  EXPECT_EQ(model::PreferencesFile().readString("Preference", "ConfirmEnterHiScores", ""), "N");
+  EXPECT_TRUE(notifier_.saw("The enter Hi-Scores dialog box will not open again."));
+}
+
+// Game over's recorder announces a result that entered, unless the player switched that off.
+TEST_F(HiScoresTest, ANewEntryOpensTheWindowOnItsRowUnlessSwitchedOff) {
+  struct Host : engine::EngineHost {
+    std::vector<std::string> shown;
+    void showNewHiScore(int place, std::string_view caption) override {
+      shown.push_back(std::to_string(place) + " " + std::string(caption));
+    }
+  } host;
+  engine::GameResult r;
+  r.won = true;
+  r.gameId = 18;
+  r.player = "Ann";
+  r.scoringCode = "01";
+  r.score = 50;
+  r.seconds = 60;
+  r.end = when();
+  r.gameName = "Klondike";
+  host.enterHiScore(r);
+  r.score = 1;
+  host.enterHiScore(r);  // below every place: no window
+  model::fnSetSetting(186, 1, "N");
+  r.score = 51;
+  host.enterHiScore(r);  // entered, but the window is switched off
+  EXPECT_EQ(host.shown, std::vector<std::string>{"1 Congratulations! Your score has made the \"Klondike\" Hi-Scores list!"});
+  EXPECT_EQ(scoresOf(table())[1], 51);
 }
 
 }  // namespace
