@@ -176,7 +176,11 @@ int fnEnterHiScore(const HiScoreResult& r) {
   const std::string path = tablePath(r.isGame);
   const std::string section = model::fnZeroPad(r.id, 4);
   HiScoreTable table;
-  if (!readTable(path, section, r.scoringCode, table)) return -1;
+  if (!readTable(path, section, r.scoringCode, table)) {
+    // The overall score does not depend on the table.
+    if (r.isGame) fnUpdateOverallScore(r.id, r.player, r.score, r.seconds, false);
+    return -1;
+  }
   const std::string dealField = r.isGame ? r.gameNumber : std::string(r.allAtMaximum ? "Y" : "N");
   const std::string entry = fnHiScoreEntry(r.score, r.seconds, r.when, r.player, dealField, r.won) + " x";
   const bool seeded = r.isGame ? fnMakeDefaultHiScores(table, r.id) : fnMakeDefaultSeriesHiScores(table, r.seriesGames);

@@ -62,6 +62,16 @@ std::vector<int> catalogueIds() {
   return ids;
 }
 
+// A game value whose digits and checksum field only have to be numbers (the details list).
+bool readUnchecked(std::string_view plain, int mode, long long& value) {
+  if (plain.size() < 16 || !model::fnIsAllDigits(plain.substr(10, 6))) return false;
+  std::string digits;
+  model::fnDeinterleave(plain, mode, digits);
+  if (digits.empty() || !model::fnIsAllDigits(digits)) return false;
+  value = std::stoll(digits);
+  return true;
+}
+
 }  // namespace
 
 void setOverallCorrectionPrompt(OverallCorrectionPrompt prompt) { correctionPrompt() = std::move(prompt); }
@@ -126,17 +136,7 @@ bool fnReadOverallDetails(std::string_view player, OverallDetails& details) {
   const model::TMainGame& game = model::MainGame();
   for (size_t i = 0; i < ids.size(); ++i) {
     long long score = 0, seconds = 0;
-    std::string digits;
-    // Only the digits and the checksum fields have to be numbers here.
-    model::fnDeinterleave(plain[2 * i], 1, digits);
-    const bool scoreOk = plain[2 * i].size() >= 16 && model::fnIsAllDigits(digits) && !digits.empty() &&
-                         model::fnIsAllDigits(plain[2 * i].substr(10, 6));
-    if (scoreOk) score = std::stoll(digits);
-    model::fnDeinterleave(plain[2 * i + 1], 2, digits);
-    const bool timeOk = plain[2 * i + 1].size() >= 16 && model::fnIsAllDigits(digits) && !digits.empty() &&
-                        model::fnIsAllDigits(plain[2 * i + 1].substr(10, 6));
-    if (timeOk) seconds = std::stoll(digits);
-    if (!scoreOk || !timeOk) {
+    if (!readUnchecked(plain[2 * i], 1, score) || !readUnchecked(plain[2 * i + 1], 2, seconds)) {
       details = {};
       fnOverallScoreCorrupt();
       return false;
@@ -161,7 +161,7 @@ bool fnReadOverallScores(std::vector<OverallEntry>& list) {
   if (!bytes) return true;
   std::vector<std::string> players;
   model::fnSectionList(path, players);
-  std::vector<std::string> verified;
+  bool corrected = bytes->find(kCorrectedMark) != std::string::npos;
   for (const std::string& player : players) {
     if (model::fnSameNameIgnoringCase(player, kVersionSection) || !fnIsValidPlayerName(player)) continue;
     Totals stored;
@@ -169,16 +169,15 @@ bool fnReadOverallScores(std::vector<OverallEntry>& list) {
       fnOverallScoreCorrupt();
       return true;
     }
-    verified.push_back(player);
     OverallDetails details;
     if (!fnReadOverallDetails(player, details)) {
       list.clear();
       return true;
     }
-    if ((stored.score != details.score || stored.seconds != details.seconds) &&
-        bytes->find(kCorrectedMark) == std::string::npos) {
+    if ((stored.score != details.score || stored.seconds != details.seconds) && !corrected) {
       if (correctionPrompt()) correctionPrompt()(player, stored.score, details.score);
       model::fnSectionWriteValue(path, kVersionSection, "VOvS", "0300");
+      corrected = true;  // once per file
     }
     const ProtectedTotals code = fnProtectOverallTotals(details.score, details.seconds);
     OverallEntry entry{player, details.score, details.seconds, code.t01 + code.t02 + code.t03};

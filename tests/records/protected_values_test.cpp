@@ -192,7 +192,8 @@ TEST_F(ProtectedValuesTest, OverallListIsSortedAndCorrectsOldTotalsOnce) {
   fnUpdateOverallScore(30, "Dan", 0, 80, false);
   // An old file: totals that disagree with the game values and no correction mark.
   const ProtectedTotals wrong = fnProtectOverallTotals(999, 1);
-  model::fnSectionWriteKeys(folder_.file("Stat_glo.dat"), "Ann", {"T01", "T02", "T03"}, {wrong.t01, wrong.t02, wrong.t03});
+  for (const char* player : {"Ann", "Bob"})
+    model::fnSectionWriteKeys(folder_.file("Stat_glo.dat"), player, {"T01", "T02", "T03"}, {wrong.t01, wrong.t02, wrong.t03});
   std::string text = read("Stat_glo.dat");
   text.replace(text.find("VOvS=0300"), 9, "VOvS=0200");
   folder_.write("Stat_glo.dat", text);
@@ -207,10 +208,11 @@ TEST_F(ProtectedValuesTest, OverallListIsSortedAndCorrectsOldTotalsOnce) {
   EXPECT_EQ(list[1].player, "Bob");
   EXPECT_EQ(list[2].player, "Ann");
   EXPECT_EQ(list[2].score, 400);
+  EXPECT_EQ(list[1].score, 500);  // recomputed from the game values whatever the stored totals
   EXPECT_EQ(list[0].code.size(), 68u);
   EXPECT_EQ(prompts, std::vector<std::string>{"Ann 999 400"});
   ASSERT_TRUE(fnReadOverallScores(list));
-  EXPECT_EQ(prompts.size(), 1u);  // shown once per file
+  EXPECT_EQ(prompts.size(), 1u);  // shown once per file, for the first player found
   setOverallCorrectionPrompt(nullptr);
 }
 
