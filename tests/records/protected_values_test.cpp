@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "model/sectioned_file.h"
 #include "records/overall_score.h"
@@ -154,6 +155,19 @@ TEST_F(ProtectedValuesTest, AnUnreadableFileIsNeverTakenForADamagedOne) {
   EXPECT_FALSE(notifier_.saw("corrupted"));
   EXPECT_TRUE(notifier_.saw("Cannot open file"));
   EXPECT_EQ(best("GS-0018"), 40);
+}
+
+TEST_F(ProtectedValuesTest, AFolderInPlaceOfTheFileIsReportedNotTakenForDamage) {
+  for (const char* name : {"Stat_glo.dat", "Stat_uni.dat"}) ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folder_.file(name))));
+  EXPECT_FALSE(fnUpdateOverallScore(18, "Ann", 50, 300, false));
+  EXPECT_FALSE(fnUpdateSingleGameValues(18, "Ann", "01", true, false));
+  std::vector<OverallEntry> list;
+  fnReadOverallScores(list);
+  EXPECT_TRUE(list.empty());
+  EXPECT_EQ(corruptCopies(), 0);
+  EXPECT_FALSE(notifier_.saw("corrupted"));
+  EXPECT_TRUE(notifier_.saw("Write error on file"));
+  EXPECT_TRUE(QFileInfo(QString::fromStdString(folder_.file("Stat_glo.dat"))).isDir());
 }
 
 TEST_F(ProtectedValuesTest, SingleGameValuesCountRandomDealsOnly) {
