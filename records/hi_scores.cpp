@@ -21,11 +21,13 @@ namespace records {
 namespace {
 
 constexpr std::array<const char*, kHiScorePlaces> kGameNames = {
-    "* Marie", "* Charlie", "* Jim",   "* Karen",  "* Anne",    "* Cliff",    "* Marilyn", "* Bill",  "* Steve", "* Peggy",
-    "* Mark",  "* Sue",     "* Barbara", "* Thomas", "* Chris", "* Kevin", "* Michelle", "* Peter", "* Sara",  "* Michael"};
+    "* Marie", "* Charlie", "* Jim",      "* Karen", "* Anne", "* Cliff",   "* Marilyn",
+    "* Bill",  "* Steve",   "* Peggy",    "* Mark",  "* Sue",  "* Barbara", "* Thomas",
+    "* Chris", "* Kevin",   "* Michelle", "* Peter", "* Sara", "* Michael"};
 constexpr std::array<const char*, kHiScorePlaces> kSeriesNames = {
-    "* Anne",  "* Michael", "* Sue",   "* Marie",  "* Barbara", "* Peter",   "* Steve",  "* Karen", "* Mark",     "* Kevin",
-    "* Marilyn", "* Chris", "* Cliff", "* Bill",   "* Peggy",   "* Charlie", "* Thomas", "* Michelle", "* Sara", "* Jim"};
+    "* Anne",  "* Michael", "* Sue",    "* Marie",    "* Barbara", "* Peter", "* Steve",
+    "* Karen", "* Mark",    "* Kevin",  "* Marilyn",  "* Chris",   "* Cliff", "* Bill",
+    "* Peggy", "* Charlie", "* Thomas", "* Michelle", "* Sara",    "* Jim"};
 constexpr std::string_view kClearedSection = "Clear scores";
 constexpr std::string_view kClearedFileText = "[Version]\r\nVersion=0300\r\n\r\n[Clear scores]\r\nCleared=Y\r\n";
 constexpr int kBlankScore = -999999;
@@ -106,9 +108,10 @@ bool fnIsBlankPlace(std::string_view value) {
 
 std::string fnHiScoreEntry(int score, int seconds, const QDateTime& when, std::string_view player,
                            std::string_view dealField, bool won) {
-  return model::fnZeroPad(clampToDigits(score, 6), 6) + " " + model::fnZeroPad(clampToDigits(std::max(seconds, 0), 6), 6) +
-         " " + dateText(when) + " " + timeOfDayText(when) + " " + fixedWidth(player, kPlayerWidth) + " " +
-         fixedWidth(dealField, 15) + " " + (won ? "Won " : "Lost");
+  return model::fnZeroPad(clampToDigits(score, 6), 6) + " " +
+         model::fnZeroPad(clampToDigits(std::max(seconds, 0), 6), 6) + " " + dateText(when) + " " +
+         timeOfDayText(when) + " " + fixedWidth(player, kPlayerWidth) + " " + fixedWidth(dealField, 15) + " " +
+         (won ? "Won " : "Lost");
 }
 
 std::vector<int> fnPlaceholderScores(int deckSize, int maximumScore) {
@@ -140,7 +143,8 @@ std::vector<int> fnSeriesPlaceholderScores(int games) {
 
 std::vector<std::string> fnHiScoreKeys(std::string_view code) {
   std::vector<std::string> keys;
-  for (int place = 1; place <= kHiScorePlaces; ++place) keys.push_back(fixedWidth(code, 2) + "-" + model::fnZeroPad(place, 2));
+  for (int place = 1; place <= kHiScorePlaces; ++place)
+    keys.push_back(fixedWidth(code, 2) + "-" + model::fnZeroPad(place, 2));
   return keys;
 }
 
@@ -224,7 +228,8 @@ bool fnClearGameHiScores(int gameId, std::string_view code) {
   return writeTable(tablePath(true), model::fnZeroPad(gameId, 4), code, HiScoreTable(kHiScorePlaces, fnBlankHiScore()));
 }
 
-bool fnDeletePlayerHiScores(std::string_view gameIdText, std::string_view player, std::string_view code, bool allPlayers) {
+bool fnDeletePlayerHiScores(std::string_view gameIdText, std::string_view player, std::string_view code,
+                            bool allPlayers) {
   const int id = parseGameIdText(gameIdText);
   if (!recordFolderReady() || id < 0) return false;
   fnEnsureStatisticsFiles();

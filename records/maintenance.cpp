@@ -158,7 +158,8 @@ bool fnClearGameLog() {
   return !platform::fileExists(path) || platform::removeFile(path);
 }
 
-bool fnRenamePlayerInStatistics(std::string_view oldNameText, std::string_view newNameText, const RenameProgress& progress) {
+bool fnRenamePlayerInStatistics(std::string_view oldNameText, std::string_view newNameText,
+                                const RenameProgress& progress) {
   if (!recordFolderReady()) return false;
   const std::string oldName = model::fnTrimRight(oldNameText);
   const std::string newName = model::fnTrimRight(newNameText);
@@ -179,7 +180,8 @@ bool fnRenamePlayerInStatistics(std::string_view oldNameText, std::string_view n
     ok = replaceIn(file, kHiScorePlayerColumn, oldField, newField, progress) && ok;
   const std::string oldFile = recordPath(fnProgressionFileName(oldName));
   const std::string newFile = recordPath(fnProgressionFileName(newName));
-  if (platform::fileExists(oldFile) && !QFile::rename(QString::fromStdString(oldFile), QString::fromStdString(newFile))) {
+  if (platform::fileExists(oldFile) &&
+      !QFile::rename(QString::fromStdString(oldFile), QString::fromStdString(newFile))) {
     model::fnShowMessage("Error in renaming the file: " + oldFile + "\r" + "to:" + " " + newFile);
     ok = false;
   }

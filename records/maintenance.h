@@ -35,6 +35,7 @@ bool fnClearGameLog();
 // file. Refused (nothing changed, the player told) when either name cannot stand in the files or
 // the new name already has records of its own. `progress` gets the lines done per file.
 using RenameProgress = std::function<void(int linesDone)>;
-bool fnRenamePlayerInStatistics(std::string_view oldName, std::string_view newName, const RenameProgress& progress = {});
+bool fnRenamePlayerInStatistics(std::string_view oldName, std::string_view newName,
+                                const RenameProgress& progress = {});
 
 }  // namespace records

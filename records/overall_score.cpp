@@ -33,7 +33,8 @@ std::string timeKey(int id) { return "GT-" + model::fnZeroPad(id, 4); }
 std::string absentStored(bool isCheck) { return fnScrambleValue(fnAbsentValue(isCheck)); }
 
 // The plain values of keys of a player's section (absent keys read as zeros).
-std::vector<std::string> readPlain(const std::string& path, std::string_view player, const std::vector<std::string>& keys) {
+std::vector<std::string> readPlain(const std::string& path, std::string_view player,
+                                   const std::vector<std::string>& keys) {
   std::vector<std::string> defaults;
   for (const std::string& key : keys) defaults.push_back(absentStored(key == "T03"));
   std::vector<std::string> values;
@@ -49,8 +50,8 @@ struct Totals {
 
 // The stored totals after their check; false when damaged.
 bool readTotals(const std::vector<std::string>& plain, Totals& totals) {
-  return fnReadTotal(plain[0], Layout::TotalScore, totals.score) && fnReadTotal(plain[1], Layout::TotalTime, totals.seconds) &&
-         fnTotalsCheckFits(plain[2], plain[0], plain[1]);
+  return fnReadTotal(plain[0], Layout::TotalScore, totals.score) &&
+         fnReadTotal(plain[1], Layout::TotalTime, totals.seconds) && fnTotalsCheckFits(plain[2], plain[0], plain[1]);
 }
 
 std::vector<int> catalogueIds() {
@@ -109,12 +110,13 @@ bool fnUpdateOverallScore(int gameId, std::string_view player, int score, int se
   if (!remove && !better) return false;
   const long long newScore = remove ? 0 : score;
   const long long newSeconds = remove ? 0 : std::max(seconds, 0);
-  const ProtectedTotals t =
-      fnProtectOverallTotals(std::max(0LL, totals.score + newScore - gameScore), std::max(0LL, totals.seconds + newSeconds - gameSeconds));
+  const ProtectedTotals t = fnProtectOverallTotals(std::max(0LL, totals.score + newScore - gameScore),
+                                                   std::max(0LL, totals.seconds + newSeconds - gameSeconds));
   // One write for all five values: the totals and their check never disagree on disk.
-  return model::fnSectionWriteKeys(path, player, keys,
-                                   {t.t01, t.t02, t.t03, fnScrambleValue(fnProtectGameValue(newScore, Layout::Score, "")),
-                                    fnScrambleValue(fnProtectGameValue(newSeconds, Layout::Time, ""))});
+  return model::fnSectionWriteKeys(
+      path, player, keys,
+      {t.t01, t.t02, t.t03, fnScrambleValue(fnProtectGameValue(newScore, Layout::Score, "")),
+       fnScrambleValue(fnProtectGameValue(newSeconds, Layout::Time, ""))});
 }
 
 bool fnReadOverallDetails(std::string_view player, OverallDetails& details) {

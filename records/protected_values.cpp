@@ -23,10 +23,14 @@ FillerSource& fillerSource() {
 
 int deinterleaveMode(Layout layout) {
   switch (layout) {
-    case Layout::Score: return 1;
-    case Layout::Time: return 2;
-    case Layout::TotalScore: return 3;
-    case Layout::TotalTime: return 4;
+    case Layout::Score:
+      return 1;
+    case Layout::Time:
+      return 2;
+    case Layout::TotalScore:
+      return 3;
+    case Layout::TotalTime:
+      return 4;
   }
   return 0;
 }
@@ -38,7 +42,8 @@ bool parseDigits(std::string_view text, long long& value) {
 }
 
 std::string checksumText(std::string_view text, int width) {
-  return model::fnZeroPad(static_cast<uint32_t>(model::fnWeightedChecksum(text)) % static_cast<uint32_t>(model::fnPower(10, width)), width);
+  return model::fnZeroPad(
+      static_cast<uint32_t>(model::fnWeightedChecksum(text)) % static_cast<uint32_t>(model::fnPower(10, width)), width);
 }
 
 }  // namespace
@@ -84,20 +89,24 @@ std::string fnProtectTotal(long long value, Layout layout) {
 }
 
 std::string fnTotalsCheck(std::string_view t01, std::string_view t02) {
-  return std::string(kCheckTag) + checksumText(std::string(kCheckTag) + std::string(t01) + std::string(t02), kTotalsChecksumDigits);
+  return std::string(kCheckTag) +
+         checksumText(std::string(kCheckTag) + std::string(t01) + std::string(t02), kTotalsChecksumDigits);
 }
 
-std::string fnAbsentValue(bool isCheck) { return (isCheck ? std::string(kCheckTag) : std::string()) + std::string(30, '0'); }
+std::string fnAbsentValue(bool isCheck) {
+  return (isCheck ? std::string(kCheckTag) : std::string()) + std::string(30, '0');
+}
 
 bool fnReadGameValue(std::string_view plain, Layout layout, std::string_view checksumPrefix, long long& value) {
   if (plain.size() < static_cast<size_t>(kPlainGameWidth + kGameChecksumDigits)) return false;
   std::string digits;
   model::fnDeinterleave(plain, deinterleaveMode(layout), digits);
   long long stored = 0;
-  if (!parseDigits(digits, value) || !parseDigits(plain.substr(kPlainGameWidth, kGameChecksumDigits), stored)) return false;
+  if (!parseDigits(digits, value) || !parseDigits(plain.substr(kPlainGameWidth, kGameChecksumDigits), stored))
+    return false;
   if (value == 0 && stored == 0) return true;
-  return checksumText(std::string(checksumPrefix) + std::string(plain.substr(0, kPlainGameWidth)), kGameChecksumDigits) ==
-         plain.substr(kPlainGameWidth, kGameChecksumDigits);
+  return checksumText(std::string(checksumPrefix) + std::string(plain.substr(0, kPlainGameWidth)),
+                      kGameChecksumDigits) == plain.substr(kPlainGameWidth, kGameChecksumDigits);
 }
 
 bool fnReadTotal(std::string_view plain, Layout layout, long long& value) {

@@ -47,7 +47,8 @@ void fnSingleGameValuesCorrupt() {
   if (moved) model::fnCreateEmptyFile(path);
 }
 
-bool fnUpdateSingleGameValues(int gameId, std::string_view player, std::string_view /*scoringCode*/, bool won, bool clear) {
+bool fnUpdateSingleGameValues(int gameId, std::string_view player, std::string_view /*scoringCode*/, bool won,
+                              bool clear) {
   if (!recordFolderReady() || gameId < 0 || gameId >= kFirstCustomGameId) return false;
   if (!clear && (model::MainGame().slot(model::Slot::SingleValuesDue) == 0 || !statisticsOn())) return false;
   if (!fnIsValidPlayerName(player)) return false;
@@ -55,19 +56,22 @@ bool fnUpdateSingleGameValues(int gameId, std::string_view player, std::string_v
   if (!platform::fileExists(path) && !writeRecordFile(path, "")) return false;
   SingleGameValues values;
   switch (readCounts(path, gameId, player, values)) {
-    case Read::Unreadable: return false;
-    case Read::Damaged: fnSingleGameValuesCorrupt(); return false;
-    case Read::Fine: break;
+    case Read::Unreadable:
+      return false;
+    case Read::Damaged:
+      fnSingleGameValuesCorrupt();
+      return false;
+    case Read::Fine:
+      break;
   }
   if (clear) {
     values.won = values.lost = 0;
   } else {
     (won ? values.won : values.lost) += 1;
   }
-  return model::fnSectionWriteKeys(
-      path, player, {wonKey(gameId), lostKey(gameId)},
-      {fnScrambleValue(fnProtectGameValue(values.won, Layout::Score, wonKey(gameId))),
-       fnScrambleValue(fnProtectGameValue(values.lost, Layout::Time, lostKey(gameId)))});
+  return model::fnSectionWriteKeys(path, player, {wonKey(gameId), lostKey(gameId)},
+                                   {fnScrambleValue(fnProtectGameValue(values.won, Layout::Score, wonKey(gameId))),
+                                    fnScrambleValue(fnProtectGameValue(values.lost, Layout::Time, lostKey(gameId)))});
 }
 
 bool fnReadSingleGameValues(int gameId, std::string_view player, SingleGameValues& values) {
@@ -76,12 +80,15 @@ bool fnReadSingleGameValues(int gameId, std::string_view player, SingleGameValue
   const std::string path = recordPath(kSingleGameValuesFile);
   if (!platform::fileExists(path)) return true;
   switch (readCounts(path, gameId, player, values)) {
-    case Read::Unreadable: values = {}; return true;
+    case Read::Unreadable:
+      values = {};
+      return true;
     case Read::Damaged:
       values = {};
       fnSingleGameValuesCorrupt();
       return false;
-    case Read::Fine: break;
+    case Read::Fine:
+      break;
   }
   return true;
 }

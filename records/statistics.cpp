@@ -79,8 +79,12 @@ FinishedGame fnFinishedGameFromSettings(bool won, int seconds, const QDateTime& 
 
 StatisticsRecord fnParseStatisticsRecord(std::string_view value) {
   StatisticsRecord record;
-  int* const counts[] = {&record.won, &record.lost, &record.bestWinStreak, &record.longestLossStreak,
-                         &record.currentWinStreak, &record.currentLossStreak};
+  int* const counts[] = {&record.won,
+                         &record.lost,
+                         &record.bestWinStreak,
+                         &record.longestLossStreak,
+                         &record.currentWinStreak,
+                         &record.currentLossStreak};
   for (size_t i = 0; i < std::size(counts); ++i) {
     long long number = 0;
     const size_t at = i * (kCountDigits + 1);
@@ -209,7 +213,8 @@ bool fnRecordGameResult(const FinishedGame& game) {
   int playLost = model::fnGetSettingInteger(GamesLost, kCounterDigits, 0);
   (game.won ? playWon : playLost) += 1;
   const bool written = model::fnSectionWriteValue(path, section, game.player, fnFormatStatisticsRecord(record));
-  model::fnSetSetting(GamesWon, kCounterDigits, model::fnZeroPad(clampToDigits(playWon, kCounterDigits), kCounterDigits));
+  model::fnSetSetting(GamesWon, kCounterDigits,
+                      model::fnZeroPad(clampToDigits(playWon, kCounterDigits), kCounterDigits));
   model::fnSetSetting(GamesLost, kCounterDigits,
                       model::fnZeroPad(clampToDigits(playLost, kCounterDigits), kCounterDigits));
   return written;
@@ -220,8 +225,8 @@ GameStatistics fnReadGameStatistics(int gameId, std::string_view player) {
   if (!recordFolderReady() || !isRecordGameId(gameId)) return out;
   fnEnsureStatisticsFiles();
   std::string stored;
-  model::fnSectionReadValue(recordPath(kStatisticsFile), model::fnZeroPad(gameId, 4), stored,
-                            kDefaultStatisticsRecord, model::fnTrimRight(player));
+  model::fnSectionReadValue(recordPath(kStatisticsFile), model::fnZeroPad(gameId, 4), stored, kDefaultStatisticsRecord,
+                            model::fnTrimRight(player));
   out.record = fnParseStatisticsRecord(stored);
   using namespace model::Setting;
   if (model::fnTrimLeft(player) == model::fnTrimLeft(model::fnGetSetting(UserName, kPlayerWidth)) &&

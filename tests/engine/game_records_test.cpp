@@ -44,7 +44,8 @@ class GameRecordsTest : public testsupport::StagedPlayTest {
   }
   records::StatisticsRecord recordOf(int id) const {
     std::string value;
-    model::fnSectionReadValue(folder_.file("Stat.dat"), model::fnZeroPad(id, 4), value, records::kDefaultStatisticsRecord, "Ann");
+    model::fnSectionReadValue(folder_.file("Stat.dat"), model::fnZeroPad(id, 4), value,
+                              records::kDefaultStatisticsRecord, "Ann");
     return records::fnParseStatisticsRecord(value);
   }
   std::vector<std::string> logLines() const { return records::splitLines(folder_.read("Stat_log.dat")); }

@@ -13,8 +13,8 @@
 namespace records {
 namespace {
 
-const char* const kGoldenFiles[] = {"Stat.dat",     "Stat_log.dat", "Stat_prg_Ann.dat", "Stat_prg_Bob.dat",
-                                    "Stat_scr.dat", "Series_scr.dat", "Stat_glo.dat",   "Stat_uni.dat"};
+const char* const kGoldenFiles[] = {"Stat.dat",     "Stat_log.dat",   "Stat_prg_Ann.dat", "Stat_prg_Bob.dat",
+                                    "Stat_scr.dat", "Series_scr.dat", "Stat_glo.dat",     "Stat_uni.dat"};
 
 std::string goldenPath(const std::string& name) {
   return std::string(KAVELUND_TEST_SOURCE_DIR) + "/tests/records/golden/" + name;

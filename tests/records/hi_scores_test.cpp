@@ -69,13 +69,14 @@ class HiScoresTest : public RecordsTest {
 };
 
 TEST_F(HiScoresTest, AResultGoesBeforeTheFirstLowerOrSlowerPlace) {
-  EXPECT_EQ(enter(1, 10), -1);  // below every placeholder
+  EXPECT_EQ(enter(1, 10), -1);   // below every placeholder
   EXPECT_EQ(enter(50, 100), 1);  // behind 52, ahead of 49
   EXPECT_EQ(enter(50, 90), 1);   // the same score in less time goes ahead
   EXPECT_EQ(enter(50, 90), 2);   // in the same time behind
   EXPECT_EQ(enter(60, 1), 0);    // place 1 pushes every row down
   const HiScoreTable t = table();
-  EXPECT_EQ(scoresOf(t), (std::vector<int>{60, 52, 50, 50, 50, 49, 46, 43, 40, 37, 34, 31, 28, 25, 22, 19, 16, 14, 12, 10}));
+  EXPECT_EQ(scoresOf(t),
+            (std::vector<int>{60, 52, 50, 50, 50, 49, 46, 43, 40, 37, 34, 31, 28, 25, 22, 19, 16, 14, 12, 10}));
   EXPECT_EQ(t[0].size(), 85u);
   EXPECT_EQ(t[0].substr(63, 15), "99             ");
 }
@@ -166,7 +167,8 @@ TEST_F(HiScoresTest, PlayerNamesThatLookLikeSectionsNeverRedirectAWrite) {
 }
 
 TEST_F(HiScoresTest, TheEntryWindowCanBeSwitchedOffAfterTheNotice) {
-  EXPECT_EQ(fnHiScoreEntryCaption("Klondike  "), "Congratulations! Your score has made the \"Klondike\" Hi-Scores list!");
+  EXPECT_EQ(fnHiScoreEntryCaption("Klondike  "),
+            "Congratulations! Your score has made the \"Klondike\" Hi-Scores list!");
   EXPECT_EQ(fnSeriesHiScoreEntryCaption("Week"), "Your score has made the \"Week\" Series Hi-Scores list!");
   model::fnSetSetting(186, 1, "Y");
   notifier_.yesNoAnswers = {false, true};  // Cancel, then OK
@@ -201,7 +203,8 @@ TEST_F(HiScoresTest, ANewEntryOpensTheWindowOnItsRowUnlessSwitchedOff) {
   model::fnSetSetting(186, 1, "N");
   r.score = 51;
   host.enterHiScore(r);  // entered, but the window is switched off
-  EXPECT_EQ(host.shown, std::vector<std::string>{"1 Congratulations! Your score has made the \"Klondike\" Hi-Scores list!"});
+  EXPECT_EQ(host.shown,
+            std::vector<std::string>{"1 Congratulations! Your score has made the \"Klondike\" Hi-Scores list!"});
   EXPECT_EQ(scoresOf(table())[1], 51);
 }
 

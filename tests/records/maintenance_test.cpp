@@ -7,10 +7,9 @@
 #include <map>
 #include <tuple>
 
-#include "platform/core/profile_file.h"
-
 #include "model/sectioned_file.h"
 #include "model/text_helpers.h"
+#include "platform/core/profile_file.h"
 #include "records/hi_scores.h"
 #include "records/record_files.h"
 #include "records/single_game_values.h"
@@ -24,9 +23,14 @@ class MaintenanceTest : public testsupport::RecordsTest {
  protected:
   void playAll(const std::string& ann = "Ann") {
     int minute = 0;
-    for (const auto& [player, id, won, score] : std::vector<std::tuple<std::string, int, bool, int>>{
-             {ann, 18, true, 40}, {"Anna", 18, false, 12}, {"Bob", 20, true, 33}, {ann, 20, false, 8},
-             {"Anna", 30, true, 51}, {ann, 18, true, 45}, {"Bob", 18, false, 3}})
+    for (const auto& [player, id, won, score] :
+         std::vector<std::tuple<std::string, int, bool, int>>{{ann, 18, true, 40},
+                                                              {"Anna", 18, false, 12},
+                                                              {"Bob", 20, true, 33},
+                                                              {ann, 20, false, 8},
+                                                              {"Anna", 30, true, 51},
+                                                              {ann, 18, true, 45},
+                                                              {"Bob", 18, false, 3}})
       recordChain(game(id, player, won, score, 100 + score, when(5, 10, ++minute)));
     model::fnSetSetting(model::Setting::UserName, 30, "Ann");
   }

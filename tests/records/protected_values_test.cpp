@@ -26,7 +26,8 @@ class ProtectedValuesTest : public RecordsTest {
   }
   long long best(const std::string& key) {
     long long value = -1;
-    fnReadGameValue(plainValue("Stat_glo.dat", "Ann", key), key.starts_with("GS") ? Layout::Score : Layout::Time, "", value);
+    fnReadGameValue(plainValue("Stat_glo.dat", "Ann", key), key.starts_with("GS") ? Layout::Score : Layout::Time, "",
+                    value);
     return value;
   }
   long long total(const std::string& key) {
@@ -35,7 +36,8 @@ class ProtectedValuesTest : public RecordsTest {
     return value;
   }
   int corruptCopies() const {
-    return static_cast<int>(QDir(QString::fromStdString(folder_.path())).entryList({"*.corrupt-*"}, QDir::Files).size());
+    return static_cast<int>(
+        QDir(QString::fromStdString(folder_.path())).entryList({"*.corrupt-*"}, QDir::Files).size());
   }
 };
 
@@ -158,7 +160,8 @@ TEST_F(ProtectedValuesTest, AnUnreadableFileIsNeverTakenForADamagedOne) {
 }
 
 TEST_F(ProtectedValuesTest, AFolderInPlaceOfTheFileIsReportedNotTakenForDamage) {
-  for (const char* name : {"Stat_glo.dat", "Stat_uni.dat"}) ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folder_.file(name))));
+  for (const char* name : {"Stat_glo.dat", "Stat_uni.dat"})
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folder_.file(name))));
   EXPECT_FALSE(fnUpdateOverallScore(18, "Ann", 50, 300, false));
   EXPECT_FALSE(fnUpdateSingleGameValues(18, "Ann", "01", true, false));
   std::vector<OverallEntry> list;
@@ -207,7 +210,8 @@ TEST_F(ProtectedValuesTest, OverallListIsSortedAndCorrectsOldTotalsOnce) {
   // An old file: totals that disagree with the game values and no correction mark.
   const ProtectedTotals wrong = fnProtectOverallTotals(999, 1);
   for (const char* player : {"Ann", "Bob"})
-    model::fnSectionWriteKeys(folder_.file("Stat_glo.dat"), player, {"T01", "T02", "T03"}, {wrong.t01, wrong.t02, wrong.t03});
+    model::fnSectionWriteKeys(folder_.file("Stat_glo.dat"), player, {"T01", "T02", "T03"},
+                              {wrong.t01, wrong.t02, wrong.t03});
   std::string text = read("Stat_glo.dat");
   text.replace(text.find("VOvS=0300"), 9, "VOvS=0200");
   folder_.write("Stat_glo.dat", text);

@@ -40,8 +40,12 @@ std::string mutated(std::string bytes, std::mt19937& random) {
       case 0:
         if (!bytes.empty()) bytes[at] = static_cast<char>(random() % 256);
         break;
-      case 1: bytes.resize(at); break;
-      case 2: bytes.insert(at, kInserts[random() % std::size(kInserts)]); break;
+      case 1:
+        bytes.resize(at);
+        break;
+      case 2:
+        bytes.insert(at, kInserts[random() % std::size(kInserts)]);
+        break;
       default:
         if (!bytes.empty()) bytes.erase(at, 1 + random() % 8);
         break;

@@ -80,7 +80,9 @@ TEST_F(RecordsTest, TheLogLineHasEveryColumnInPlace) {
   g.gameNumber = "4711";
   const std::string line = fnGameLogLine(g);
   ASSERT_EQ(line.size(), 148u);
-  const auto col = [&](int first, int last) { return line.substr(static_cast<size_t>(first - 1), static_cast<size_t>(last - first + 1)); };
+  const auto col = [&](int first, int last) {
+    return line.substr(static_cast<size_t>(first - 1), static_cast<size_t>(last - first + 1));
+  };
   EXPECT_EQ(col(1, 8), "20040305");
   EXPECT_EQ(col(10, 17), "14:30:07");
   EXPECT_EQ(col(19, 24), "000083");
@@ -92,7 +94,8 @@ TEST_F(RecordsTest, TheLogLineHasEveryColumnInPlace) {
   EXPECT_EQ(col(121, 126), "-15   ");
   EXPECT_EQ(col(128, 142), "4711           ");
   EXPECT_EQ(col(144, 147), "1600");
-  for (const int blank : {9, 18, 25, 30, 81, 112, 120, 127, 143, 148}) EXPECT_EQ(line[static_cast<size_t>(blank - 1)], ' ') << blank;
+  for (const int blank : {9, 18, 25, 30, 81, 112, 120, 127, 143, 148})
+    EXPECT_EQ(line[static_cast<size_t>(blank - 1)], ' ') << blank;
   g.won = false;
   EXPECT_EQ(fnGameLogLine(g).substr(112, 5), "Lost ");
 }
@@ -112,8 +115,9 @@ TEST_F(RecordsTest, AWonGameLeavesItsThreeTraces) {
   ASSERT_TRUE(fnRecordGameResult(g));
   EXPECT_EQ(read("Stat_log.dat"), fnGameLogLine(g) + "\r\n");
   EXPECT_EQ(read("Stat_prg_Ann.dat"), std::string({33, 51, 37, 103}));
-  EXPECT_EQ(read("Stat.dat"), "[Version]\r\nVersion=0300\r\n\r\n[0018]\r\nAnn=000001 000000 000001 000000 000001 000000 "
-                              "000000000040 000000000000\r\n");
+  EXPECT_EQ(read("Stat.dat"),
+            "[Version]\r\nVersion=0300\r\n\r\n[0018]\r\nAnn=000001 000000 000001 000000 000001 000000 "
+            "000000000040 000000000000\r\n");
   EXPECT_EQ(model::fnGetSetting(model::Setting::GamesWon, 4), "0001");
   EXPECT_EQ(model::fnGetSetting(model::Setting::GamesLost, 4), "0000");
   const GameStatistics s = fnReadGameStatistics(18, "Ann");
@@ -222,7 +226,8 @@ TEST_F(RecordsTest, AFailedWriteKeepsEveryOldFileAndSaysSo) {
   entry.when = when();
   entry.won = true;
   ASSERT_EQ(fnEnterHiScore(entry), 1);
-  const char* const files[] = {"Stat.dat", "Stat_log.dat", "Stat_prg_Ann.dat", "Stat_scr.dat", "Stat_glo.dat", "Stat_uni.dat"};
+  const char* const files[] = {"Stat.dat",     "Stat_log.dat", "Stat_prg_Ann.dat",
+                               "Stat_scr.dat", "Stat_glo.dat", "Stat_uni.dat"};
   std::vector<std::string> before;
   for (const char* name : files) before.push_back(read(name));
   notifier_.clear();
