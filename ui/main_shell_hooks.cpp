@@ -5,12 +5,23 @@
 #include <QScreen>
 
 #include "engine/game_autoplay.h"
+#include "model/text_helpers.h"
+#include "records/hi_scores.h"
+#include "records/maintenance.h"
 #include "table/card_metrics.h"
 #include "table/card_pictures.h"
 #include "table/card_sets.h"
 #include "ui/main_window.h"
 
 namespace ui {
+
+void MainShellHooks::clearStatistics(int gameId) {
+  records::fnClearStatistics(model::fnZeroPad(gameId, 4), "", true, false);
+}
+
+void MainShellHooks::clearGameHiScores(int gameId, std::string_view scoringCode) {
+  records::fnClearGameHiScores(gameId, scoringCode);
+}
 
 void MainShellHooks::createTablePictures() {
   const QScreen* screen = QGuiApplication::primaryScreen();

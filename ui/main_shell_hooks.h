@@ -12,6 +12,9 @@ class MainShellHooks final : public model::ShellHooks {
  public:
   void setWindow(TfrmMain* window) { window_ = window; }
 
+  // A deleted customized game's records: its statistics of every player and its hi-scores.
+  void clearStatistics(int gameId) override;
+  void clearGameHiScores(int gameId, std::string_view scoringCode) override;
   void createTablePictures() override;
   void freeTablePictures() override;
   void keepApplicationMessageHandler() override;

@@ -7,8 +7,11 @@
 #include "model/sounds.h"
 #include "model/startup.h"
 #include "platform/core/notifier.h"
+#include "records/hi_scores.h"
+#include "records/overall_score.h"
 #include "ui/main_window.h"
 #include "ui/program_icon.h"
+#include "ui/overall_correction_dialog.h"
 #include "ui/splash_window.h"
 
 namespace ui {
@@ -25,6 +28,7 @@ Program::~Program() {
   shellHooks_.setWindow(nullptr);
   model::fnFreeGameModel();
   model::setShellHooks(nullptr);
+  records::setOverallCorrectionPrompt(nullptr);
 }
 
 void Program::start() {
@@ -43,7 +47,11 @@ void Program::start() {
   model::fnInitSounds();
   // Until the game chooser exists, the first activation starts the last game played, or the
   // catalogue's first-selected game.
-  window_->setFirstActivationDuty([] { fnStartLastGame(); });
+  window_->setFirstActivationDuty([] {
+    records::fnUpgradeHiScoreFile();
+    fnStartLastGame();
+  });
+  installOverallCorrectionNotice(window_.get());
   window_->fnRestoreMainWindowState();
   splash.repaint();
   window_->show();
