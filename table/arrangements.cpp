@@ -4,6 +4,9 @@
 #include <bitset>
 #include <vector>
 
+#include "table/arrangements_179_205.h"
+#include "table/arrangements_206_235.h"
+
 namespace table {
 
 namespace {
@@ -12,7 +15,10 @@ inline constexpr int kCodeCount = 250;
 
 // One line per unit of arrangements, each returning its rows.
 std::vector<std::span<const ArrangementEntry>> arrangementUnits() {
-  return {};
+  return {
+      arrangements179To205(),
+      arrangements206To235(),
+  };
 }
 
 using Table = std::array<ArrangementFn, kCodeCount>;
