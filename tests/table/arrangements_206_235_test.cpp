@@ -10,16 +10,56 @@ namespace {
 using namespace table;
 using testsupport::ArrangementCase;
 
+// The staircase's row piles overlap their next two neighbours by design.
+const char* const kStaircaseOverlaps =
+    "T1/T2 T1/T3 T2/T3 T2/T4 T3/T4 T3/T5 T4/T5 T4/T6 T5/T6 T5/T7 T6/T7 T6/T8 T7/T8 T7/T9 T8/T9 T8/T10 T9/T10 "
+    "T9/T11 T10/T11";
+
 // One game a code: stock group, foundations, tableau, reserves, second wastes.
 const ArrangementCase kCases[] = {
+    {206, 0, 8, 10, 8, 0},
+    {207, 2, 8, 10, 0, 0},
+    {207, 1, 8, 7, 0, 0},
+    {208, 2, 8, 8, 3, 0},
+    {209, 0, 12, 12, 12, 0},
+    {210, 1, 0, 11, 0, 1},
+    {211, 2, 12, 10, 0, 0},
+    {212, 2, 0, 16, 0, 0},
+    {213, 0, 12, 11, 0, 0},
+    {214, 1, 0, 10, 0, 0},
+    {215, 2, 8, 36, 0, 0},
+    {216, 1, 8, 10, 0, 0},
+    {217, 2, 13, 0, 2, 0},
+    {218, 3, 8, 13, 3, 1},
+    {219, 0, 8, 9, 1, 0},
+    {220, 2, 8, 7, 0, 0},
+    {221, 2, 0, 8, 4, 0},
+    {222, 1, 8, 5, 5, 0},
+    {223, 0, 0, 18, 0, 1},
+    {223, 0, 0, 15, 0, 1},
+    {224, 1, 8, 32, 4, 0},
+    {225, 2, 8, 32, 0, 0},
+    {226, 2, 8, 4, 0, 0, "Stock"},
     {227, 2, 0, 16, 0, 0},
     {227, 3, 4, 16, 0, 1, "F1 F2 F3 F4"},
+    {228, 3, 0, 6, 0, 1},
+    {229, 3, 0, 11, 0, 1, "", kStaircaseOverlaps},
+    {230, 2, 1, 20, 0, 0},
+    {231, 2, 8, 12, 4, 0},
+    {232, 0, 0, 8, 0, 1},
+    {233, 1, 1, 10, 0, 0},
+    {234, 2, 1, 12, 0, 0},
+    // Fourteen piles abreast are wider than a 1024-pixel table.
+    {235, 0, 16, 14, 14, 0, "", "", "T13 T14 F7 F8 F15 F16"},
 };
 
 class Arrangements206To235Test : public testsupport::LayoutTest, public testing::WithParamInterface<ArrangementCase> {};
 
 TEST_P(Arrangements206To235Test, EveryPileInPlayIsShownInsideTheTableAndApart) {
+  setRule(10, 1);
   setRule(11, 1);
+  setRule(390, 3);
+  setRule(391, 4);
   testsupport::checkArrangement(host, GetParam(), 1280, 1024, true);
   testsupport::checkArrangement(host, GetParam(), 1024, 768, false);
 }
