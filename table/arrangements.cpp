@@ -6,6 +6,7 @@
 
 #include "table/arrangements_179_205.h"
 #include "table/arrangements_206_235.h"
+#include "table/arrangements_236_249.h"
 
 namespace table {
 
@@ -18,6 +19,7 @@ std::vector<std::span<const ArrangementEntry>> arrangementUnits() {
   return {
       arrangements179To205(),
       arrangements206To235(),
+      arrangements236To249(),
   };
 }
 
