@@ -4,6 +4,9 @@
 #include <bitset>
 #include <vector>
 
+#include "table/arrangements_104_122.h"
+#include "table/arrangements_131_150.h"
+#include "table/arrangements_151_177.h"
 #include "table/arrangements_179_205.h"
 #include "table/arrangements_206_235.h"
 #include "table/arrangements_236_249.h"
@@ -17,6 +20,9 @@ inline constexpr int kCodeCount = 250;
 // One line per unit of arrangements, each returning its rows.
 std::vector<std::span<const ArrangementEntry>> arrangementUnits() {
   return {
+      arrangements104To122(),
+      arrangements131To150(),
+      arrangements151To177(),
       arrangements179To205(),
       arrangements206To235(),
       arrangements236To249(),
