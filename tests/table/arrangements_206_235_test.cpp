@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "arrangement_check.h"
 #include "table/card_metrics.h"
 
@@ -100,6 +102,58 @@ TEST_F(Arrangements206To235Golden, CribbageSquareScreenVariants) {
     fnLayoutPiles(testsupport::layoutInputs(host, "1005", 2, "0000", 0, "1227", 16));
     EXPECT_EQ(at(Group::Tableau, 0), std::make_pair(row.x0, row.y0));
     EXPECT_EQ(pileX(Group::Tableau, 1) - row.x0, row.step);
+  }
+}
+
+// 211 puts its foundations over the last six tableau piles; a row of fewer than six starts them
+// over the first pile instead of over a pile that does not exist.
+TEST_F(Arrangements206To235Golden, Code211FoundationsOverTheLastSixPiles) {
+  fnLayoutPiles(testsupport::layoutInputs(host, "1005", 2, "1001", 12, "1211", 10));
+  EXPECT_EQ(pileX(Group::Foundation, 0), pileX(Group::Tableau, 4));
+  EXPECT_EQ(pileX(Group::Foundation, 5), pileX(Group::Tableau, 9));
+  for (int count : {5, 3, 1, 0}) {
+    SCOPED_TRACE(count);
+    fnLayoutPiles(testsupport::layoutInputs(host, "1005", 2, "1001", 12, "1211", count));
+    const int x0 = std::max(half(1022 - count * 71 - (count - 1) * 5), 30);
+    EXPECT_EQ(pileX(Group::Foundation, 0), x0);
+    EXPECT_EQ(pileX(Group::Foundation, 11), x0 + 5 * 76);
+  }
+}
+
+// 223 with fifteen piles: the fourth row stays empty, and the second waste keeps that row's y
+// instead of taking one from the hidden pile 18.
+TEST_F(Arrangements206To235Golden, Code223SecondWasteWithoutTheFourthRow) {
+  // ScrH 768: l = trunc(96 / 3) = 32, so l' = 0; m = trunc(1.8 * 71) = 127.
+  fnLayoutPiles(testsupport::layoutInputs(host, "0000", 0, "0000", 0, "1223", 18, "0000", 0, "0000", 1));
+  const auto full = at(Group::Stock, 2);
+  EXPECT_EQ(full, std::make_pair(pileX(Group::Tableau, 14), pileY(Group::Tableau, 17)));
+  fnLayoutPiles(testsupport::layoutInputs(host, "0000", 0, "0000", 0, "1223", 15, "0000", 0, "0000", 1));
+  for (int i = 15; i < 18; ++i) EXPECT_TRUE(isHidden(pileX(Group::Tableau, i))) << i;
+  EXPECT_EQ(at(Group::Stock, 2), full);
+  EXPECT_EQ(pileY(Group::Stock, 2), pileY(Group::Tableau, 10) + 96 + 32);
+}
+
+// 229's staircase: T1 moves right 3 pixels at a time until the last pile is at x 10 or more and
+// the stock at 20 or more; a deal with [390] >= [391] is fitted the same way and ends too.
+TEST_F(Arrangements206To235Golden, Code229StaircaseFitting) {
+  model::MainGame().slot(model::Slot::FanStepRowX) = 12;
+  const int n = half(71 + 12);  // 41
+  for (const auto& [first, second] : {std::pair{3, 4}, std::pair{4, 4}, std::pair{13, 2}}) {
+    SCOPED_TRACE(testing::Message() << first << "/" << second);
+    setRule(390, first);
+    setRule(391, second);
+    LayoutInputs in = testsupport::layoutInputs(host, "1005", 3, "0000", 0, "1229", 11, "0000", 0, "0000", 1);
+    in.playWidth = 300;
+    fnLayoutPiles(in);
+    const int t1 = pileX(Group::Tableau, 0);
+    EXPECT_GE(pileX(Group::Tableau, 10), 10);
+    EXPECT_GE(pileX(Group::Stock, 0), 20);
+    // The first position that satisfies both, reached in steps of 3 from the centred start.
+    const int start = half(298 - 71 * first - 12 * (first - 1));
+    EXPECT_EQ((t1 - start) % 3, 0);
+    EXPECT_TRUE(t1 - 3 < start || t1 - 3 - 10 * n < 10 || half(t1 - 3 - 7 * n - 71) < 20);
+    EXPECT_EQ(pileX(Group::Tableau, 10), t1 - 10 * n);
+    EXPECT_EQ(pileX(Group::Stock, 2), 2 * t1 - pileX(Group::Stock, 0));
   }
 }
 
