@@ -4,6 +4,13 @@
 #include <bitset>
 #include <vector>
 
+#include "table/arrangements_104_122.h"
+#include "table/arrangements_131_150.h"
+#include "table/arrangements_151_177.h"
+#include "table/arrangements_179_205.h"
+#include "table/arrangements_206_235.h"
+#include "table/arrangements_236_249.h"
+
 namespace table {
 
 // The units of arrangements, each listing its rows.
@@ -23,6 +30,12 @@ std::vector<std::span<const ArrangementEntry>> arrangementUnits() {
       arrangements058To080(),
       arrangements081To101(),
       arrangements123To130And178(),
+      arrangements104To122(),
+      arrangements131To150(),
+      arrangements151To177(),
+      arrangements179To205(),
+      arrangements206To235(),
+      arrangements236To249(),
   };
 }
 

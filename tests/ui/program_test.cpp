@@ -563,4 +563,32 @@ TEST_F(ProgramTest, WindowCarriesTheProgramIconAtEverySize) {
   EXPECT_EQ(qAlpha(icon.pixel(32, 32)), 255);
 }
 
+// The grid games on the program's own window: every square of the grid, the stock and the waste
+// lie inside the table and apart, and the window shows the stock's cards.
+TEST_F(ProgramTest, PokerSquaresAndCribbageSquareShowTheWholeGridBesideTheStockAndWaste) {
+  window().resize(1024, 768);
+  settle();
+  for (const auto& [id, squares] : {std::pair{14, 25}, std::pair{15, 16}}) {
+    SCOPED_TRACE(id);
+    ASSERT_TRUE(engine::fnStartGame(id, model::MainGame().GameNameOf(id), "Player 1", engine::NumberMode::Random, false));
+    settle();
+    ASSERT_EQ(model::rule(model::Rule::TableauCount), squares);
+    const int W = table::CardWidth(), H = table::CardHeight();
+    const QRect inside(0, 0, window().table()->width(), window().table()->height());
+    const model::TMainGame& game = model::MainGame();
+    std::vector<QRect> places;
+    for (int i = 0; i < squares; ++i) places.emplace_back(model::TableauX()[size_t(i)], model::TableauY()[size_t(i)], W, H);
+    const QRect stock(game.GetStockX(0), game.GetStockY(0), W, H), waste(game.GetStockX(1), game.GetStockY(1), W, H);
+    places.push_back(stock);
+    places.push_back(waste);
+    for (size_t a = 0; a < places.size(); ++a) {
+      EXPECT_TRUE(inside.contains(places[a])) << a;
+      for (size_t b = a + 1; b < places.size(); ++b) EXPECT_FALSE(places[a].intersects(places[b])) << a << " " << b;
+    }
+    const QPoint middle = stock.center();
+    EXPECT_NE(table::WindowSurface().pixel(middle.x(), middle.y()),
+              table::BackgroundBitmap().pixel(middle.x(), middle.y()));
+  }
+}
+
 }  // namespace

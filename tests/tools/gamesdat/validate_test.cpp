@@ -2,8 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <span>
+
 #include "support/temp_folder.h"
 #include "table/arrangements.h"
+#include "table/arrangements_104_122.h"
+#include "table/arrangements_131_150.h"
+#include "table/arrangements_151_177.h"
+#include "table/arrangements_179_205.h"
+#include "table/arrangements_206_235.h"
+#include "table/arrangements_236_249.h"
 #include "tools/gamesdat/definitions.h"
 
 namespace {
@@ -299,6 +308,43 @@ TEST(DeckCountTest, CountsEveryWayTheDealTakesCards) {
   std::string reason;
   EXPECT_FALSE(tools::gamesdat::countDeck(rules, &reason));
   EXPECT_NE(reason.find("deck kind 11"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// Every whole-table arrangement of these units is accepted by the check, as the tableau layout
+// of a game with the piles it places; the grid codes need their exact pile counts, which the
+// catalogue's own grid games give them.
+TEST(GameDefinitionCheckTest, BuiltWholeTableArrangementsAreAccepted) {
+  const std::span<const table::ArrangementEntry> units[] = {
+      table::arrangements104To122(), table::arrangements131To150(), table::arrangements151To177(),
+      table::arrangements179To205(), table::arrangements206To235(), table::arrangements236To249()};
+  int checked = 0;
+  for (const auto& rows : units) {
+    for (const table::ArrangementEntry& row : rows) {
+      if (row.code == 192 || row.code == 227) continue;
+      SCOPED_TRACE(row.code);
+      Folder f;
+      char layout[32];
+      std::snprintf(layout, sizeof layout, "layout = 1/%03d", row.code);
+      f.folder.write("000-one.game", replaced(klondikeLike(0, "One"), "layout = 2/001", layout));
+      const Problems problems = f.load();
+      EXPECT_TRUE(problems.empty()) << problems.text();
+      ++checked;
+    }
+  }
+  EXPECT_EQ(checked, 18 + 20 + 27 + 26 + 29 + 13);
+
+  std::vector<GameDefinition> games;
+  Problems problems;
+  games = tools::gamesdat::loadGameDefinitions(std::string(KAVELUND_TEST_SOURCE_DIR) + "/data/games", problems);
+  EXPECT_TRUE(problems.empty()) << problems.text();
+  int grids = 0;
+  for (const GameDefinition& game : games)
+    if (game.rules[374] == 192 || game.rules[374] == 227) ++grids;
+  EXPECT_EQ(grids, 2);  // Poker Squares and Cribbage Square
 }
 
 }  // namespace
