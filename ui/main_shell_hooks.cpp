@@ -7,6 +7,8 @@
 #include "table/card_metrics.h"
 #include "table/card_pictures.h"
 #include "table/card_sets.h"
+#include "ui/favorites.h"
+#include "ui/game_selection.h"
 #include "ui/main_window.h"
 
 namespace ui {
@@ -59,5 +61,11 @@ void MainShellHooks::switchAutoplayOn() {
 void MainShellHooks::updateShadowOffset() { table::fnUpdateShadowOffset(); }
 
 void MainShellHooks::applyCardSetSize() { table::fnApplyCardSetSize(); }
+
+void MainShellHooks::removeLastPlayedGame(int gameId) { fnRemoveLastPlayedGame(gameId); }
+
+void MainShellHooks::rebuildGameLists() { fnRebuildGameLists(); }
+
+void MainShellHooks::convertOldFavorites() { fnConvertOldFavorites(); }
 
 }  // namespace ui

@@ -7,6 +7,7 @@
 #include "model/sounds.h"
 #include "model/startup.h"
 #include "platform/core/notifier.h"
+#include "ui/game_selection.h"
 #include "ui/main_window.h"
 #include "ui/splash_window.h"
 
@@ -15,6 +16,7 @@ namespace ui {
 Program::Program() { model::setShellHooks(&shellHooks_); }
 
 Program::~Program() {
+  gameSelection_.reset();
   window_.reset();
   shellHooks_.setWindow(nullptr);
   model::fnFreeGameModel();
@@ -34,9 +36,10 @@ void Program::start() {
   model::fnLoadSettingsAndGames();
   // The sounds live in the picture library, so the splash sound plays once it is loaded.
   model::fnInitSounds();
-  // Until the game chooser exists, the first activation starts the last game played, or the
-  // catalogue's first-selected game.
-  window_->setFirstActivationDuty([] { fnStartLastGame(); });
+  // The first activation opens the game chooser.
+  gameSelection_ = std::make_unique<GameSelection>(*window_);
+  GameSelection* selection = gameSelection_.get();
+  window_->setFirstActivationDuty([selection] { selection->firstActivation(); });
   window_->fnRestoreMainWindowState();
   splash.repaint();
   window_->show();

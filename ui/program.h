@@ -11,6 +11,7 @@
 
 namespace ui {
 
+class GameSelection;
 class TfrmMain;
 
 class Program {
@@ -31,6 +32,7 @@ class Program {
   engine::FamilyHostAdapter familyHost_;
   rules::ScopedFamilyHost familyHostScope_{familyHost_};
   std::unique_ptr<TfrmMain> window_;
+  std::unique_ptr<GameSelection> gameSelection_;
 };
 
 }  // namespace ui
