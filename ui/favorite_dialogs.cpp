@@ -218,7 +218,7 @@ void TfrmFavorite::addSelectedGames(QTreeWidgetItem* node) {
   // In list order.
   std::vector<std::string> names;
   for (int i = 0; i < lbAll->count(); ++i)
-    if (lbAll->item(i)->isSelected()) names.push_back(lbAll->item(i)->text().toLatin1().toStdString());
+    if (lbAll->item(i)->isSelected()) names.push_back(model::fnTrimRight(lbAll->item(i)->text().toLatin1().toStdString()));
   for (const std::string& name : names) {
     bool met = false;
     const int at = placeOf(trvSelected, folder, name, met);

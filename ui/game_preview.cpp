@@ -78,6 +78,10 @@ const QImage& PreviewPictures::picture(int number) const {
   return number >= 1 && number <= kPreviewPictureCount ? pictures_[static_cast<size_t>(number)] : none;
 }
 
+void PreviewPictures::setPicture(int number, const QImage& picture) {
+  if (number >= 1 && number <= kPreviewPictureCount) pictures_[static_cast<size_t>(number)] = keyed(picture);
+}
+
 std::vector<std::string> fnReadPreviewLines() {
   std::vector<std::string> lines;
   const std::string path = platform::findFile(platform::programFolder(), kPreviewFileName);

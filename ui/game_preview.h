@@ -22,6 +22,7 @@ class PreviewPictures {
  public:
   void LoadPreviewPictures();
   const QImage& picture(int number) const;
+  void setPicture(int number, const QImage& picture);
   bool loaded() const { return loaded_; }
 
  private:

@@ -79,6 +79,8 @@ void GameSelection::firstActivation() {
 void GameSelection::mnuOpenClick() {
   const std::string player = currentPlayer();
   fnShowModal(*chooser_);
+  // The table gets the keyboard back (a bare X server or the offscreen platform does not give it).
+  window_.activateWindow();
   model::fnSetSetting(model::Setting::UserName, 30, player);
   if (!chooser_->GameChosen) {
     if (model::fnGetSettingInteger(model::Setting::GameId, 4, -1) < 0) window_.fnEnableGameCommands(false);
