@@ -809,6 +809,8 @@ void TfrmOpenGame::findTextChanged() {
   QTreeWidgetItem* current = tree->currentItem();
   if (!current || current->isHidden()) tree->setCurrentItem(first);
   ShowGameProperties();
+  // The player goes on typing: the view's switch must not take the keyboard.
+  edtFind->setFocus();
 }
 
 }  // namespace ui

@@ -241,7 +241,10 @@ TEST_F(GameSelectionTest, FeatureGroupsHoldTheGamesWhoseRuleRowHasTheirValue) {
 TEST_F(GameSelectionTest, TheSearchFindsAGameByPartOfItsNameAndEnterStartsIt) {
   openChooser([&](ui::TfrmOpenGame& c) {
     c.showView(ui::kViewFavorites);
-    QTest::keyClicks(c.findField(), "cel");
+    // The player clicks into the field and types; every key goes where the focus is.
+    QTest::mouseClick(c.findField(), Qt::LeftButton);
+    for (const char key : std::string("cel")) QTest::keyClick(c.focusWidget(), key);
+    EXPECT_EQ(c.findField()->text(), "cel");
     EXPECT_EQ(c.visibleView(), ui::kViewAllGames);
     QTreeWidget* all = c.tree(ui::kViewAllGames);
     ASSERT_NE(all->currentItem(), nullptr);
@@ -250,7 +253,7 @@ TEST_F(GameSelectionTest, TheSearchFindsAGameByPartOfItsNameAndEnterStartsIt) {
     int shown = 0;
     for (int i = 0; i < all->topLevelItemCount(); ++i) shown += all->topLevelItem(i)->isHidden() ? 0 : 1;
     EXPECT_EQ(shown, 1);
-    QTest::keyClick(c.findField(), Qt::Key_Return);
+    QTest::keyClick(c.focusWidget(), Qt::Key_Return);
   });
   EXPECT_EQ(gameId(), kFreeCell);
 }
