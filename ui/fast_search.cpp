@@ -27,6 +27,7 @@
 #include "ui/favorites.h"
 #include "ui/game_trees.h"
 #include "ui/main_window.h"
+#include "ui/table_view.h"
 
 namespace ui {
 namespace {
@@ -207,9 +208,14 @@ void TfrmFastSearch::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   // Home: below the main window's toolbars, at its left edge.
   QPoint home;
-  if (auto* main = qobject_cast<TfrmMain*>(parentWidget()))
-    home = QPoint(main->x(), main->y() + main->frameGeometry().height() + main->fnToolBarBottom() -
-                                 main->height() - 3);
+  if (auto* main = qobject_cast<TfrmMain*>(parentWidget())) {
+    // Under the visible toolbar's Open button, at the top of the table.
+    home = main->table()->mapToGlobal(QPoint(0, -3));
+    for (QToolBar* bar : {main->largeToolBar(), main->smallToolBar()})
+      if (bar && bar->isVisible())
+        if (QWidget* open = bar->widgetForAction(main->action("mnuOpen")))
+          home.setX(open->mapToGlobal(QPoint(0, 0)).x());
+  }
   if (FirstShow) {
     move(home);
     if (stayOnTop()) RestorePlacement();
@@ -270,7 +276,10 @@ void TfrmFastSearch::trvFastSearchClick() {
   auto* main = qobject_cast<TfrmMain*>(parentWidget());
   if (!stay) {
     hide();
-    if (main) main->fnUpdateMainWindows();
+    if (main) {
+      main->fnUpdateMainWindows();
+      main->activateWindow();  // the keyboard goes back to the table
+    }
   }
   QTreeWidgetItem* item = trvFastSearch->currentItem();
   if (!item || nodeCode(item) < 0) {
