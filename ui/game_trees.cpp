@@ -48,6 +48,11 @@ std::vector<QTreeWidgetItem*> allNodes(QTreeWidget* tree) {
   return nodes;
 }
 
+bool isUnfilledGroup(const QTreeWidgetItem* node) {
+  return node && nodeCode(node) < 0 && node->childCount() > 0 && nodeCode(node->child(0)) == kPlaceholderCode &&
+         node->child(0)->text(0).compare("nil", Qt::CaseInsensitive) == 0;
+}
+
 int absoluteIndex(const QTreeWidgetItem* item) {
   if (!item || !item->treeWidget()) return -1;
   const std::vector<QTreeWidgetItem*> nodes = allNodes(item->treeWidget());

@@ -25,6 +25,8 @@ int nodeCode(const QTreeWidgetItem* item);
 void setNodeCode(QTreeWidgetItem* item, int code);
 // A node with a code and a caption, under `parent` (at the top level of `tree` when parent is null).
 QTreeWidgetItem* addNode(QTreeWidget* tree, QTreeWidgetItem* parent, int code, std::string_view caption);
+// A group not filled yet: its first child is the placeholder "nil".
+bool isUnfilledGroup(const QTreeWidgetItem* node);
 // The node's place counted over the whole tree, parents before their children.
 int absoluteIndex(const QTreeWidgetItem* item);
 QTreeWidgetItem* nodeAtAbsoluteIndex(QTreeWidget* tree, int index);

@@ -23,6 +23,8 @@
 #include "model/game_catalogue.h"
 #include "model/game_model.h"
 #include "model/rule_table.h"
+#include "model/scramblers.h"
+#include "model/text_helpers.h"
 #include "model/settings_record.h"
 #include "platform/core/clock.h"
 #include "platform/core/paths.h"
@@ -505,6 +507,29 @@ TEST_F(GameSelectionTest, QuitGameOpensTheChooser) {
   settle();
   EXPECT_EQ(chooserOpenings, before + 1);
   EXPECT_EQ(gameId(), kKlondike);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameSelectionTest, ThePreviewFileDrawsEveryCatalogueGameInsideThePicture) {
+  const std::vector<std::string> lines = ui::fnReadPreviewLines();
+  for (const int id : catalogueIds()) {
+    ASSERT_LT(id, static_cast<int>(lines.size()));
+    const std::string text = model::fnUnscrambleWithKey(lines[static_cast<size_t>(id)], ui::kPreviewKey);
+    EXPECT_EQ(text.substr(0, 4), model::fnZeroPad(id, 4));
+    ASSERT_GT(text.size(), 4u) << id;
+    EXPECT_EQ((text.size() - 4) % 9, 0u) << id;
+    for (size_t at = 4; at + 9 <= text.size(); at += 9) {
+      const int picture = std::stoi(text.substr(at, 3)), x = std::stoi(text.substr(at + 3, 3)),
+                y = std::stoi(text.substr(at + 6, 3));
+      EXPECT_TRUE(picture >= 1 && picture <= ui::kPreviewPictureCount) << id;
+      // Every picture (25 x 32) lies wholly inside the 306 x 200 preview.
+      EXPECT_LE(x + 3 + 25, ui::kPreviewWidth) << model::MainGame().GameNameOf(id);
+      EXPECT_LE(y + 8 + 32, ui::kPreviewHeight) << model::MainGame().GameNameOf(id);
+    }
+  }
 }
 
 }  // namespace
