@@ -326,13 +326,6 @@ void TfrmOpenGame::showEvent(QShowEvent* event) {
   QApplication::restoreOverrideCursor();
 }
 
-void TfrmOpenGame::closeEvent(QCloseEvent* event) {
-  if (currentGame() < 0) {
-    // Nothing is in play: the game commands stay off.
-  }
-  QDialog::closeEvent(event);
-}
-
 void TfrmOpenGame::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Delete && !edtFind->hasFocus()) {
     deleteCustomGame();
