@@ -19,6 +19,7 @@
 #include <set>
 
 #include "engine/life_cycle.h"
+#include "model/custom_games.h"
 #include "model/data_folder.h"
 #include "model/game_catalogue.h"
 #include "model/game_model.h"
@@ -530,6 +531,72 @@ TEST_F(GameSelectionTest, ThePreviewFileDrawsEveryCatalogueGameInsideThePicture)
       EXPECT_LE(y + 8 + 32, ui::kPreviewHeight) << model::MainGame().GameNameOf(id);
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameSelectionTest, HintEntriesExplainAndACustomizedGameShowsThroughItsBaseGame) {
+  openChooser([&](ui::TfrmOpenGame& c) {
+    // No favourites: the hint entry. No customized games: the hint, and its double click explains.
+    QTest::mouseClick(c.viewButton(ui::kViewFavorites), Qt::LeftButton);
+    EXPECT_EQ(captions(c.tree(ui::kViewFavorites)), (std::vector<std::string>{"(Double click to add a game)"}));
+    c.showView(ui::kViewGroups);
+    QTreeWidgetItem* custom = c.groupNode(ui::kCustomizedGroupCode);
+    c.tree(ui::kViewGroups)->setCurrentItem(custom);
+    ASSERT_EQ(captions(c.tree(ui::kViewGroups), custom), (std::vector<std::string>{"(How to customize a game)"}));
+    emit c.tree(ui::kViewGroups)->itemDoubleClicked(custom->child(0), 0);
+    c.reject();
+  });
+  EXPECT_TRUE(notes.saw("To customize a game:\rselect the game you want to customize"));
+
+  // A customized Klondike with three redeals.
+  const int id = model::fnAddCustomGame("My Klondike", kKlondike, model::fnMakeCustomRuleString(1, 4, 1, 1, 1, 0, 0));
+  ASSERT_GE(id, model::kFirstCustomGameId);
+  QImage custom, base;
+  openChooser([&](ui::TfrmOpenGame& c) {
+    c.showView(ui::kViewGroups);
+    ui::fnRebuildGameLists();  // as the rules wizard does after adding a game
+    QTreeWidgetItem* group = c.groupNode(ui::kCustomizedGroupCode);
+    ASSERT_EQ(captions(c.tree(ui::kViewGroups), group), (std::vector<std::string>{"My Klondike"}));
+    c.tree(ui::kViewGroups)->setCurrentItem(group->child(0));
+    for (const char* name : {"lblDiffRules", "lblDiffWin", "lblGameTime", "lblSkill"})
+      EXPECT_EQ(c.propertyLabel(name)->text(), "Customized game") << name;
+    EXPECT_EQ(c.propertyLabel("lblDecks")->text(), "1");
+    EXPECT_EQ(c.propertyLabel("lblRedeal")->text(), "3");
+    custom = c.previewLabel()->pixmap().toImage();
+    c.selectGame(kKlondike);
+    base = c.previewLabel()->pixmap().toImage();
+    // Delete, confirmed, takes it out of the tree.
+    c.tree(ui::kViewGroups)->setCurrentItem(group->child(0));
+    notes.yesNoAnswers = {true};
+    QTest::keyClick(c.tree(ui::kViewGroups), Qt::Key_Delete);
+    EXPECT_EQ(captions(c.tree(ui::kViewGroups), c.groupNode(ui::kCustomizedGroupCode)),
+              (std::vector<std::string>{"(How to customize a game)"}));
+    c.reject();
+  });
+  EXPECT_EQ(custom, base);
+  EXPECT_TRUE(model::MainGame().GameNameOf(id).empty());
+}
+
+TEST_F(GameSelectionTest, AFastSearchKeptOnTopStaysWhereItIsWhenAGameStarts) {
+  window().action("mnuGamesFastSearch")->trigger();
+  ui::TfrmFastSearch* fast = ui::frmFastSearch();
+  ASSERT_TRUE(fast->isVisible());
+  fast->stayOnTopItem()->trigger();
+  const QPoint place = fast->pos();
+  fast->tree()->setCurrentItem(fast->tree()->findItems("Canfield", Qt::MatchExactly).value(0));
+  fast->trvFastSearchClick();
+  EXPECT_EQ(gameId(), kCanfield);
+  EXPECT_TRUE(fast->isVisible());
+  EXPECT_EQ(fast->pos(), place);
+  // Choosing the filter that is checked already changes nothing.
+  fast->filterItem(ui::kFastAll)->trigger();
+  settle();
+  EXPECT_EQ(ui::frmFastSearch(), fast);
+  fast->hide();
+  EXPECT_EQ(model::PreferencesFile().readString("Settings", "Games_Fast_Search_Stay_On_Top", "?"), "1");
 }
 
 }  // namespace
