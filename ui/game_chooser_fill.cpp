@@ -285,6 +285,8 @@ void TfrmOpenGame::RefreshGameIcons(int gameId) {
   for (QTreeWidget* tree : trees_)
     for (QTreeWidgetItem* item : allNodes(tree))
       if (nodeCode(item) == gameId) setGameIcon(item, gameId);
+  if (TfrmFastSearch* fast = frmFastSearch())
+    if (QTreeWidgetItem* item = findNode(fast->tree(), gameId)) setGameIcon(item, gameId);
 }
 
 void TfrmOpenGame::chkWonLostClick() {

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -597,6 +598,41 @@ TEST_F(GameSelectionTest, AFastSearchKeptOnTopStaysWhereItIsWhenAGameStarts) {
   EXPECT_EQ(ui::frmFastSearch(), fast);
   fast->hide();
   EXPECT_EQ(model::PreferencesFile().readString("Settings", "Games_Fast_Search_Stay_On_Top", "?"), "1");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameSelectionTest, ShowWonAndLostGivesEveryGameThePictureOfThePlayersResult) {
+  // The players' records answer through the query; here a fake one.
+  ui::setPlayedStateQuery([](int id, std::string_view) {
+    return id == kKlondike ? 1 : id == kYukon ? 2 : id == kFreeCell ? 0 : -1;
+  });
+  struct Reset {
+    ~Reset() {
+      ui::setPlayedStateQuery(nullptr);
+      ui::setShowWonLost(false);
+    }
+  } reset;
+  const auto icon = [](int id, const char* state) {
+    std::string name;
+    model::fnGameTypeIcon(model::MainGame().GameTypeOf(id), name);
+    return ui::libraryIcon(name + state).cacheKey();
+  };
+  openChooser([&](ui::TfrmOpenGame& c) {
+    QTreeWidget* all = c.tree(ui::kViewAllGames);
+    const auto shown = [&](int id) { return ui::findNode(all, id)->icon(0).cacheKey(); };
+    EXPECT_EQ(shown(kKlondike), icon(kKlondike, ""));
+    QTest::mouseClick(c.wonLostBox(), Qt::LeftButton);
+    EXPECT_EQ(shown(kKlondike), icon(kKlondike, "_WIN"));
+    EXPECT_EQ(shown(kYukon), icon(kYukon, "_NOWIN"));
+    EXPECT_EQ(shown(kFreeCell), icon(kFreeCell, "_NOPLAYED"));
+    EXPECT_EQ(shown(kCanfield), icon(kCanfield, ""));  // no answer: the picture stays
+    QTest::mouseClick(c.wonLostBox(), Qt::LeftButton);
+    EXPECT_EQ(shown(kYukon), icon(kYukon, ""));
+    c.reject();
+  });
 }
 
 }  // namespace
