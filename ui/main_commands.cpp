@@ -59,8 +59,9 @@ void TfrmMain::mnuPauseClick() { fnSetPause(!action("mnuPause")->isChecked()); }
 void TfrmMain::mnuQuitGameClick() {
   if (!engine::fnConfirmQuitGame()) return;
   if (engine::fnGameOver()) return;
-  // The table is left empty; the game chooser that would open now is still to come.
+  // The table is left empty and the player chooses the next game.
   blitBackground();
+  if (openGameChooser_) openGameChooser_();
 }
 
 void TfrmMain::mnuAutoPlayClick() { setAutoplay(!action("mnuAutoPlay")->isChecked()); }

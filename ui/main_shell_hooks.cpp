@@ -11,6 +11,8 @@
 #include "table/card_metrics.h"
 #include "table/card_pictures.h"
 #include "table/card_sets.h"
+#include "ui/favorites.h"
+#include "ui/game_selection.h"
 #include "ui/main_window.h"
 
 namespace ui {
@@ -77,5 +79,11 @@ void MainShellHooks::applyGameAutoplay(int gameId) {
 void MainShellHooks::updateShadowOffset() { table::fnUpdateShadowOffset(); }
 
 void MainShellHooks::applyCardSetSize() { table::fnApplyCardSetSize(); }
+
+void MainShellHooks::removeLastPlayedGame(int gameId) { fnRemoveLastPlayedGame(gameId); }
+
+void MainShellHooks::rebuildGameLists() { fnRebuildGameLists(); }
+
+void MainShellHooks::convertOldFavorites() { fnConvertOldFavorites(); }
 
 }  // namespace ui

@@ -29,6 +29,9 @@ class MainShellHooks final : public model::ShellHooks {
   void applyGameAutoplay(int gameId) override;
   void updateShadowOffset() override;
   void applyCardSetSize() override;
+  void removeLastPlayedGame(int gameId) override;
+  void rebuildGameLists() override;
+  void convertOldFavorites() override;
 
  private:
   TfrmMain* window_ = nullptr;

@@ -45,6 +45,7 @@ const char* const kAvailableCommands[] = {
     "mnuNew",  "mnuEsci",    "mnuUndo",     "mnuRedo",
     "mnuPause", "mnuQuitGame", "mnuAutoPlay", "mnuKavelundHomePage",
     "mnuProductNews", "mnuUpdate", "mnuRules", "mnuTutorSuggestMove", "mnuTutorDemo",
+    "mnuOpen", "mnuGamesFastSearch", "mnuRandomFavorites", "mnuRandomAll", "mnuAddFavorites", "mnuOrganizeFavorite",
 };
 
 // Swallows the status-tip events of the toolbars: their hints show only as tool-tips.
@@ -119,6 +120,7 @@ QMenu* TfrmMain::menu(const std::string& name) const {
 }
 
 bool TfrmMain::commandAvailable(const std::string& name) const {
+  if (name.starts_with("mnuRandomType")) return true;  // the 26 "From game type" items
   for (const char* available : kAvailableCommands)
     if (name == available) return true;
   return false;

@@ -51,6 +51,10 @@ class TfrmMain : public QMainWindow, public engine::EngineHost, public table::Ta
   void timerTick() override;
   void addRecentGameNumber(std::string_view number) override;
   void addLastPlayedGame(int gameId) override;
+  // The game selection's lists (main_selection.cpp).
+  void chooserPlayerChanged() override;
+  void chooserRefreshGameIcons() override;
+  void removeFastSearchGame() override;
   void enableGameCommands(bool enabled) override { fnEnableGameCommands(enabled); }
   bool gameCommandsEnabled() const override;
   void enableCommand(engine::Command command, bool enabled) override;
@@ -125,6 +129,8 @@ class TfrmMain : public QMainWindow, public engine::EngineHost, public table::Ta
   void setFirstActivationDuty(std::function<void()> duty) { firstActivationDuty_ = std::move(duty); }
   // Run when the window closes, after everything else (the model is freed there).
   void setOnClosed(std::function<void()> onClosed) { onClosed_ = std::move(onClosed); }
+  // The game chooser, opened after a quit game; the program's game selection supplies it.
+  void setOpenGameChooser(std::function<void()> open) { openGameChooser_ = std::move(open); }
   // Closes the window once nothing of the game runs any more (at once when nothing does).
   void requestClose();
 
@@ -297,6 +303,7 @@ class TfrmMain : public QMainWindow, public engine::EngineHost, public table::Ta
   bool pauseRunning_ = false;
   std::function<void()> firstActivationDuty_;
   std::function<void()> onClosed_;
+  std::function<void()> openGameChooser_;
 };
 
 }  // namespace ui

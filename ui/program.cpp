@@ -9,9 +9,10 @@
 #include "platform/core/notifier.h"
 #include "records/hi_scores.h"
 #include "records/overall_score.h"
+#include "ui/game_selection.h"
 #include "ui/main_window.h"
-#include "ui/program_icon.h"
 #include "ui/overall_correction_dialog.h"
+#include "ui/program_icon.h"
 #include "ui/splash_window.h"
 
 namespace ui {
@@ -24,6 +25,7 @@ void fnNameApplication() {
 Program::Program() { model::setShellHooks(&shellHooks_); }
 
 Program::~Program() {
+  gameSelection_.reset();
   window_.reset();
   shellHooks_.setWindow(nullptr);
   model::fnFreeGameModel();
@@ -45,11 +47,12 @@ void Program::start() {
   model::fnLoadSettingsAndGames();
   // The sounds live in the picture library, so the splash sound plays once it is loaded.
   model::fnInitSounds();
-  // Until the game chooser exists, the first activation starts the last game played, or the
-  // catalogue's first-selected game.
-  window_->setFirstActivationDuty([] {
+  // The first activation opens the game chooser.
+  gameSelection_ = std::make_unique<GameSelection>(*window_);
+  GameSelection* selection = gameSelection_.get();
+  window_->setFirstActivationDuty([selection] {
     records::fnUpgradeHiScoreFile();
-    fnStartLastGame();
+    selection->firstActivation();
   });
   installOverallCorrectionNotice(window_.get());
   window_->fnRestoreMainWindowState();

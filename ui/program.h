@@ -11,6 +11,7 @@
 
 namespace ui {
 
+class GameSelection;
 class TfrmMain;
 
 // Names the application after the program's title, which message boxes take as their caption.
@@ -35,6 +36,7 @@ class Program {
   engine::FamilyHostAdapter familyHost_;
   rules::ScopedFamilyHost familyHostScope_{familyHost_};
   std::unique_ptr<TfrmMain> window_;
+  std::unique_ptr<GameSelection> gameSelection_;
 };
 
 }  // namespace ui

@@ -201,13 +201,14 @@ TEST_F(MainWindowTest, CommandsOfLaterPartsStayDisabledWhateverTheGameEnables) {
   window->fnEnableGameCommands(true);
   for (const char* name : {"mnuNew", "mnuUndo", "mnuRedo", "mnuPause", "mnuQuitGame", "mnuAutoPlay", "mnuEsci"})
     EXPECT_TRUE(window->action(name)->isEnabled()) << name;
-  for (const char* name : {"mnuOpen", "mnuRestartGame", "mnuSave", "mnuSelect", "mnuHoldAndExit", "mnuGameStatistics",
+  for (const char* name : {"mnuRestartGame", "mnuSave", "mnuSelect", "mnuHoldAndExit", "mnuGameStatistics",
                            "mnuCustomize", "mnuSeriesManager", "mnuContents", "mnuFullScreen"})
     EXPECT_FALSE(window->action(name)->isEnabled()) << name;
   window->fnEnableGameCommands(false);
   for (const char* name : {"mnuNew", "mnuUndo", "mnuRedo", "mnuPause", "mnuQuitGame", "mnuAutoPlay"})
     EXPECT_FALSE(window->action(name)->isEnabled()) << name;
-  EXPECT_TRUE(window->action("mnuEsci")->isEnabled());
+  for (const char* name : {"mnuEsci", "mnuOpen", "mnuGamesFastSearch", "mnuRandomAll", "mnuOrganizeFavorite"})
+    EXPECT_TRUE(window->action(name)->isEnabled()) << name;
 }
 
 TEST_F(MainWindowTest, EnablingAStateAlreadyShownDoesNotRepaintTheToolbars) {

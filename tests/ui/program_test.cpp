@@ -38,7 +38,9 @@
 #include "table/hit_testing.h"
 #include "table/pile_geometry.h"
 #include "table/table_redraw.h"
+#include "ui/game_chooser.h"
 #include "ui/main_window.h"
+#include "ui/modal.h"
 #include "ui/splash_window.h"
 #include "ui/table_view.h"
 
@@ -92,6 +94,18 @@ class ProgramTest : public ::testing::Test {
   platform::ScopedSoundBackend scopedSounds{sounds};
   DeliveringClock clock;
   platform::ScopedClock scopedClock{clock};
+  // The first activation opens the game chooser: the player picks the first-selected game. Later
+  // openings (after a quit game) are cancelled.
+  int chooserOpenings = 0;
+  ui::ScopedModalAnswer chooserAnswer{[this](QDialog& dialog) {
+    auto* chooser = qobject_cast<ui::TfrmOpenGame*>(&dialog);
+    if (!chooser || ++chooserOpenings > 1) return static_cast<int>(QDialog::Rejected);
+    chooser->show();
+    chooser->showView(ui::kViewAllGames);
+    chooser->selectGame(ui::kFirstSelectedGameId);
+    chooser->btnOKClick();
+    return chooser->result();
+  }};
   std::unique_ptr<ui::Program> program;
 };
 
@@ -242,8 +256,10 @@ TEST_F(ProgramTest, TheUndoAndAutoplayCommandsFollowTheGameInPlay) {
   }
   EXPECT_TRUE(sawAutoplayOn && sawAutoplayOff);
 
-  // Quitting the game closes the commands of play; a new deal opens them again.
+  // Quitting the game closes the commands of play (and opens the chooser, cancelled here); a new
+  // deal opens them again.
   QTest::keyClick(window().table(), Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_EQ(chooserOpenings, 2);
   EXPECT_EQ(model::fnGetFlag(model::Flag::GameInProgress), 0);
   EXPECT_FALSE(window().action("mnuPause")->isEnabled());
   EXPECT_FALSE(window().action("mnuQuitGame")->isEnabled());
