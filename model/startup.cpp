@@ -218,6 +218,9 @@ void fnLoadSettingsAndGames() {
   // missing one does, saying what is wrong.
   if (!fnLoadGameCatalogue() || MainGame().GameCatalogue.empty())
     platform::fatalExit("Error", "The game data file is damaged:\r" + fnGamesDataFilePath() + "\rIt holds no games.");
+  // A file cut short or with rule rows erased would deal empty or unplayable tables.
+  if (std::string problem; !fnCheckGamesDataShape(problem))
+    platform::fatalExit("Error", "The game data file is damaged:\r" + fnGamesDataFilePath() + "\r" + problem);
   settleStoredGame();
   hooks.applyCardSetSize();
   setSlot(Slot::SeriesGamesPlayed, 0);

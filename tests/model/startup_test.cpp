@@ -414,4 +414,19 @@ TEST_F(StartupDeathTest, AGameDataFileWithoutGamesEndsTheProgram) {
   }
 }
 
+// A file cut after its catalogue used to start the last game on an empty table without a word.
+TEST_F(StartupDeathTest, AGameDataFileCutShortEndsTheProgramSayingWhere) {
+  model::fnCreateGameModel();
+  platform::setNotifier(nullptr);
+  QFile file(QString::fromStdString(programFile("GAMES.DAT")));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray whole = file.readAll();
+  file.close();
+  const qsizetype rules = whole.indexOf("[Sect2]\r\n");
+  ASSERT_GT(rules, 0);
+  writeProgramFile("GAMES.DAT", whole.left(rules + 9).toStdString());
+  EXPECT_EXIT(model::fnLoadSettingsAndGames(), ::testing::ExitedWithCode(1),
+              "The game data file is damaged:\r/[^\r]*/program/GAMES.DAT\rRule 1 is missing.");
+}
+
 }  // namespace

@@ -54,6 +54,10 @@ std::optional<int> loadGame(const std::map<std::string, std::string>& options, e
     err << "kavelund-play: cannot read the game data file " << model::fnGamesDataFilePath() << '\n';
     return std::nullopt;
   }
+  if (std::string problem; !model::fnCheckGamesDataShape(problem)) {
+    err << "kavelund-play: the game data file is damaged: " << model::fnGamesDataFilePath() << ": " << problem << '\n';
+    return std::nullopt;
+  }
   const std::optional<int> id = findGame(game);
   if (!id) {
     err << "kavelund-play: no game \"" << game << "\" in " << model::fnGamesDataFilePath() << '\n';
