@@ -16,7 +16,7 @@
 
 namespace testsupport {
 
-struct ArrangementCase {
+struct ArrangementRow {
   int code;
   int stock, foundations, tableau, reserves, fifth;
   // Piles in play that the arrangement leaves hidden on purpose ("Waste F1 ...").
@@ -27,7 +27,7 @@ struct ArrangementCase {
   const char* beyond = "";
 };
 
-inline std::ostream& operator<<(std::ostream& out, const ArrangementCase& row) { return out << row.code; }
+inline std::ostream& operator<<(std::ostream& out, const ArrangementRow& row) { return out << row.code; }
 
 struct PlacedPile {
   std::string name;
@@ -48,14 +48,14 @@ inline std::string codeText(int code) {
 }
 
 // The layout inputs of the row's game on the host's window.
-inline table::LayoutInputs caseInputs(const RecordingTableHost& host, const ArrangementCase& row) {
+inline table::LayoutInputs caseInputs(const RecordingTableHost& host, const ArrangementRow& row) {
   return layoutInputs(host, "1005", row.stock, "1001", row.foundations, codeText(row.code), row.tableau, "1001",
                       row.reserves, "1001", row.fifth);
 }
 
 // The piles of the row's game in play, with their positions: the stock group's piles (every shown
 // one, since a shown second waste is drawn), foundations, tableau piles and reserves by count.
-inline std::vector<PlacedPile> piecesInPlay(const ArrangementCase& row, std::vector<std::string>* hiddenOnes) {
+inline std::vector<PlacedPile> piecesInPlay(const ArrangementRow& row, std::vector<std::string>* hiddenOnes) {
   using table::Group;
   std::vector<PlacedPile> placed;
   const auto add = [&](Group group, int index, const std::string& name) {
@@ -78,7 +78,7 @@ inline std::vector<PlacedPile> piecesInPlay(const ArrangementCase& row, std::vec
 }
 
 // Lays the row's game out on a screen-filling window of the given size and checks it.
-inline void checkArrangement(RecordingTableHost& host, const ArrangementCase& row, int width, int height,
+inline void checkArrangement(RecordingTableHost& host, const ArrangementRow& row, int width, int height,
                              bool edgesChecked) {
   SCOPED_TRACE(testing::Message() << "code " << row.code << " at " << width << "x" << height);
   ASSERT_NE(table::findArrangement(row.code), nullptr);
@@ -132,7 +132,7 @@ inline void checkDegenerateInputs(RecordingTableHost& host, int code) {
                                     << o.stock << "/" << o.foundations << "/" << o.tableau << "/" << o.reserves
                                     << "/" << o.fifth);
     host.fillScreen(o.width, o.height);
-    const ArrangementCase row{code, o.stock, o.foundations, o.tableau, o.reserves, o.fifth};
+    const ArrangementRow row{code, o.stock, o.foundations, o.tableau, o.reserves, o.fifth};
     table::fnLayoutPiles(caseInputs(host, row));
     using table::Group;
     for (Group group : {Group::Stock, Group::Foundation, Group::Tableau, Group::Reserve}) {

@@ -8,13 +8,13 @@
 namespace {
 
 using namespace table;
-using testsupport::ArrangementCase;
+using testsupport::ArrangementRow;
 
 // Each foundation of the second and fourth rows lies 18 pixels under the one above it.
 const char* const kStackedFoundations = "F1/F5 F2/F6 F3/F7 F4/F8 F9/F13 F10/F14 F11/F15 F12/F16";
 
 // One game a code: stock group, foundations, tableau, reserves, second wastes.
-const ArrangementCase kCases[] = {
+const ArrangementRow kCases[] = {
     {104, 2, 1, 7, 0, 0},
     {105, 2, 16, 8, 0, 0, "Stock"},
     {106, 2, 4, 8, 1, 0},
@@ -37,7 +37,7 @@ const ArrangementCase kCases[] = {
     {122, 2, 4, 9, 0, 0, "F1 F2 F3 F4"},
 };
 
-class Arrangements104To122Test : public testsupport::LayoutTest, public testing::WithParamInterface<ArrangementCase> {
+class Arrangements104To122Test : public testsupport::LayoutTest, public testing::WithParamInterface<ArrangementRow> {
  protected:
   void SetUp() override {
     LayoutTest::SetUp();

@@ -8,10 +8,10 @@
 namespace {
 
 using namespace table;
-using testsupport::ArrangementCase;
+using testsupport::ArrangementRow;
 
 // One game a code: stock group, foundations, tableau, reserves, second wastes.
-const ArrangementCase kCases[] = {
+const ArrangementRow kCases[] = {
     {131, 0, 0, 13, 0, 0},
     {132, 1, 6, 12, 0, 0},
     {133, 1, 13, 1, 0, 1, "F1"},
@@ -34,7 +34,7 @@ const ArrangementCase kCases[] = {
     {150, 2, 4, 8, 10, 0},
 };
 
-class Arrangements131To150Test : public testsupport::LayoutTest, public testing::WithParamInterface<ArrangementCase> {
+class Arrangements131To150Test : public testsupport::LayoutTest, public testing::WithParamInterface<ArrangementRow> {
  protected:
   void SetUp() override {
     LayoutTest::SetUp();

@@ -7,10 +7,10 @@
 namespace {
 
 using namespace table;
-using testsupport::ArrangementCase;
+using testsupport::ArrangementRow;
 
 // One game a code: stock group, foundations, tableau, reserves, second wastes.
-const ArrangementCase kCases[] = {
+const ArrangementRow kCases[] = {
     {151, 2, 8, 22, 4, 0, "Stock"},
     {152, 0, 4, 7, 1, 0},
     {153, 1, 16, 8, 0, 0},
@@ -40,7 +40,7 @@ const ArrangementCase kCases[] = {
     {177, 2, 4, 16, 0, 0},
 };
 
-class Arrangements151To177Test : public testsupport::LayoutTest, public testing::WithParamInterface<ArrangementCase> {
+class Arrangements151To177Test : public testsupport::LayoutTest, public testing::WithParamInterface<ArrangementRow> {
  protected:
   void SetUp() override {
     LayoutTest::SetUp();

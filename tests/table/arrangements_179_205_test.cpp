@@ -8,10 +8,10 @@
 namespace {
 
 using namespace table;
-using testsupport::ArrangementCase;
+using testsupport::ArrangementRow;
 
 // One game a code: stock group, foundations, tableau, reserves, second wastes.
-const ArrangementCase kCases[] = {
+const ArrangementRow kCases[] = {
     {179, 2, 4, 0, 0, 0},
     // With a tableau the waste's place is the middle tableau pile's: such a game has no waste.
     {179, 1, 4, 3, 0, 0, "", "Waste/T2"},
@@ -45,7 +45,7 @@ const ArrangementCase kCases[] = {
     {205, 1, 0, 21, 0, 1},
 };
 
-class Arrangements179To205Test : public testsupport::LayoutTest, public testing::WithParamInterface<ArrangementCase> {};
+class Arrangements179To205Test : public testsupport::LayoutTest, public testing::WithParamInterface<ArrangementRow> {};
 
 TEST_P(Arrangements179To205Test, EveryPileInPlayIsShownInsideTheTableAndApart) {
   setRule(11, 1);

@@ -10,7 +10,7 @@
 namespace {
 
 using namespace table;
-using testsupport::ArrangementCase;
+using testsupport::ArrangementRow;
 
 // The staircase's row piles overlap their next two neighbours by design.
 const char* const kStaircaseOverlaps =
@@ -18,7 +18,7 @@ const char* const kStaircaseOverlaps =
     "T9/T11 T10/T11";
 
 // One game a code: stock group, foundations, tableau, reserves, second wastes.
-const ArrangementCase kCases[] = {
+const ArrangementRow kCases[] = {
     {206, 0, 8, 10, 8, 0},
     {207, 2, 8, 10, 0, 0},
     {207, 1, 8, 7, 0, 0},
@@ -55,7 +55,7 @@ const ArrangementCase kCases[] = {
     {235, 0, 16, 14, 14, 0, "", "", "T13 T14 F7 F8 F15 F16"},
 };
 
-class Arrangements206To235Test : public testsupport::LayoutTest, public testing::WithParamInterface<ArrangementCase> {};
+class Arrangements206To235Test : public testsupport::LayoutTest, public testing::WithParamInterface<ArrangementRow> {};
 
 TEST_P(Arrangements206To235Test, EveryPileInPlayIsShownInsideTheTableAndApart) {
   setRule(10, 1);

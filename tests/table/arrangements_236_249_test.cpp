@@ -9,10 +9,10 @@
 namespace {
 
 using namespace table;
-using testsupport::ArrangementCase;
+using testsupport::ArrangementRow;
 
 // One game a code: stock group, foundations, tableau, reserves, second wastes.
-const ArrangementCase kCases[] = {
+const ArrangementRow kCases[] = {
     {236, 2, 16, 13, 0, 0},
     {237, 2, 2, 13, 0, 0, "F1"},
     {238, 2, 16, 13, 0, 0},
@@ -29,7 +29,7 @@ const ArrangementCase kCases[] = {
     {249, 0, 0, 4, 0, 0},
 };
 
-class Arrangements236To249Test : public testsupport::LayoutTest, public testing::WithParamInterface<ArrangementCase> {
+class Arrangements236To249Test : public testsupport::LayoutTest, public testing::WithParamInterface<ArrangementRow> {
  protected:
   void SetUp() override {
     LayoutTest::SetUp();
