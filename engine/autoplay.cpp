@@ -9,6 +9,7 @@
 #include "engine/undo.h"
 #include "model/cards.h"
 #include "model/game_model.h"
+#include "model/program_strings.h"
 #include "model/settings_record.h"
 #include "model/waits.h"
 #include "rules/grid_predicates.h"
@@ -124,7 +125,7 @@ bool fnAutoplay(bool confirm) {
   if (game().slot(model::Slot::TableShown) != 1) return false;
   if (!demo && !(host.autoplayOn() && host.autoplayCommandEnabled())) return false;
   if (model::fnGetFlag(model::Flag::GameInProgress) == 0 || model::PileLists().tableau.empty()) return false;
-  if (confirm && !host.confirm(kAutoplayQuestion)) return false;
+  if (confirm && !host.confirm(model::fnLanguageString(model::ProgramString::AutoplayQuestion))) return false;
 
   model::fnSetFlag(model::Flag::StopAutoplay, 0);
   const bool oneOnly = model::rule(model::Rule::ReserveCount) > 0;

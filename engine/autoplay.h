@@ -17,9 +17,6 @@ inline constexpr int GridColumns = 28;
 inline constexpr int TurnsUpByItself = 44;
 }  // namespace AutoplayRule
 
-// The question of fnAutoplay (true): its text has no number of its own in this program.
-inline constexpr std::string_view kAutoplayQuestion = "Move every card that can go to the foundations?";
-
 // The three passes of fnAutoplay; each returns whether a card moved. nothingMoved is cleared when
 // one did; stop is set when automatic play is to stop (GameFlags 9, or a move in the demo modes).
 // oneOnly ends a pass after its first move.

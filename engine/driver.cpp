@@ -4,6 +4,7 @@
 
 #include "engine/drag_drop.h"
 #include "engine/drag_state.h"
+#include "engine/game_over.h"
 #include "engine/life_cycle.h"
 #include "engine/table_input.h"
 #include "engine/undo.h"
@@ -394,6 +395,8 @@ std::string statusText(const GameStatus& status) {
 bool startHeadlessGame(int gameId, std::string_view number) {
   const model::TMainGame& main = model::MainGame();
   if (main.CatalogueIndexOf(gameId) < 0) return false;
+  // The game in play is given up under its own id and number, so that its records name it.
+  fnGameOver();
   model::fnSetSetting(model::Setting::GameNumber, 15, number);
   // Always a new start, with the table prepared for the game, also when it is in play already.
   model::fnSetSetting(model::Setting::GameId, 4, "-1");

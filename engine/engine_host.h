@@ -30,6 +30,8 @@ struct GameResult {
   std::string player;
   std::string scoringCode;
   int score = 0;
+  std::string gameName;
+  std::string gameNumber;
 };
 
 class EngineHost {
@@ -111,12 +113,18 @@ class EngineHost {
   virtual void removeFastSearchGame() {}
 
   // ---- After a game: the records and the series ----
-  virtual void ensureStatisticsFiles() {}
-  virtual void appendGameLog(const GameResult& /*result*/) {}
-  virtual void appendProgression(const GameResult& /*result*/) {}
-  virtual void recordGameResult(const GameResult& /*result*/) {}
-  virtual void updateSingleGameValues(const GameResult& /*result*/) {}
-  virtual void enterHiScore(const GameResult& /*result*/) {}
+  // The recorders write the player's record files in the data folder by default, in the program
+  // and the headless session alike (game_records.cpp); only tests replace them.
+  virtual void ensureStatisticsFiles();
+  virtual void appendGameLog(const GameResult& result);
+  virtual void appendProgression(const GameResult& result);
+  virtual void recordGameResult(const GameResult& result);
+  virtual void updateSingleGameValues(const GameResult& result);
+  // Offers the result to the game's hi-scores (and so to the overall score); a result that enters
+  // is announced with showNewHiScore unless the player switched that off (ConfirmEnterHiScores).
+  virtual void enterHiScore(const GameResult& result);
+  // The hi-score window opened on the new entry's row (0-based place) with the caption.
+  virtual void showNewHiScore(int /*place*/, std::string_view /*caption*/) {}
   virtual void addMultiPlayerResult(const GameResult& /*result*/) {}
   virtual void playWinningAnimation() {}
   virtual void showGameWonWindow() {}

@@ -79,6 +79,8 @@ bool fnGameOver() {
   result.player = model::fnGetSetting(model::Setting::UserName, 30);
   result.scoringCode = model::fnGetSetting(model::Setting::ScoringCode, 2);
   result.score = fnCurrentScore();
+  result.gameName = model::fnGetSetting(model::Setting::GameName, 50);
+  result.gameNumber = model::fnGetSetting(model::Setting::GameNumber, 15);
 
   for (const Command command : {Command::Pause, Command::QuitGame, Command::InsertBookmark})
     host.enableCommand(command, false);

@@ -5,6 +5,7 @@
 #include "engine/deal.h"
 #include "engine/tried_moves.h"
 #include "engine/undo.h"
+#include "model/data_folder.h"
 #include "model/game_model.h"
 #include "model/settings_record.h"
 #include "model/snapshot.h"
@@ -19,12 +20,16 @@ HeadlessSession::HeadlessSession(HeadlessOptions options)
       hostScope_(host_),
       familyHostScope_(familyHost_) {
   notifier_.yesNoAnswers = std::move(options.yesNoAnswers);
+  previousDataFolder_ = model::DataFolder();
+  if (!options.dataFolder.empty()) model::setDataFolder(options.dataFolder);
   platform::seedRandom(options.seed);
   model::resetGameModel();
   resetUndoStore();
   fnClearTriedMoves(true);
   applyHeadlessSettings();
 }
+
+HeadlessSession::~HeadlessSession() { model::setDataFolder(previousDataFolder_); }
 
 void applyHeadlessSettings() {
   using namespace model::Setting;

@@ -30,10 +30,11 @@ class HeadlessHost final : public EngineHost {
   void setScoreText(std::string_view text) override { scoreText = text; }
   void setTimeText(std::string_view text) override { timeLabel = text; }
   std::string timeText() const override { return timeLabel; }
-  // The first record of every finished game: how it ended.
+  // The first record of every finished game: how it ended; then the log line as in the program.
   void appendGameLog(const GameResult& result) override {
     ++gamesEnded;
     lastGameWon = result.won;
+    EngineHost::appendGameLog(result);
   }
 
   static constexpr int kAutoplayAllowedRule = 20;
@@ -49,6 +50,9 @@ class HeadlessHost final : public EngineHost {
 struct HeadlessOptions {
   uint64_t seed = 1;                // the random generator's seed
   std::deque<bool> yesNoAnswers;    // answers to the questions the engine asks, in order
+  // The data folder that receives the records of finished games for the session; empty keeps the
+  // run's own (none set: nothing is recorded).
+  std::string dataFolder;
 };
 
 // The headless profile, in force for the lifetime of the session. The model starts fresh with the
@@ -57,6 +61,7 @@ struct HeadlessOptions {
 class HeadlessSession {
  public:
   explicit HeadlessSession(HeadlessOptions options = {});
+  ~HeadlessSession();
   HeadlessSession(const HeadlessSession&) = delete;
   HeadlessSession& operator=(const HeadlessSession&) = delete;
 
@@ -66,6 +71,7 @@ class HeadlessSession {
   HeadlessHost& host() { return host_; }
 
  private:
+  std::string previousDataFolder_;
   platform::VirtualClock clock_;
   platform::RecordingNotifier notifier_;
   platform::RecordingSoundBackend sounds_;

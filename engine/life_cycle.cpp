@@ -116,6 +116,17 @@ bool fnAdvanceMultiPlayerTurn() {
   return sameDeal && next != 2;
 }
 
+// A game whose rules could not be loaded (the load has said why) is not dealt: the table is
+// cleared and the game commands stay off until another game starts.
+static void leaveUnloadedGame() {
+  EngineHost& host = engineHost();
+  fnClearPiles(false, true);
+  model::fnSetFlag(model::Flag::GameInProgress, 0);
+  model::fnSetFlag(model::Flag::ClockRuns, 0);
+  host.enableGameCommands(false);
+  host.paintBackground();
+}
+
 bool fnNewGame(bool newDeal, bool animate, int numberMode, bool keepAppearance) {
   EngineHost& host = engineHost();
   model::TMainGame& game = model::MainGame();
@@ -142,7 +153,10 @@ bool fnNewGame(bool newDeal, bool animate, int numberMode, bool keepAppearance) 
     game.slot(SpecialSums) = static_cast<int16_t>(sums);
     game.slot(SpecialSums + 1) = static_cast<int16_t>(sums);
     if (model::rule(DealRule::DeckCards) == 0) {
-      table::fnPrepareTable();
+      if (!table::fnPrepareTable()) {
+        leaveUnloadedGame();
+        return false;
+      }
     } else {
       model::fnSaveStartRules(true);
     }
@@ -223,7 +237,10 @@ bool fnStartGame(int gameId, std::string_view gameName, std::string_view playerN
     game.slot(model::Slot::CardSizeCheck) = 0;
   model::fnSetSetting(model::Setting::GameId, 4, model::fnZeroPad(gameId, 4));
   model::fnSetSetting(model::Setting::GameName, kGameNameWidth, gameName);
-  if (gameChanged) table::fnPrepareTable();
+  if (gameChanged && !table::fnPrepareTable()) {
+    leaveUnloadedGame();
+    return false;
+  }
   if (!host.gameCommandsEnabled()) host.enableGameCommands(true);
   if (gameChanged) {
     fnApplyGameAutoplay(gameId, true);

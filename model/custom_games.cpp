@@ -13,6 +13,7 @@
 #include "model/settings_record.h"
 #include "model/shell_hooks.h"
 #include "model/text_helpers.h"
+#include "platform/core/file_cache.h"
 #include "platform/core/notifier.h"
 #include "platform/core/paths.h"
 
@@ -25,8 +26,19 @@ constexpr size_t kBaseColumn = kNameColumn + kCustomNameWidth;  // 54
 
 // The file's lines, or nullopt when there is no file.
 std::optional<std::vector<std::string>> readCustomFile() {
+  const std::optional<platform::CachedFile> file = platform::readFileCached(fnCustomGamesFilePath());
+  if (!file) return std::nullopt;
   std::vector<std::string> lines;
-  if (!fnReadTextLines(fnCustomGamesFilePath(), lines)) return std::nullopt;
+  const std::string& bytes = *file->bytes;
+  size_t start = 0;
+  while (start < bytes.size()) {
+    size_t end = bytes.find('\n', start);
+    if (end == std::string::npos) end = bytes.size();
+    size_t stop = end;
+    if (stop > start && bytes[stop - 1] == '\r') --stop;
+    lines.emplace_back(bytes, start, stop - start);
+    start = end + 1;
+  }
   return lines;
 }
 
@@ -133,7 +145,10 @@ bool TMainGame::ListCustomGames(StringList& names, StringList& ids, StringList& 
   std::vector<std::string> entries;
   forEachRecord(*lines, [&](size_t at) {
     const std::string& first = (*lines)[at];
-    const std::string ruleString = at + 1 < lines->size() ? (*lines)[at + 1] : std::string();
+    // A record cut short before its base game and rules is no game: it is left out of the list.
+    int base = -1;
+    if (at + 1 >= lines->size() || !parseDecimal(recordBaseField(first), base)) return;
+    const std::string ruleString = (*lines)[at + 1];
     entries.push_back(recordNameField(first) + fnPadRight(first.substr(0, kIdWidth), kIdWidth) +
                       fnPadRight(recordBaseField(first), kIdWidth) + fnPadRight(ruleString.substr(0, 7), 7));
   });

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <algorithm>
 
 #include "model/settings_record.h"
 #include "platform/core/atomic_file.h"
@@ -31,6 +32,20 @@ std::string trimRightBlanks(std::string text) {
 
 std::string firstLine(const std::string& bytes) {
   return bytes.substr(0, bytes.find_first_of("\r\n"));
+}
+
+// A data folder line the program can use: an absolute path of printable characters.
+bool isUsableFolderLine(const std::string& line) {
+  if (line.empty() || line.size() > 1024 || line[0] != '/') return false;
+  for (unsigned char c : line)
+    if (c < 0x20 || c == 0x7F) return false;
+  // Valid UTF-8 (the desktop's file names) or Latin-1 text without control bytes.
+  return QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())).toUtf8() ==
+             QByteArray(line.data(), static_cast<qsizetype>(line.size())) ||
+         std::none_of(line.begin(), line.end(), [](char c) {
+           const auto u = static_cast<unsigned char>(c);
+           return u >= 0x80 && u < 0xA0;
+         });
 }
 
 // What a missing "sol_fold.dat" is created with: an installation that ships its own data folder
@@ -78,6 +93,13 @@ std::string fnDataFolder() {
   }
   std::string candidate = trimRightBlanks(firstLine(platform::readAllBytes(file).value_or("")));
   if (candidate.empty() || candidate.starts_with(kDefaultDataFolderMark)) return fnDefaultDataFolder();
+  // The file is kept as it is (the player may mend it), but a line that is no folder path is never
+  // used: it would make a folder named by junk wherever the program was started.
+  if (!isUsableFolderLine(candidate)) {
+    platform::notifier().information("The choice of data folder in " + file +
+                                     " is unreadable.\rThe default data folder is used: " + fnDefaultDataFolder());
+    return fnDefaultDataFolder();
+  }
   return platform::withTrailingSlash(candidate);
 }
 

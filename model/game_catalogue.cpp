@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 
 #include "model/data_folder.h"
 #include "model/game_data_format.h"
@@ -9,6 +10,7 @@
 #include "model/message_boxes.h"
 #include "model/scramblers.h"
 #include "model/text_helpers.h"
+#include "platform/core/file_cache.h"
 #include "platform/core/paths.h"
 #include "platform/core/screen.h"
 
@@ -53,11 +55,125 @@ std::string fnGamesDataFilePath() { return platform::findFile(platform::programF
 
 std::string fnGameTextsFilePath() { return platform::findFile(platform::programFolder(), kGameTextsFileName); }
 
+namespace {
+
+// The game data file as last read and split, kept while the file on disk is unchanged: every lookup
+// of a game's rules used to read and split the whole file again.
+struct GamesDataCache {
+  std::string path;
+  uint64_t generation = 0;
+  bool endsWithLineEnd = false;  // every line the generator writes ends with CR LF
+  std::vector<std::string> lines;
+  std::map<std::string, std::vector<std::string>, std::less<>> sections;
+};
+
+GamesDataCache& gamesDataCache() {
+  static GamesDataCache cache;
+  return cache;
+}
+
+std::vector<std::string> splitLines(const std::string& bytes) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (start < bytes.size()) {
+    size_t end = bytes.find('\n', start);
+    if (end == std::string::npos) end = bytes.size();
+    size_t stop = end;
+    if (stop > start && bytes[stop - 1] == '\r') --stop;
+    lines.emplace_back(bytes, start, stop - start);
+    start = end + 1;
+  }
+  return lines;
+}
+
+const std::vector<std::string>* gamesDataLines() {
+  GamesDataCache& cache = gamesDataCache();
+  const std::string path = fnGamesDataFilePath();
+  const std::optional<platform::CachedFile> file = platform::readFileCached(path);
+  if (!file) {
+    cache = GamesDataCache{};
+    return nullptr;
+  }
+  if (cache.path != path || cache.generation != file->generation) {
+    cache = GamesDataCache{};
+    cache.path = path;
+    cache.generation = file->generation;
+    cache.lines = splitLines(*file->bytes);
+    cache.endsWithLineEnd = !file->bytes->empty() && file->bytes->back() == '\n';
+  }
+  return &cache.lines;
+}
+
+}  // namespace
+
+const std::vector<std::string>* fnGamesDataSection(std::string_view header) {
+  const std::vector<std::string>* file = gamesDataLines();
+  if (!file) return nullptr;
+  auto& sections = gamesDataCache().sections;
+  auto found = sections.find(header);
+  if (found == sections.end()) {
+    std::vector<std::string> section;
+    fnExtractSection(section, *file, header);
+    found = sections.emplace(std::string(header), std::move(section)).first;
+  }
+  return &found->second;
+}
+
 bool fnReadGamesDataSection(std::string_view header, std::vector<std::string>& lines) {
-  lines.clear();
-  std::vector<std::string> file;
-  if (!fnReadTextLines(fnGamesDataFilePath(), file)) return false;
-  fnExtractSection(lines, file, header);
+  const std::vector<std::string>* section = fnGamesDataSection(header);
+  if (!section) {
+    lines.clear();
+    return false;
+  }
+  lines = *section;
+  return true;
+}
+
+bool fnGamesDataHasSection(std::string_view header) {
+  const std::vector<std::string>* file = gamesDataLines();
+  if (!file) return false;
+  return std::any_of(file->begin(), file->end(), [&](const std::string& line) { return line.starts_with(header); });
+}
+
+bool fnCheckGamesDataShape(std::string& problem) {
+  problem.clear();
+  const size_t games = MainGame().GameCatalogue.size();
+  if (games == 0) {
+    problem = "It holds no games.";
+    return false;
+  }
+  if (!fnGamesDataHasSection(kRuleMatrixSection)) {
+    problem = "Its rules are missing.";
+    return false;
+  }
+  const std::vector<std::string>* rows = fnGamesDataSection(kRuleMatrixSection);
+  std::vector<bool> seen(kRuleCount, false);
+  const size_t needed = ruleFieldColumn(static_cast<int>(games) - 1) + kRuleFieldWidth;
+  for (const std::string& line : *rows) {
+    int index = -1;
+    if (line.size() < kRuleIndexWidth || !parseDecimal(std::string_view(line).substr(0, kRuleIndexWidth), index) ||
+        index < 1 || index >= kRuleCount)
+      continue;
+    if (line.size() < needed) {
+      problem = "Rule " + std::to_string(index) + " is cut short.";
+      return false;
+    }
+    seen[static_cast<size_t>(index)] = true;
+  }
+  for (int index = 1; index < kRuleCount; ++index)
+    if (!seen[static_cast<size_t>(index)]) {
+      problem = "Rule " + std::to_string(index) + " is missing.";
+      return false;
+    }
+  for (std::string_view list : {kSelectedGamesSection, kChildrenGamesSection, kOriginalGamesSection})
+    if (!fnGamesDataHasSection(list)) {
+      problem = "Its section " + std::string(list) + " is missing.";
+      return false;
+    }
+  if (!gamesDataCache().endsWithLineEnd) {
+    problem = "It is cut short.";
+    return false;
+  }
   return true;
 }
 

@@ -25,6 +25,14 @@ bool fnLoadGameCatalogue();
 // The lines of one section of "GAMES.DAT" as stored (still scrambled); false when the file
 // cannot be read.
 bool fnReadGamesDataSection(std::string_view header, std::vector<std::string>& lines);
+// The same lines without a copy, valid until the next read of the file; nullptr when it cannot be
+// read. The file is read once and kept until it changes on disk.
+const std::vector<std::string>* fnGamesDataSection(std::string_view header);
+// Whether a line of the file starts with `header`.
+bool fnGamesDataHasSection(std::string_view header);
+// After the catalogue is loaded: whether the file holds the rule section with every rule row, each
+// long enough for every game of the catalogue. `problem` says what is wrong in a sentence.
+bool fnCheckGamesDataShape(std::string& problem);
 
 // Pieces of an unscrambled catalogue line; -1 for an id or type that is not a number.
 int fnCatalogueLineId(std::string_view line);

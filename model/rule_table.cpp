@@ -44,6 +44,17 @@ void reportDamagedField(int row, int gameId) {
                                           " is not a number.");
 }
 
+void reportMissingRow(int row, int gameId) {
+  platform::notifier().error("Error", "The game data file is damaged:\r" + fnGamesDataFilePath() + "\rRule " +
+                                          std::to_string(row) + " of game " + std::to_string(gameId) +
+                                          " is missing.");
+}
+
+void reportDamagedCustomGame(int id) {
+  platform::notifier().error("Error", "The customized game " + std::to_string(id) +
+                                          " is damaged and cannot be played:\r" + fnCustomGamesFilePath());
+}
+
 void reportUnreadable() {
   platform::notifier().error("Error", "Cannot read the game data file:\r" + fnGamesDataFilePath());
 }
@@ -77,18 +88,26 @@ bool fnLoadRuleTable() {
   const int currentId = fnGetSettingInteger(Setting::GameId, 4, -1);
   int id = currentId;
   std::string customText;
-  if (currentId >= kFirstCustomGameId) MainGame().ReadCustomGame(currentId, id, customText);
+  if (currentId >= kFirstCustomGameId) {
+    MainGame().ReadCustomGame(currentId, id, customText);
+    // A record cut short has lost its base game: it is no game to open.
+    if (id < 0 || MainGame().CatalogueIndexOf(id) < 0) {
+      reportDamagedCustomGame(currentId);
+      return false;
+    }
+  }
   const int k = MainGame().CatalogueIndexOf(id);
   if (k < 0) return false;
 
-  std::vector<std::string> lines;
-  if (!fnReadGamesDataSection(kRuleMatrixSection, lines)) {
+  const std::vector<std::string>* lines = fnGamesDataSection(kRuleMatrixSection);
+  if (!lines) {
     reportUnreadable();
     return false;
   }
   // Loaded aside, so that a damaged file leaves no half-loaded game behind.
   TRuleTable loaded{};
-  for (const std::string& line : lines) {
+  std::array<bool, kRuleCount> seen{};
+  for (const std::string& line : *lines) {
     const int index = indexOf(line);
     if (index < 0) continue;
     const std::optional<int16_t> value = fieldOf(line, k);
@@ -97,7 +116,14 @@ bool fnLoadRuleTable() {
       return false;
     }
     loaded[static_cast<size_t>(index)] = *value;
+    seen[static_cast<size_t>(index)] = true;
   }
+  // Every rule is stored; a missing row would leave its rule at 0 and the game unplayable.
+  for (int index = 1; index < kRuleCount; ++index)
+    if (!seen[static_cast<size_t>(index)]) {
+      reportMissingRow(index, id);
+      return false;
+    }
   RuleTable() = loaded;
   if (currentId >= kFirstCustomGameId) fnApplyCustomRuleString(customText, fnCustomizableRules(id));
   fnSaveStartRules(false);
@@ -108,11 +134,12 @@ bool fnReadGameRuleRows(int gameId, const std::vector<int>& rows, std::vector<in
   values.assign(rows.size(), kRuleNotRead);
   const int k = MainGame().CatalogueIndexOf(gameId);
   if (k < 0) return false;
-  std::vector<std::string> lines;
-  if (!fnReadGamesDataSection(kRuleMatrixSection, lines)) {
+  const std::vector<std::string>* section = fnGamesDataSection(kRuleMatrixSection);
+  if (!section) {
     reportUnreadable();
     return false;
   }
+  const std::vector<std::string>& lines = *section;
   int damagedRow = 0;
   for (size_t i = 0; i < rows.size(); ++i) {
     const int row = rows[i];
@@ -134,11 +161,12 @@ std::array<int, 9> fnReadGameRules(int gameId, const std::array<int, 9>& rows) {
 
 void fnReadRuleColumns(int row1, int row2, std::vector<std::string>& list) {
   list.clear();
-  std::vector<std::string> lines;
-  if (!fnReadGamesDataSection(kRuleMatrixSection, lines)) {
+  const std::vector<std::string>* section = fnGamesDataSection(kRuleMatrixSection);
+  if (!section) {
     reportUnreadable();
     return;
   }
+  const std::vector<std::string>& lines = *section;
   int damagedRow = 0, damagedGame = 0;
   const auto valueAt = [&](int row, int k) {
     if (row < 1 || static_cast<size_t>(row) > lines.size() || k < 0) return kRuleNotRead;

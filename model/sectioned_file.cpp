@@ -192,13 +192,11 @@ bool fnSectionReadValue(std::string_view file, std::string_view section, std::st
   const size_t at = findHeader(*bytes, header);
   if (at == std::string::npos) return false;
   const Body body = bodyAfter(*bytes, at, header.size());
-  const std::string_view text = std::string_view(*bytes).substr(body.start, body.end - body.start);
-  const int pos = fnKeyLinePos(text, key);
-  if (pos == 0) return false;
-  std::string_view line = text.substr(static_cast<size_t>(pos - 1));
-  line = line.substr(0, line.find('\n'));
-  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-  value = trimRight(line.substr(line.find('=') + 1));
+  // The key's first line, found the way the writers find it (any line end), so that a value
+  // written in place reads back.
+  const std::optional<ValueSpan> span = storedValue(*bytes, body, key);
+  if (!span) return false;
+  value = trimRight(std::string_view(*bytes).substr(span->offset, span->width));
   return true;
 }
 
@@ -220,8 +218,9 @@ bool fnSectionReadKeys(std::string_view file, std::string_view section, const Se
     if (line.text.starts_with("[")) break;
     for (size_t k = 0; k < keys.size(); ++k) {
       if (!isKeyLine(line.text, keys[k])) continue;
-      values[k] = line.text.substr(line.text.find('=') + 1);
+      // A key given twice reads as its first line, the one a write changes.
       if (!found[k]) {
+        values[k] = line.text.substr(line.text.find('=') + 1);
         found[k] = true;
         --missing;
       }

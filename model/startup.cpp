@@ -1,7 +1,5 @@
 #include "model/startup.h"
 
-#include <QGuiApplication>
-
 #include "model/cards.h"
 #include "model/data_folder.h"
 #include "model/game_catalogue.h"
@@ -114,12 +112,15 @@ void countRun(platform::ProfileFile& preferences) {
   if (runs < kRunCountLimit) preferences.writeInteger("Parameters", "Run_Exe", runs + 1);
 }
 
-// A current game that no longer exists (a deleted customized game) is forgotten.
-void forgetVanishedGame() {
+// The stored game is known by its id: its name is the one the catalogue (or the customized
+// games) gives that id, so that the default id and name, or a name stored by an older catalogue,
+// never name two different games. A game that no longer exists (a deleted customized game) is
+// forgotten.
+void settleStoredGame() {
   const int id = fnGetSettingInteger(Setting::GameId, 4, -1);
-  if (id < 0 || !MainGame().GameNameOf(id).empty()) return;
-  fnSetSetting(Setting::GameId, 4, fnZeroPad(-1, 4));
-  fnSetSetting(Setting::GameName, 50, "");
+  const std::string name = id < 0 ? std::string() : MainGame().GameNameOf(id);
+  if (name.empty() && id >= 0) fnSetSetting(Setting::GameId, 4, fnZeroPad(-1, 4));
+  fnSetSetting(Setting::GameName, 50, name);
 }
 
 void writeVersionMarker() {
@@ -169,7 +170,6 @@ void fnLoadSettingsAndGames() {
   fnSetFlag(Flag::FirstActivationDue, 1);
   fnLoadMenuImages(fnToolBarXPStyle());
   hooks.prepareMainMenu();
-  QGuiApplication::setApplicationDisplayName(QString::fromLatin1(kProgramTitle.data(), kProgramTitle.size()));
   hooks.seriesEnableMenus(false);
   fnRegisterCursors();
   hooks.keepApplicationMessageHandler();
@@ -218,7 +218,10 @@ void fnLoadSettingsAndGames() {
   // missing one does, saying what is wrong.
   if (!fnLoadGameCatalogue() || MainGame().GameCatalogue.empty())
     platform::fatalExit("Error", "The game data file is damaged:\r" + fnGamesDataFilePath() + "\rIt holds no games.");
-  forgetVanishedGame();
+  // A file cut short or with rule rows erased would deal empty or unplayable tables.
+  if (std::string problem; !fnCheckGamesDataShape(problem))
+    platform::fatalExit("Error", "The game data file is damaged:\r" + fnGamesDataFilePath() + "\r" + problem);
+  settleStoredGame();
   hooks.applyCardSetSize();
   setSlot(Slot::SeriesGamesPlayed, 0);
   writeVersionMarker();

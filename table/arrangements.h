@@ -5,20 +5,40 @@
 // arrangements.cpp gathers those lists into one table indexed by code.
 #include <span>
 
+#include "table/layout_context.h"
+
 namespace table {
 
-struct LayoutContext;
 using ArrangementFn = void (*)(LayoutContext& ctx);
+// True when the arrangement lays the first cards of two piles (0-based indexes) over each other by
+// design, as the rows of a staircase.
+using StackedFn = bool (*)(Group a, int ia, Group b, int ib);
+
+// The piles an arrangement lays out for the games it is made for, which the game data checker
+// holds each game to: the tableau piles and foundations it places (-1: any count fits), and the
+// most reserves it places (-1: any).
+struct ArrangementPiles {
+  int tableau = -1;
+  int foundations = -1;
+  int reserves = -1;
+};
 
 struct ArrangementEntry {
   int code;
   ArrangementFn place;
+  ArrangementPiles piles = {};
+  StackedFn stacked = nullptr;  // nullptr: no two piles overlap
 };
 
 // True for the codes that select a whole-table arrangement.
 bool isWholeTableArrangement(int code);
 // The arrangement of the code; nullptr while it is not built (or for any other code).
 ArrangementFn findArrangement(int code);
+// The row of a built arrangement; nullptr while it is not built (or for any other code).
+const ArrangementEntry* findArrangementEntry(int code);
+// True when arrangement `code` overlaps the first cards of the two piles by design; a check of a
+// laid-out table lets such piles overlap and no others.
+bool arrangementStacks(int code, Group a, int ia, Group b, int ib);
 // True the first time it is asked about a code in this run: a missing arrangement is logged once.
 bool firstNoticeOfMissingArrangement(int code);
 

@@ -70,7 +70,11 @@ bool fnPrepareTable() {
   using namespace model;
   TMainGame& game = MainGame();
   fnClearRuleTable();
-  fnLoadRuleTable();
+  // The load says what is wrong; a game whose rules did not load is not laid out.
+  if (!fnLoadRuleTable()) {
+    fnHideAllPiles();
+    return false;
+  }
   game.slot(Slot::RowGap) = rule(Rule::SpecialGameCode) == kWideRowGapFamily ? 15 : 2;
   game.slot(Slot::PanelX) = -1;
   game.LoadGameTexts(fnGetSettingInteger(Setting::GameId, 4, -1));

@@ -318,6 +318,9 @@ void redrawTable(Surface& canvas, bool animateDeal) {
   drawTableau(canvas, animateDeal, start, restoreStart);
   if (dealing) model::fnStopSound();
   if (animateDeal) redrawStartPile(start);
+  // A deal with no cards to lay out (the grid games) animates nothing, and the window was shown
+  // the table before the stock group and foundations were drawn: show them now.
+  if (animateDeal && !dealing) fnShowTableBitmap();
 
   fnDrawRedrawOverlays(canvas);
   tableHost().updateScrollBar();

@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <cstdlib>
 
+#include "ui/program.h"
+
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   // Qt wants a private runtime folder; a run from a bare shell has none.
@@ -14,7 +16,6 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   ::testing::GTEST_FLAG(death_test_style) = "threadsafe";
   QApplication app(argc, argv);
-  QApplication::setApplicationName("Kavelund");
-  QApplication::setApplicationDisplayName("Kavelund 2003");
+  ui::fnNameApplication();
   return RUN_ALL_TESTS();
 }

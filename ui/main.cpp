@@ -12,8 +12,9 @@
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  QApplication::setApplicationName("Kavelund");
-  QApplication::setApplicationDisplayName("Kavelund 2003");
+  ui::fnNameApplication();
+  // Ties the windows to the desktop entry (and its icon) on desktops that match them by name.
+  QGuiApplication::setDesktopFileName("example.kavelund.Kavelund");
 
   platform::QtNotifier notifier;
   platform::setNotifier(&notifier);

@@ -21,6 +21,7 @@ namespace ui {
 namespace {
 
 constexpr int kDemoRuns = 3;  // DemoMode while the game demo plays
+constexpr int kDemoFirstWaitMs = 200;
 constexpr int kDemoStepMs = 500;
 constexpr int kDemoStepCap = 3000;
 
@@ -53,13 +54,14 @@ void TfrmMain::mnuUndoClick() { engine::fnUndoRedo(true); }
 
 void TfrmMain::mnuRedoClick() { engine::fnUndoRedo(false); }
 
-void TfrmMain::mnuPauseClick() { fnSetPause(action("mnuPause")->isChecked()); }
+void TfrmMain::mnuPauseClick() { fnSetPause(!action("mnuPause")->isChecked()); }
 
 void TfrmMain::mnuQuitGameClick() {
   if (!engine::fnConfirmQuitGame()) return;
   if (engine::fnGameOver()) return;
-  // The table is left empty; the game chooser that would open now is still to come.
+  // The table is left empty and the player chooses the next game.
   blitBackground();
+  if (openGameChooser_) openGameChooser_();
 }
 
 void TfrmMain::mnuAutoPlayClick() { setAutoplay(!action("mnuAutoPlay")->isChecked()); }
@@ -83,16 +85,22 @@ void TfrmMain::mnuTutorDemoClick() {
   // player stops it (a click on the table, another command) or the step cap is reached.
   auto& demoMode = model::MainGame().slot(model::Slot::DemoMode);
   if (demoMode != 0) engine::fnStopDemo(true);
+  const bool inProgress = model::fnGetFlag(model::Flag::GameInProgress) != 0;
+  const int gameId = model::fnGetSettingInteger(model::Setting::GameId, 4, -1);
+  if (!inProgress && model::MainGame().GameNameOf(gameId).empty()) return;  // no game to deal
   setCommandEnabled("mnuTutorDemo", false);
+  // After a game has ended the demo plays a new deal of the same game.
+  if (!inProgress) engine::fnNewGame(true, true, engine::NumberMode::Random, false);
   demoMode = kDemoRuns;
-  platform::clock().waitWithMessages(kDemoStepMs);
+  platform::clock().waitWithMessages(kDemoFirstWaitMs);
   for (int step = 0; step < kDemoStepCap && demoMode == kDemoRuns; ++step) {
     if (!engine::fnSuggestMove(true)) break;
     platform::clock().waitWithMessages(kDemoStepMs);
     if (!model::fnGetFlag(model::Flag::GameInProgress)) break;
   }
   if (demoMode == kDemoRuns) engine::fnStopDemo(true);
-  setCommandEnabled("mnuTutorDemo", model::rule(47) == 1 && model::fnGetFlag(model::Flag::GameInProgress));
+  // A game the demo has finished leaves the command live: the next demo deals anew.
+  setCommandEnabled("mnuTutorDemo", model::rule(47) == 1);
 }
 
 void TfrmMain::mnuRulesClick() { model::fnShowGameRules(-1, ""); }

@@ -118,12 +118,12 @@ const MenuItemSpec kMenu[] = {
     {"mnuAiuto", nullptr, "-", 0, ""},
     {"mnuAiuto", "mnuTips", "&Tip of the Day...", 0, " A tip on playing."},
     {"mnuAiuto", "mnuNewsletter", "&Free Newsletter...", 0, " News of the program by mail."},
-    {"mnuAiuto", "mnuKavelundontheWeb", "Kavelund 2003 on the &Web", 0, " The program on the Web.", true},
-    {"mnuKavelundontheWeb", "mnuKavelundHomePage", "Kavelund 2003 &Home Page", 0, " The program's home page."},
+    {"mnuAiuto", "mnuKavelundontheWeb", "[Program] on the &Web...", 0, " The program on the Web.", true},
+    {"mnuKavelundontheWeb", "mnuKavelundHomePage", "[Program] &Home Page", 0, " The program's home page."},
     {"mnuKavelundontheWeb", "mnuProductNews", "&Product News", 0, " What is new."},
-    {"mnuKavelundontheWeb", "mnuUpdate", "Kavelund 2003 &Update", 0, " Get the newest version."},
+    {"mnuKavelundontheWeb", "mnuUpdate", "[Program] &Update", 0, " Get the newest version."},
     {"mnuAiuto", nullptr, "-", 0, ""},
-    {"mnuAiuto", "mnuAbout", "A&bout Kavelund 2003...", 0, " About the program."},
+    {"mnuAiuto", "mnuAbout", "A&bout [Program]...", 0, " About the program."},
 };
 
 const ToolButtonSpec kToolButtons[] = {

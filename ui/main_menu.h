@@ -9,7 +9,7 @@ namespace ui {
 struct MenuItemSpec {
   const char* parent;   // the name of the menu that holds the item; nullptr for the menu bar
   const char* name;     // nullptr for a separator
-  const char* caption;
+  const char* caption;  // "[Program]" stands for the program's title (fnFillPlaceholders)
   int shortcut;         // the toolkit's code: key + 8192 Shift + 16384 Ctrl; 0 for none
   const char* hint;     // a menu hint starts with a blank; it shows in the status bar
   bool submenu = false;

@@ -4,12 +4,26 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "engine/game_autoplay.h"
+#include "model/text_helpers.h"
+#include "records/hi_scores.h"
+#include "records/maintenance.h"
 #include "table/card_metrics.h"
 #include "table/card_pictures.h"
 #include "table/card_sets.h"
+#include "ui/favorites.h"
+#include "ui/game_selection.h"
 #include "ui/main_window.h"
 
 namespace ui {
+
+void MainShellHooks::clearStatistics(int gameId) {
+  records::fnClearStatistics(model::fnZeroPad(gameId, 4), "", true, false);
+}
+
+void MainShellHooks::clearGameHiScores(int gameId, std::string_view scoringCode) {
+  records::fnClearGameHiScores(gameId, scoringCode);
+}
 
 void MainShellHooks::createTablePictures() {
   const QScreen* screen = QGuiApplication::primaryScreen();
@@ -56,8 +70,20 @@ void MainShellHooks::switchAutoplayOn() {
   window_->mnuAutoPlayClick();
 }
 
+void MainShellHooks::applyGameAutoplay(int gameId) {
+  // The first game of a run keeps the stored game, so the game's own choice is applied here;
+  // a later change of game applies it when the game starts.
+  if (window_) engine::fnApplyGameAutoplay(gameId, true);
+}
+
 void MainShellHooks::updateShadowOffset() { table::fnUpdateShadowOffset(); }
 
 void MainShellHooks::applyCardSetSize() { table::fnApplyCardSetSize(); }
+
+void MainShellHooks::removeLastPlayedGame(int gameId) { fnRemoveLastPlayedGame(gameId); }
+
+void MainShellHooks::rebuildGameLists() { fnRebuildGameLists(); }
+
+void MainShellHooks::convertOldFavorites() { fnConvertOldFavorites(); }
 
 }  // namespace ui

@@ -12,6 +12,9 @@ class MainShellHooks final : public model::ShellHooks {
  public:
   void setWindow(TfrmMain* window) { window_ = window; }
 
+  // A deleted customized game's records: its statistics of every player and its hi-scores.
+  void clearStatistics(int gameId) override;
+  void clearGameHiScores(int gameId, std::string_view scoringCode) override;
   void createTablePictures() override;
   void freeTablePictures() override;
   void keepApplicationMessageHandler() override;
@@ -23,8 +26,12 @@ class MainShellHooks final : public model::ShellHooks {
   void showScorePanel(bool show, bool save) override;
   void showMovesPanel(bool show, bool save) override;
   void switchAutoplayOn() override;
+  void applyGameAutoplay(int gameId) override;
   void updateShadowOffset() override;
   void applyCardSetSize() override;
+  void removeLastPlayedGame(int gameId) override;
+  void rebuildGameLists() override;
+  void convertOldFavorites() override;
 
  private:
   TfrmMain* window_ = nullptr;

@@ -17,6 +17,7 @@
 #include "model/data_folder.h"
 #include "model/game_model.h"
 #include "model/links.h"
+#include "model/startup.h"
 #include "platform/core/resource_library.h"
 #include "platform/core/text.h"
 #include "platform/core/clock.h"
@@ -44,6 +45,7 @@ const char* const kAvailableCommands[] = {
     "mnuNew",  "mnuEsci",    "mnuUndo",     "mnuRedo",
     "mnuPause", "mnuQuitGame", "mnuAutoPlay", "mnuKavelundHomePage",
     "mnuProductNews", "mnuUpdate", "mnuRules", "mnuTutorSuggestMove", "mnuTutorDemo",
+    "mnuOpen", "mnuGamesFastSearch", "mnuRandomFavorites", "mnuRandomAll", "mnuAddFavorites", "mnuOrganizeFavorite",
 };
 
 // Swallows the status-tip events of the toolbars: their hints show only as tool-tips.
@@ -51,6 +53,16 @@ class NoStatusTips final : public QObject {
  public:
   using QObject::QObject;
   bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::StatusTip; }
+};
+
+// Lets the toolbar buttons show their tool-tips only while the window allows them.
+class ToolTipSwitch final : public QObject {
+ public:
+  ToolTipSwitch(QObject* parent, const bool& shown) : QObject(parent), shown_(shown) {}
+  bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::ToolTip && !shown_; }
+
+ private:
+  const bool& shown_;
 };
 
 bool preferencesAvailable() { return !model::DataFolder().empty(); }
@@ -108,6 +120,7 @@ QMenu* TfrmMain::menu(const std::string& name) const {
 }
 
 bool TfrmMain::commandAvailable(const std::string& name) const {
+  if (name.starts_with("mnuRandomType")) return true;  // the 26 "From game type" items
   for (const char* available : kAvailableCommands)
     if (name == available) return true;
   return false;
@@ -120,15 +133,16 @@ void TfrmMain::createMenus() {
       parent->addSeparator();
       continue;
     }
+    const QString caption = platform::fromBytes(model::fnFillPlaceholders(item.caption));
     if (item.submenu) {
-      QMenu* submenu = parent ? parent->addMenu(item.caption) : menuBar()->addMenu(item.caption);
+      QMenu* submenu = parent ? parent->addMenu(caption) : menuBar()->addMenu(caption);
       submenu->setObjectName(item.name);
       submenu->menuAction()->setObjectName(item.name);
       submenu->menuAction()->setStatusTip(item.hint);
       menus_[item.name] = submenu;
       continue;
     }
-    auto* command = new QAction(item.caption, this);
+    auto* command = new QAction(caption, this);
     command->setObjectName(item.name);
     command->setShortcut(fnShortcutKeys(item.shortcut));
     command->setStatusTip(item.hint);
@@ -138,20 +152,16 @@ void TfrmMain::createMenus() {
     actions_[item.name] = command;
   }
   action("Selectthemes1")->setVisible(false);
-  action("mnuPause")->setCheckable(true);
-  action("mnuAutoPlay")->setCheckable(true);
-  action("mnuFullScreen")->setCheckable(true);
-  action("mnuSeriesDisplay")->setCheckable(true);
-  action("mnuCardCounter")->setCheckable(true);
-  action("mnuMultiPlayersStart")->setCheckable(true);
+  for (const SwitchCommand& command : switchCommands()) {
+    action(command.name)->setCheckable(true);
+    if (command.set) connectSwitch(command.name, command.set);
+  }
 
   connectCommand("mnuNew", &TfrmMain::mnuNewClick);
   connectCommand("mnuEsci", &TfrmMain::mnuEsciClick);
   connectCommand("mnuUndo", &TfrmMain::mnuUndoClick);
   connectCommand("mnuRedo", &TfrmMain::mnuRedoClick);
-  connectCommand("mnuPause", &TfrmMain::mnuPauseClick);
   connectCommand("mnuQuitGame", &TfrmMain::mnuQuitGameClick);
-  connectCommand("mnuAutoPlay", &TfrmMain::mnuAutoPlayClick);
   connectCommand("mnuTutorSuggestMove", &TfrmMain::mnuTutorSuggestMoveClick);
   connectCommand("mnuRules", &TfrmMain::mnuRulesClick);
   connectCommand("mnuTutorDemo", &TfrmMain::mnuTutorDemoClick);
@@ -162,6 +172,27 @@ void TfrmMain::createMenus() {
 
 void TfrmMain::connectCommand(const char* name, void (TfrmMain::*handler)()) {
   connect(action(name), &QAction::triggered, this, [this, handler] { runHandler([this, handler] { (this->*handler)(); }); });
+}
+
+std::span<const TfrmMain::SwitchCommand> TfrmMain::switchCommands() {
+  // A command whose setter is missing still has its check mark; its work comes with its window.
+  static const SwitchCommand kSwitches[] = {
+      {"mnuPause", &TfrmMain::fnSetPause},
+      {"mnuAutoPlay", &TfrmMain::setAutoplay},
+      {"mnuFullScreen", nullptr},
+      {"mnuSeriesDisplay", nullptr},
+      {"mnuCardCounter", nullptr},
+      {"mnuMultiPlayersStart", nullptr},
+  };
+  return kSwitches;
+}
+
+void TfrmMain::connectSwitch(const char* name, void (TfrmMain::*set)(bool)) {
+  // The toolkit has moved the check mark already when `triggered` arrives (from the menu, a
+  // toolbar button, the key or a pop-up item that triggers this action): the setter is given the
+  // new state and must not toggle it a second time.
+  connect(action(name), &QAction::triggered, this,
+          [this, set](bool checked) { runHandler([this, set, checked] { (this->*set)(checked); }); });
 }
 
 QToolBar* TfrmMain::createToolBar(const char* name, bool small) {
@@ -182,6 +213,8 @@ QToolBar* TfrmMain::createToolBar(const char* name, bool small) {
     command->setIconVisibleInMenu(false);
     bar->addAction(command);
   }
+  auto* tips = new ToolTipSwitch(bar, toolTipsShown_);
+  for (QToolButton* button : bar->findChildren<QToolButton*>()) button->installEventFilter(tips);
   bar->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(bar, &QWidget::customContextMenuRequested, this,
           [this, bar](const QPoint& at) { popTB->popup(bar->mapToGlobal(at)); });
@@ -268,6 +301,7 @@ void TfrmMain::SetToolBarFlat(bool flat, bool save) {
   for (QToolBar* bar : {toolBarLarge, toolBarSmall})
     for (QToolButton* button : bar->findChildren<QToolButton*>()) button->setAutoRaise(flat);
   action("Flatbutton1")->setChecked(flat);
+  toolTipsShown_ = model::fnSettingIsYes(model::Setting::ShowToolTips);
   fnPlaceStatusPanels();
   if (save) writePreference("ToolBar_Flat", flat ? "Y" : "N");
 }

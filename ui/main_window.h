@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "engine/engine_host.h"
@@ -50,6 +51,10 @@ class TfrmMain : public QMainWindow, public engine::EngineHost, public table::Ta
   void timerTick() override;
   void addRecentGameNumber(std::string_view number) override;
   void addLastPlayedGame(int gameId) override;
+  // The game selection's lists (main_selection.cpp).
+  void chooserPlayerChanged() override;
+  void chooserRefreshGameIcons() override;
+  void removeFastSearchGame() override;
   void enableGameCommands(bool enabled) override { fnEnableGameCommands(enabled); }
   bool gameCommandsEnabled() const override;
   void enableCommand(engine::Command command, bool enabled) override;
@@ -124,10 +129,20 @@ class TfrmMain : public QMainWindow, public engine::EngineHost, public table::Ta
   void setFirstActivationDuty(std::function<void()> duty) { firstActivationDuty_ = std::move(duty); }
   // Run when the window closes, after everything else (the model is freed there).
   void setOnClosed(std::function<void()> onClosed) { onClosed_ = std::move(onClosed); }
+  // The game chooser, opened after a quit game; the program's game selection supplies it.
+  void setOpenGameChooser(std::function<void()> open) { openGameChooser_ = std::move(open); }
   // Closes the window once nothing of the game runs any more (at once when nothing does).
   void requestClose();
 
   // ---- Commands (menu items, toolbar buttons and keys share these)
+  // A command with a check mark is a switch: clicking it, its button or its key moves the mark
+  // once, and its setter acts on the new state. The "Click" handlers of switches toggle for the
+  // callers that run them directly.
+  struct SwitchCommand {
+    const char* name;
+    void (TfrmMain::*set)(bool);  // nullptr while the command's window is still to come
+  };
+  static std::span<const SwitchCommand> switchCommands();
   QAction* action(const std::string& name) const;
   QMenu* menu(const std::string& name) const;
   void mnuNewClick();
@@ -136,7 +151,7 @@ class TfrmMain : public QMainWindow, public engine::EngineHost, public table::Ta
   void mnuRedoClick();
   void mnuPauseClick();
   void mnuQuitGameClick();
-  // Toggles Autoplay (the Autoplay command's own handler); setAutoplay sets it to a given state.
+  // Toggles Autoplay; setAutoplay sets it to a given state, moving the check mark with it.
   void mnuAutoPlayClick();
   void setAutoplay(bool on);
   void mnuTutorSuggestMoveClick();
@@ -242,6 +257,7 @@ class TfrmMain : public QMainWindow, public engine::EngineHost, public table::Ta
   QToolBar* createToolBar(const char* name, bool small);
   void loadToolBarPictures();
   void connectCommand(const char* name, void (TfrmMain::*handler)());
+  void connectSwitch(const char* name, void (TfrmMain::*set)(bool));
   void setCommandEnabled(const char* name, bool enabled);
   bool commandAvailable(const std::string& name) const;
   // The close sequence's question and checks; false refuses the close.
@@ -277,6 +293,7 @@ class TfrmMain : public QMainWindow, public engine::EngineHost, public table::Ta
   engine::EngineHost* previousEngineHost_ = nullptr;
   table::TableHost* previousTableHost_ = nullptr;
   bool toolBarLarge_ = true;
+  bool toolTipsShown_ = true;  // the toolbar buttons' tool-tips (Show_ToolTips, applied with the flatness)
   bool showMoves_ = false;
   int toolBarRepaints_ = 0;
   int handlerDepth_ = 0;
@@ -286,6 +303,7 @@ class TfrmMain : public QMainWindow, public engine::EngineHost, public table::Ta
   bool pauseRunning_ = false;
   std::function<void()> firstActivationDuty_;
   std::function<void()> onClosed_;
+  std::function<void()> openGameChooser_;
 };
 
 }  // namespace ui

@@ -7,18 +7,30 @@
 #include "model/sounds.h"
 #include "model/startup.h"
 #include "platform/core/notifier.h"
+#include "records/hi_scores.h"
+#include "records/overall_score.h"
+#include "ui/game_selection.h"
 #include "ui/main_window.h"
+#include "ui/overall_correction_dialog.h"
+#include "ui/program_icon.h"
 #include "ui/splash_window.h"
 
 namespace ui {
 
+void fnNameApplication() {
+  QCoreApplication::setApplicationName(QString::fromLatin1(model::kProgramTitle.data(),
+                                                           static_cast<qsizetype>(model::kProgramTitle.size())));
+}
+
 Program::Program() { model::setShellHooks(&shellHooks_); }
 
 Program::~Program() {
+  gameSelection_.reset();
   window_.reset();
   shellHooks_.setWindow(nullptr);
   model::fnFreeGameModel();
   model::setShellHooks(nullptr);
+  records::setOverallCorrectionPrompt(nullptr);
 }
 
 void Program::start() {
@@ -29,14 +41,20 @@ void Program::start() {
   splash.showNow();
   QCoreApplication::processEvents();
   window_ = controls::C_TAdvancedForm::Create<TfrmMain>(nullptr);
+  window_->setWindowIcon(programIcon());
   shellHooks_.setWindow(window_.get());
   window_->FormCreate();
   model::fnLoadSettingsAndGames();
   // The sounds live in the picture library, so the splash sound plays once it is loaded.
   model::fnInitSounds();
-  // Until the game chooser exists, the first activation starts the last game played, or the
-  // catalogue's first-selected game.
-  window_->setFirstActivationDuty([] { fnStartLastGame(); });
+  // The first activation opens the game chooser.
+  gameSelection_ = std::make_unique<GameSelection>(*window_);
+  GameSelection* selection = gameSelection_.get();
+  window_->setFirstActivationDuty([selection] {
+    records::fnUpgradeHiScoreFile();
+    selection->firstActivation();
+  });
+  installOverallCorrectionNotice(window_.get());
   window_->fnRestoreMainWindowState();
   splash.repaint();
   window_->show();

@@ -11,7 +11,12 @@
 
 namespace ui {
 
+class GameSelection;
 class TfrmMain;
+
+// Names the application after the program's title, which message boxes take as their caption.
+// No display name is set: the toolkit would append it to every window caption on X11.
+void fnNameApplication();
 
 class Program {
  public:
@@ -31,6 +36,7 @@ class Program {
   engine::FamilyHostAdapter familyHost_;
   rules::ScopedFamilyHost familyHostScope_{familyHost_};
   std::unique_ptr<TfrmMain> window_;
+  std::unique_ptr<GameSelection> gameSelection_;
 };
 
 }  // namespace ui

@@ -6,6 +6,8 @@
 
 #include "model/data_folder.h"
 #include "model/text_helpers.h"
+#include "ui/favorites.h"
+#include "ui/game_selection.h"
 
 namespace ui {
 namespace {
@@ -32,6 +34,7 @@ void fnAddLastPlayedGame(int gameId) {
   if (std::find(games.begin(), games.end(), id) != games.end()) return;
   games.insert(games.begin(), id);
   writeList(preferences, "Last Played Games", games);
+  fnRefreshRecentGames(fnLastPlayedGames(), -1);
 }
 
 void fnAddRecentGameNumber(std::string_view number) {

@@ -12,6 +12,8 @@ namespace ui {
 namespace {
 // The default table colour (green $008000).
 const QColor kTableGreen(0, 128, 0);
+// The wheel delta of one notch of a classic mouse wheel.
+constexpr int kWheelNotch = 120;
 }  // namespace
 
 TableView::TableView(TfrmMain& owner) : QWidget(&owner), owner_(owner) {
@@ -80,8 +82,14 @@ void TableView::resizeEvent(QResizeEvent* event) {
 }
 
 void TableView::wheelEvent(QWheelEvent* event) {
+  // One step per notch of 120; touchpads and fine wheels send smaller deltas, which add up until
+  // they make a notch. A turn the other way starts counting afresh.
+  const int delta = -event->angleDelta().y();
+  if ((delta > 0 && wheelRest_ < 0) || (delta < 0 && wheelRest_ > 0)) wheelRest_ = 0;
+  wheelRest_ += delta;
+  const int steps = wheelRest_ / kWheelNotch;
+  wheelRest_ -= steps * kWheelNotch;
   // The table scrolls only while the scroll bar shows; without one the wheel does nothing.
-  const int steps = -event->angleDelta().y() / 120;
   if (steps != 0 && owner_.wheelScroll(steps)) event->accept();
   else event->ignore();
 }

@@ -35,6 +35,7 @@ class TableView final : public QWidget {
   std::function<const QImage&()> source_;
   int paints_ = 0;
   bool relayoutPosted_ = false;
+  int wheelRest_ = 0;  // the wheel's turn not yet scrolled, in 1/120 notches
 };
 
 }  // namespace ui

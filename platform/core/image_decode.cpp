@@ -106,6 +106,10 @@ bool bmpDataComplete(const QByteArray& file) {
     return false;
   }
   if (width <= 0 || height == 0 || bitCount == 0 || bitCount > 32) return false;
+  // No picture of the program is anywhere near this size; larger claims are damage, and refusing
+  // them first keeps the size arithmetic below within range.
+  constexpr qint64 kLargestSide = 32768;
+  if (width > kLargestSide || height > kLargestSide || height < -kLargestSide) return false;
   if (height < 0) height = -height;
   qint64 needed = 0;
   switch (compression) {

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 
 #include "platform/core/atomic_file.h"
+#include "platform/core/file_cache.h"
 #include "platform/core/notifier.h"
 
 namespace platform {
@@ -44,7 +45,8 @@ std::vector<Line> splitLines(std::string_view data) {
     const size_t next = end == std::string_view::npos ? data.size() : end + 1;
     if (end == std::string_view::npos) end = data.size();
     std::string_view text = data.substr(start, end - start);
-    if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+    // A file cut between CR and LF, then extended, can hold CR CR LF: no CR belongs to a value.
+    while (!text.empty() && text.back() == '\r') text.remove_suffix(1);
     lines.push_back({text, data.substr(start, next - start)});
     start = next;
   }
@@ -96,12 +98,15 @@ std::optional<size_t> findKey(const std::vector<Line>& lines, const SectionSpan&
   return std::nullopt;
 }
 
-std::string loadFile(const std::string& path) { return readAllBytes(path).value_or(std::string()); }
+std::string loadFile(const std::string& path) {
+  const std::optional<CachedFile> file = readFileCached(path);
+  return file ? *file->bytes : std::string();
+}
 
 // The file as it stands, for a change: a missing file is empty, but one that exists and cannot be
 // read gives nothing, so that a change never rewrites the player's file from an empty copy.
 std::optional<std::string> loadForChange(const std::string& path) {
-  if (auto data = readAllBytes(path)) return data;
+  if (const std::optional<CachedFile> file = readFileCached(path)) return *file->bytes;
   if (QFileInfo::exists(QString::fromStdString(path))) return std::nullopt;
   return std::string();
 }
@@ -123,7 +128,8 @@ std::vector<std::string> rawPieces(const std::vector<Line>& lines) {
 
 // Inserts a line before `at`; a last line without its line end gets one first.
 void insertLine(std::vector<std::string>& pieces, size_t at, std::string line) {
-  if (at > 0 && at == pieces.size() && pieces.back().back() != '\n') pieces.back() += kCrLf;
+  if (at > 0 && at == pieces.size() && pieces.back().back() != '\n')
+    pieces.back() += pieces.back().back() == '\r' ? "\n" : std::string(kCrLf);
   pieces.insert(pieces.begin() + static_cast<std::ptrdiff_t>(at), std::move(line));
 }
 
@@ -133,12 +139,16 @@ std::string join(const std::vector<std::string>& pieces) {
   return out;
 }
 
+bool fileExistsAsFile(const std::string& path) { return QFileInfo(QString::fromStdString(path)).isFile(); }
+
 bool reportUnwritable(const std::string& path) {
   notifier().error("Error", "Unable to write to " + path);
   return false;
 }
 
-bool writeOrReport(const std::string& path, const std::string& data) {
+bool writeOrReport(const std::string& path, const std::string& old, const std::string& data) {
+  // A change that changes nothing is not written: the file on disk already says it.
+  if (data == old && fileExistsAsFile(path)) return true;
   return writeFileAtomically(path, data) || reportUnwritable(path);
 }
 
@@ -226,7 +236,7 @@ bool ProfileFile::writeString(std::string_view section, std::string_view key, st
       if (!trim(lines[i].text).empty()) after = i + 1;
     insertLine(pieces, after, line);
   }
-  return writeOrReport(path_, join(pieces));
+  return writeOrReport(path_, data, join(pieces));
 }
 
 bool ProfileFile::writeInteger(std::string_view section, std::string_view key, int value) {
@@ -248,7 +258,7 @@ bool ProfileFile::deleteKey(std::string_view section, std::string_view key) {
   if (!at) return true;
   auto pieces = rawPieces(lines);
   pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(*at));
-  return writeOrReport(path_, join(pieces));
+  return writeOrReport(path_, data, join(pieces));
 }
 
 bool ProfileFile::eraseSection(std::string_view section) {
@@ -261,7 +271,7 @@ bool ProfileFile::eraseSection(std::string_view section) {
   auto pieces = rawPieces(lines);
   pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(span->header),
                pieces.begin() + static_cast<std::ptrdiff_t>(span->last));
-  return writeOrReport(path_, join(pieces));
+  return writeOrReport(path_, data, join(pieces));
 }
 
 std::vector<std::string> ProfileFile::readSections() const {

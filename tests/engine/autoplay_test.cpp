@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/game_over.h"
+#include "model/program_strings.h"
 #include "support/autoplay_fixture.h"
 
 namespace engine {
@@ -179,9 +180,14 @@ TEST_F(AutoplayTest, AutoplayActsOnlyWhenItsCommandIsOnOrTheSearchRuns) {
   model::MainGame().slot(model::Slot::TableShown) = 0;
   EXPECT_FALSE(fnAutoplay(false));
   model::MainGame().slot(model::Slot::TableShown) = 1;
-  // With confirm the player is asked first; Cancel leaves the table.
+  // With confirm the player is asked first, in the program's numbered question; Cancel leaves
+  // the table.
   EXPECT_FALSE(fnAutoplay(true));
   EXPECT_EQ(tableauCards(0), Cards{kAceHearts});
+  const std::vector<std::string> asked = notifier_.texts(platform::RecordingNotifier::Kind::YesNo);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0], model::fnLoadStr(model::kBaseLanguage + model::ProgramString::AutoplayQuestion));
+  EXPECT_FALSE(asked[0].empty());
   EXPECT_TRUE(fnAutoplay(false));
 }
 

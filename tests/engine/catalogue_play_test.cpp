@@ -27,8 +27,9 @@
 #include "model/text_helpers.h"
 #include "platform/core/paths.h"
 #include "support/temp_folder.h"
-#include "table/card_metrics.h"
 #include "table/arrangements.h"
+#include "table/card_metrics.h"
+#include "table/layout_context.h"
 #include "table/pile_geometry.h"
 #include "table/table_preparation.h"
 #include "table/table_host.h"
@@ -107,6 +108,8 @@ bool committedLineWins(int id) {
 
 struct FirstCard {
   std::string pile;
+  table::Group group;
+  int index;
   int left, top, right, bottom;
 };
 
@@ -177,7 +180,8 @@ class CataloguePlayTest : public ::testing::Test {
     auto add = [&](table::Group group, int index) {
       if (!table::pileShown(group, index)) return;
       const int x = table::pileWindowX(group, index), y = table::pileWindowY(group, index);
-      cards.push_back({table::pileName(group, index), x, y, x + table::CardWidth() - 1, y + table::CardHeight() - 1});
+      cards.push_back({table::pileName(group, index), group, index, x, y, x + table::CardWidth() - 1,
+                       y + table::CardHeight() - 1});
     };
     for (int line = 0; line < model::kStockLines; ++line) add(table::Group::Stock, line);
     for (int i = 0; i < std::min(model::rule(model::Rule::FoundationCount), model::kFoundationLines); ++i)
@@ -191,12 +195,16 @@ class CataloguePlayTest : public ::testing::Test {
 
   static void checkLayout() {
     const std::vector<FirstCard> places = firstCards();
+    // A whole-table arrangement may stack some piles by design (a pyramid's rows); no others.
+    const int arrangement =
+        table::LayoutCode::parse(table::fnLayoutCodeOf(model::rule(375), model::rule(374))).arrangement;
     for (size_t a = 0; a < places.size(); ++a) {
       const FirstCard& p = places[a];
       EXPECT_TRUE(p.left >= 0 && p.top >= 0 && p.right < kWidth && p.bottom < kHeight)
           << p.pile << " at " << p.left << "," << p.top;
       for (size_t b = a + 1; b < places.size(); ++b) {
         const FirstCard& q = places[b];
+        if (table::arrangementStacks(arrangement, p.group, p.index, q.group, q.index)) continue;
         EXPECT_FALSE(p.left <= q.right && q.left <= p.right && p.top <= q.bottom && q.top <= p.bottom)
             << p.pile << " and " << q.pile << " overlap";
       }

@@ -49,7 +49,7 @@ TEST_F(HeadlessTest, TheProfileIsInForceForTheSession) {
 
 TEST_F(HeadlessTest, TheSeedFixesTheNewNumbers) {
   auto drawn = [](uint64_t seed) {
-    HeadlessSession session(HeadlessOptions{seed, {}});
+    HeadlessSession session(HeadlessOptions{seed, {}, {}});
     fnNewGameNumber();
     EXPECT_EQ(session.host().captionRefreshes, 1);
     return model::fnGetSetting(model::Setting::GameNumber, 15);

@@ -11,6 +11,9 @@
 #include "model/data_folder.h"
 #include "support/engine_fixture.h"
 #include "support/temp_folder.h"
+#include "model/game_catalogue.h"
+#include "platform/core/paths.h"
+#include "tools/gamesfile/games_file_writer.h"
 
 namespace engine {
 namespace {
@@ -20,6 +23,7 @@ namespace {
 class LifeCycleTest : public testsupport::EngineTest {
  protected:
   void SetUp() override {
+    installGames();
     model::setDataFolder(folder_.path());
     model::fnSetSetting(model::Setting::PreferencesFileName, 20, "Cfg.dat");
     model::fnSetSetting(model::Setting::GameId, 4, "0018");
@@ -31,7 +35,31 @@ class LifeCycleTest : public testsupport::EngineTest {
   }
   void TearDown() override {
     model::setDataFolder("");
+    platform::setFolderRootsForTesting({});
     EngineTest::TearDown();
+  }
+  // The game data file holds games 0 to 18, each with the small game's rules, so that starting
+  // another game loads its rules as the program does.
+  void installGames() {
+    tools::GamesDat data;
+    for (int id = 0; id <= 18; ++id) {
+      tools::CatalogueGame game;
+      game.type = 5;
+      game.id = id;
+      game.name = "Game " + std::to_string(id);
+      game.rules[386] = 52;
+      game.rules[383] = 7;
+      game.rules[387] = 45;
+      for (int k = 0; k < 7; ++k) {
+        game.rules[390 + k] = 1;
+        game.rules[430 + k] = 1;
+      }
+      data.games.push_back(game);
+    }
+    std::string error;
+    ASSERT_TRUE(tools::writeGamesDat(program_.file("GAMES.DAT"), data, error)) << error;
+    platform::setFolderRootsForTesting({program_.path(), "", "", "", ""});
+    ASSERT_TRUE(model::fnLoadGameCatalogue());
   }
   // Seven tableau piles of one card, 45 in the stock.
   static void smallGame() {
@@ -47,6 +75,7 @@ class LifeCycleTest : public testsupport::EngineTest {
   platform::ProfileFile preferences() const { return platform::ProfileFile(folder_.file("Cfg.dat")); }
 
   testsupport::TempFolder folder_;
+  testsupport::TempFolder program_;
 };
 
 TEST_F(LifeCycleTest, ANewDealStartsAFreshGame) {

@@ -1,6 +1,9 @@
 #include "model/rule_table.h"
+#include "model/game_catalogue.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "model/game_model.h"
 #include "model/scramblers.h"
@@ -77,28 +80,44 @@ TEST_F(RuleTableTest, LoadsTheCurrentGamesColumnIntoEveryEntry) {
   }
 }
 
-TEST_F(RuleTableTest, EveryEntryIsClearedEvenWhenTheFileLacksItsRow) {
-  std::vector<std::string> lines = fileLines();
-  lines.erase(lines.begin() + static_cast<long>(lineOfRule(lines, 519)));
-  writeLines(lines);
-  RuleTable().fill(7);
-  setCurrentGame(1);
-  ASSERT_TRUE(model::fnLoadRuleTable());
-  EXPECT_EQ(RuleTable()[519], 0);
-  EXPECT_EQ(RuleTable()[518], ruleValue(1, 518));
+// A rule row erased from the file would leave its rule at 0 and deal an unplayable game: the load
+// is refused with the row named, and no half-loaded game is left behind.
+TEST_F(RuleTableTest, AFileLackingARuleRowIsRefusedNamingTheRow) {
+  const std::vector<std::string> intact = fileLines();
+  for (int missing : {1, 250, 519}) {
+    std::vector<std::string> lines = intact;
+    lines.erase(lines.begin() + static_cast<long>(lineOfRule(lines, missing)));
+    writeLines(lines);
+    RuleTable().fill(7);
+    notes.entries.clear();
+    setCurrentGame(1);
+    EXPECT_FALSE(model::fnLoadRuleTable()) << missing;
+    EXPECT_TRUE(std::all_of(RuleTable().begin(), RuleTable().end(), [](int16_t v) { return v == 0; }))
+        << "no half-loaded game is left behind";
+    ASSERT_EQ(notes.entries.size(), 1u);
+    EXPECT_NE(notes.entries[0].text.find("Rule " + std::to_string(missing) + " of game 1 is missing."), std::string::npos)
+        << notes.entries[0].text;
+    std::string problem;
+    EXPECT_FALSE(model::fnCheckGamesDataShape(problem));
+    EXPECT_EQ(problem, "Rule " + std::to_string(missing) + " is missing.");
+  }
 }
 
 TEST_F(RuleTableTest, LinesWithAnIndexOutsideTheTableAreSkipped) {
   std::vector<std::string> lines = fileLines();
-  lines[lineOfRule(lines, 100)].replace(0, 4, "0600");
-  lines[lineOfRule(lines, 101)].replace(0, 4, "-001");
-  lines[lineOfRule(lines, 102)].replace(0, 4, "abcd");
+  // Extra lines whose index is outside the table, each a copy of a real row with another index.
+  const size_t at = lineOfRule(lines, 100);
+  std::vector<std::string> extra{lines[at], lines[at], lines[at]};
+  extra[0].replace(0, 4, "0600");
+  extra[1].replace(0, 4, "-001");
+  extra[2].replace(0, 4, "abcd");
+  lines.insert(lines.begin() + static_cast<long>(at), extra.begin(), extra.end());
   writeLines(lines);
   setCurrentGame(3);
   ASSERT_TRUE(model::fnLoadRuleTable());
-  EXPECT_EQ(RuleTable()[100], 0);
-  EXPECT_EQ(RuleTable()[101], 0);
-  EXPECT_EQ(RuleTable()[102], 0);
+  EXPECT_EQ(RuleTable()[100], ruleValue(3, 100));
+  EXPECT_EQ(RuleTable()[101], ruleValue(3, 101));
+  EXPECT_EQ(RuleTable()[102], ruleValue(3, 102));
   EXPECT_EQ(RuleTable()[103], ruleValue(3, 103));
   EXPECT_TRUE(notes.entries.empty());
 }

@@ -180,6 +180,9 @@ TEST_F(StartupTest, UnusableAndVanishedValuesAreRepaired) {
       {"Game=8003\r\nGame_name=My deleted game", {{62, 4, "-001"}, {189, 50, ""}}},
       {"Game=77\r\nGame_name=Lost", {{62, 4, "-001"}, {189, 50, ""}}},
       {"Game=17\r\nGame_name=Game 17", {{62, 4, "0017"}, {189, 50, "Game 17"}}},
+      // The stored id names the game; a name of another game (an older catalogue's) follows it.
+      {"Game=17\r\nGame_name=Spider", {{62, 4, "0017"}, {189, 50, "Game 17"}}},
+      {"Game=-1\r\nGame_name=Spider", {{62, 4, "-001"}, {189, 50, ""}}},
       {"Cards_Animate=N", {{178, 1, "N"}}},
       {"Cards_Animate=N\r\nCards_Shadowed=Y", {{178, 1, "Y"}}},
       {"Customized_Deck=mine.bmp", {{256, 1, "Y"}}},
@@ -196,6 +199,23 @@ TEST_F(StartupTest, UnusableAndVanishedValuesAreRepaired) {
   const platform::ProfileFile preferences(preferencesPath());
   EXPECT_EQ(preferences.readString("Preference", "Card", ""), "1");
   EXPECT_FALSE(preferences.sectionExists("Users"));
+}
+
+TEST_F(StartupTest, OnAFirstStartTheDefaultGameIdAndNameNameTheSameGame) {
+  // A catalogue where the default id's game is not the one the default name spells.
+  tools::GamesDat data = smallCatalogue();
+  data.games[18].name = "Spider (One Suit)";
+  tools::CatalogueGame spider = data.games[18];
+  spider.id = 19;
+  spider.name = "Spider";
+  data.games.push_back(spider);
+  std::string error;
+  ASSERT_TRUE(tools::writeGamesDat(programFile("GAMES.DAT"), data, error)) << error;
+  start();
+  const int id = model::fnGetSettingInteger(model::Setting::GameId, 4, -1);
+  EXPECT_EQ(id, 18);
+  EXPECT_EQ(model::fnGetSetting(model::Setting::GameName, 50), MainGame().GameNameOf(id));
+  EXPECT_EQ(MainGame().GameIdOfName(model::fnGetSetting(model::Setting::GameName, 50)), id);
 }
 
 TEST_F(StartupTest, RunCountStopsAt51) {
@@ -392,6 +412,21 @@ TEST_F(StartupDeathTest, AGameDataFileWithoutGamesEndsTheProgram) {
                 "The game data file is damaged:\r/[^\r]*/program/GAMES.DAT\rIt holds no games.")
         << bytes;
   }
+}
+
+// A file cut after its catalogue used to start the last game on an empty table without a word.
+TEST_F(StartupDeathTest, AGameDataFileCutShortEndsTheProgramSayingWhere) {
+  model::fnCreateGameModel();
+  platform::setNotifier(nullptr);
+  QFile file(QString::fromStdString(programFile("GAMES.DAT")));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray whole = file.readAll();
+  file.close();
+  const qsizetype rules = whole.indexOf("[Sect2]\r\n");
+  ASSERT_GT(rules, 0);
+  writeProgramFile("GAMES.DAT", whole.left(rules + 9).toStdString());
+  EXPECT_EXIT(model::fnLoadSettingsAndGames(), ::testing::ExitedWithCode(1),
+              "The game data file is damaged:\r/[^\r]*/program/GAMES.DAT\rRule 1 is missing.");
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "table/card_corners.h"
 #include "table/card_sets.h"
 #include "table/drag_image.h"
+#include "table/empty_places.h"
 #include "table/highlights.h"
 #include "model/table_geometry.h"
 #include "table/fan_steps.h"
@@ -122,6 +123,20 @@ TEST_F(TableRedrawTest, AnimatedDealEndsWithThePlainTable) {
 TEST_F(TableRedrawTest, WithoutAnimationNoSoundPlays) {
   fnRedrawTable(TableBitmap(), false);
   EXPECT_TRUE(sounds.entries.empty());
+}
+
+// A game that deals nothing to the table (a grid game) animates no card, yet the window must end
+// up showing the stock and foundations the redraw drew.
+TEST_F(TableRedrawTest, AnimatedRedrawWithNothingToDealShowsTheTable) {
+  for (std::string& pile : model::PileLists().tableau) pile.clear();
+  fnBlitBackground(WindowSurface());
+  fnRedrawTable(TableBitmap(), true);
+  const QImage window = WindowSurface().image();
+  EXPECT_EQ(window, TableBitmap().image().copy(0, 0, window.width(), window.height()));
+  const model::TMainGame& game = model::MainGame();
+  const QPoint stock(game.GetStockX(0), game.GetStockY(0));
+  EXPECT_TRUE(showsPicture(WindowSurface(), QRect(stock, QSize(CardWidth(), CardHeight())), stock,
+                           CardBackImage().image()));
 }
 
 TEST_F(TableRedrawTest, NothingIsDrawnWithoutAGameInProgress) {

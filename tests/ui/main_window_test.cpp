@@ -21,10 +21,14 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QToolTip>
+#include <QWheelEvent>
 
 #include "controls/advanced_form.h"
 #include "model/data_folder.h"
 #include "model/game_model.h"
+#include "model/settings_record.h"
+#include "model/startup.h"
 #include "platform/core/clock.h"
 #include "support/delivering_clock.h"
 #include "platform/core/help_viewer.h"
@@ -121,12 +125,12 @@ TEST_F(MainWindowTest, EveryMenuItemExistsWithItsCaptionAndNoShortcutIsTakenTwic
     ++items;
     if (item.submenu) {
       ASSERT_NE(window->menu(item.name), nullptr) << item.name;
-      EXPECT_EQ(window->menu(item.name)->title(), item.caption);
+      EXPECT_EQ(window->menu(item.name)->title().toStdString(), model::fnFillPlaceholders(item.caption));
       continue;
     }
     const QAction* command = window->action(item.name);
     ASSERT_NE(command, nullptr) << item.name;
-    EXPECT_EQ(command->text(), item.caption);
+    EXPECT_EQ(command->text().toStdString(), model::fnFillPlaceholders(item.caption));
     if (!command->shortcut().isEmpty()) {
       EXPECT_TRUE(shortcuts.insert(command->shortcut().toString()).second) << item.name;
     }
@@ -146,18 +150,65 @@ TEST_F(MainWindowTest, EveryMenuItemExistsWithItsCaptionAndNoShortcutIsTakenTwic
   EXPECT_EQ(types.back()->data().toInt(), 23);
 }
 
+TEST_F(MainWindowTest, TheProgramsTitleStandsInTheHelpMenusCaptions) {
+  EXPECT_EQ(window->menu("mnuKavelundontheWeb")->title(), "Kavelund 2003 on the &Web...");
+  EXPECT_EQ(window->action("mnuKavelundHomePage")->text(), "Kavelund 2003 &Home Page");
+  EXPECT_EQ(window->action("mnuUpdate")->text(), "Kavelund 2003 &Update");
+  EXPECT_EQ(window->action("mnuAbout")->text(), "A&bout Kavelund 2003...");
+}
+
+TEST_F(MainWindowTest, EveryCommandWithACheckMarkIsASwitchThatMovesItOncePerTrigger) {
+  // A checkable command connected as a plain command would be toggled by the toolkit and then
+  // again by its handler: every one of them is registered as a switch.
+  std::set<std::string> switches;
+  for (const ui::TfrmMain::SwitchCommand& command : ui::TfrmMain::switchCommands()) switches.insert(command.name);
+  for (const ui::MenuItemSpec& item : ui::mainMenuItems()) {
+    if (!item.name || item.submenu) continue;
+    EXPECT_EQ(window->action(item.name)->isCheckable(), switches.count(item.name) == 1) << item.name;
+  }
+  // The switches that work now (the pause has tests of its own: it returns when it has ended).
+  for (const ui::TfrmMain::SwitchCommand& command : ui::TfrmMain::switchCommands()) {
+    QAction* action = window->action(command.name);
+    EXPECT_EQ(action->isEnabled(), command.set != nullptr) << command.name;
+    if (!command.set || std::string(command.name) == "mnuPause") continue;
+    for (bool expected : {!action->isChecked(), action->isChecked()}) {
+      action->trigger();
+      EXPECT_EQ(action->isChecked(), expected) << command.name;
+    }
+  }
+  EXPECT_TRUE(switches.count("mnuAutoPlay") == 1 && switches.count("mnuFullScreen") == 1);
+}
+
+TEST_F(MainWindowTest, ToolbarButtonsShowTheirToolTipsOnlyWhileToolTipsAreSwitchedOn) {
+  QWidget* button = window->largeToolBar()->widgetForAction(window->action("mnuNew"));
+  ASSERT_NE(button, nullptr);
+  for (const char* shown : {"N", "Y", "N"}) {
+    // The switch is read where the start-up and the flat-button item apply the buttons' look.
+    model::fnSetSetting(model::Setting::ShowToolTips, 1, shown);
+    window->SetToolBarFlat(true, false);
+    QToolTip::hideText();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+    QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), button->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(button, &help);
+    const QString tip = QToolTip::isVisible() ? QToolTip::text() : QString();
+    EXPECT_EQ(tip.toStdString(), std::string(shown) == "Y" ? "Start a new game" : "") << shown;
+  }
+  QToolTip::hideText();
+}
+
 TEST_F(MainWindowTest, CommandsOfLaterPartsStayDisabledWhateverTheGameEnables) {
   model::RuleTable()[47] = 1;
   window->fnEnableGameCommands(true);
   for (const char* name : {"mnuNew", "mnuUndo", "mnuRedo", "mnuPause", "mnuQuitGame", "mnuAutoPlay", "mnuEsci"})
     EXPECT_TRUE(window->action(name)->isEnabled()) << name;
-  for (const char* name : {"mnuOpen", "mnuRestartGame", "mnuSave", "mnuSelect", "mnuHoldAndExit", "mnuGameStatistics",
+  for (const char* name : {"mnuRestartGame", "mnuSave", "mnuSelect", "mnuHoldAndExit", "mnuGameStatistics",
                            "mnuCustomize", "mnuSeriesManager", "mnuContents", "mnuFullScreen"})
     EXPECT_FALSE(window->action(name)->isEnabled()) << name;
   window->fnEnableGameCommands(false);
   for (const char* name : {"mnuNew", "mnuUndo", "mnuRedo", "mnuPause", "mnuQuitGame", "mnuAutoPlay"})
     EXPECT_FALSE(window->action(name)->isEnabled()) << name;
-  EXPECT_TRUE(window->action("mnuEsci")->isEnabled());
+  for (const char* name : {"mnuEsci", "mnuOpen", "mnuGamesFastSearch", "mnuRandomAll", "mnuOrganizeFavorite"})
+    EXPECT_TRUE(window->action(name)->isEnabled()) << name;
 }
 
 TEST_F(MainWindowTest, EnablingAStateAlreadyShownDoesNotRepaintTheToolbars) {
@@ -556,6 +607,28 @@ TEST_F(MainWindowScrollTest, ATallTableShowsTheScrollBarOnceAndTheWheelMovesIt) 
   layOutTo(client - 10);
   EXPECT_FALSE(window->scrollBarVisible());
   EXPECT_EQ(model::MainGame().slot(model::Slot::ScrollOffset), 0);
+}
+
+TEST_F(MainWindowScrollTest, FineWheelTurnsAddUpToANotchAndATurnBackStartsAfresh) {
+  layOutTo(window->clientHeight() + 500);
+  ASSERT_TRUE(window->scrollBarVisible());
+  auto turn = [this](int delta) {
+    const QPointF at(40, 40);
+    QWheelEvent wheel(at, window->table()->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                      Qt::NoModifier, Qt::ScrollUpdate, false);
+    QApplication::sendEvent(window->table(), &wheel);
+  };
+  struct Step {
+    int delta;
+    int position;  // the scroll bar's position after the turn
+  };
+  // A touchpad's small deltas (negative: down), a turn back, a classic notch up.
+  const Step steps[] = {{-40, 0}, {-40, 0}, {-40, 60}, {-100, 60}, {30, 60}, {-100, 60},
+                        {-20, 120}, {-240, 240}, {120, 180}};
+  for (const Step& step : steps) {
+    turn(step.delta);
+    EXPECT_EQ(window->scrollBarPosition(), step.position) << step.delta;
+  }
 }
 
 TEST_F(MainWindowScrollTest, GamesThatDoNotGrowDownwardsAndTheSwitchOffNeverScroll) {

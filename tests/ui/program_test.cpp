@@ -38,7 +38,9 @@
 #include "table/hit_testing.h"
 #include "table/pile_geometry.h"
 #include "table/table_redraw.h"
+#include "ui/game_chooser.h"
 #include "ui/main_window.h"
+#include "ui/modal.h"
 #include "ui/splash_window.h"
 #include "ui/table_view.h"
 
@@ -92,6 +94,18 @@ class ProgramTest : public ::testing::Test {
   platform::ScopedSoundBackend scopedSounds{sounds};
   DeliveringClock clock;
   platform::ScopedClock scopedClock{clock};
+  // The first activation opens the game chooser: the player picks the first-selected game. Later
+  // openings (after a quit game) are cancelled.
+  int chooserOpenings = 0;
+  ui::ScopedModalAnswer chooserAnswer{[this](QDialog& dialog) {
+    auto* chooser = qobject_cast<ui::TfrmOpenGame*>(&dialog);
+    if (!chooser || ++chooserOpenings > 1) return static_cast<int>(QDialog::Rejected);
+    chooser->show();
+    chooser->showView(ui::kViewAllGames);
+    chooser->selectGame(ui::kFirstSelectedGameId);
+    chooser->btnOKClick();
+    return chooser->result();
+  }};
   std::unique_ptr<ui::Program> program;
 };
 
@@ -242,8 +256,10 @@ TEST_F(ProgramTest, TheUndoAndAutoplayCommandsFollowTheGameInPlay) {
   }
   EXPECT_TRUE(sawAutoplayOn && sawAutoplayOff);
 
-  // Quitting the game closes the commands of play; a new deal opens them again.
+  // Quitting the game closes the commands of play (and opens the chooser, cancelled here); a new
+  // deal opens them again.
   QTest::keyClick(window().table(), Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_EQ(chooserOpenings, 2);
   EXPECT_EQ(model::fnGetFlag(model::Flag::GameInProgress), 0);
   EXPECT_FALSE(window().action("mnuPause")->isEnabled());
   EXPECT_FALSE(window().action("mnuQuitGame")->isEnabled());
@@ -550,6 +566,46 @@ TEST_F(ProgramTest, ACardDroppedExactlyOnItsPlaceWithoutAnimationStaysOnTheTable
 }  // namespace
 
 namespace {
+
+// The window shows the desktop's icon for the program, at every size the desktop entry installs.
+TEST_F(ProgramTest, WindowCarriesTheProgramIconAtEverySize) {
+  const QList<QSize> sizes = window().windowIcon().availableSizes();
+  for (int size : {16, 32, 48, 64, 128, 256})
+    EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
+  const QImage icon = window().windowIcon().pixmap(QSize(64, 64)).toImage();
+  ASSERT_FALSE(icon.isNull());
+  // The felt tile's corner is transparent, its middle is card or felt.
+  EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0);
+  EXPECT_EQ(qAlpha(icon.pixel(32, 32)), 255);
+}
+
+// The grid games on the program's own window: every square of the grid, the stock and the waste
+// lie inside the table and apart, and the window shows the stock's cards.
+TEST_F(ProgramTest, PokerSquaresAndCribbageSquareShowTheWholeGridBesideTheStockAndWaste) {
+  window().resize(1024, 768);
+  settle();
+  for (const auto& [id, squares] : {std::pair{14, 25}, std::pair{15, 16}}) {
+    SCOPED_TRACE(id);
+    ASSERT_TRUE(engine::fnStartGame(id, model::MainGame().GameNameOf(id), "Player 1", engine::NumberMode::Random, false));
+    settle();
+    ASSERT_EQ(model::rule(model::Rule::TableauCount), squares);
+    const int W = table::CardWidth(), H = table::CardHeight();
+    const QRect inside(0, 0, window().table()->width(), window().table()->height());
+    const model::TMainGame& game = model::MainGame();
+    std::vector<QRect> places;
+    for (int i = 0; i < squares; ++i) places.emplace_back(model::TableauX()[size_t(i)], model::TableauY()[size_t(i)], W, H);
+    const QRect stock(game.GetStockX(0), game.GetStockY(0), W, H), waste(game.GetStockX(1), game.GetStockY(1), W, H);
+    places.push_back(stock);
+    places.push_back(waste);
+    for (size_t a = 0; a < places.size(); ++a) {
+      EXPECT_TRUE(inside.contains(places[a])) << a;
+      for (size_t b = a + 1; b < places.size(); ++b) EXPECT_FALSE(places[a].intersects(places[b])) << a << " " << b;
+    }
+    const QPoint middle = stock.center();
+    EXPECT_NE(table::WindowSurface().pixel(middle.x(), middle.y()),
+              table::BackgroundBitmap().pixel(middle.x(), middle.y()));
+  }
+}
 
 // The one-suit Spider the program opens with, one move from its end: seven runs home, the last
 // suit lies King to 2 on pile 1 and its Ace on pile 2. The player drags the Ace onto the 2 with the

@@ -9,6 +9,7 @@
 #include "tools/gamesdat/definitions.h"
 #include "tools/gamesdat/dump.h"
 #include "tools/gamesdat/game_data_output.h"
+#include "tools/gamesdat/validate.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
   std::vector<tools::gamesdat::GameDefinition> games;
   if (command == "check" && argc == 3) {
     if (!load(folder, games)) return 1;
+    for (const std::string& note : tools::gamesdat::unbuiltArrangementNotes(games)) std::printf("note: %s\n", note.c_str());
     std::printf("%zu games, no problems\n", games.size());
     return 0;
   }

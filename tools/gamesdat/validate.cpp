@@ -5,6 +5,8 @@
 #include <cctype>
 #include <map>
 
+#include "table/arrangements.h"
+
 namespace tools::gamesdat {
 namespace {
 
@@ -54,7 +56,8 @@ constexpr std::array kFamilyNeeds{
     FamilyNeeds{77, 16, -1, 0, "Cribbage Square scores a grid of 16 piles"},
 };
 
-// Whole-table arrangements and the piles they place.
+// Whole-table arrangements that are not built yet and the piles they will place; a built one
+// says what it places in its own row of the arrangement table.
 struct ArrangementNeeds {
   int code;
   int tableau;
@@ -62,10 +65,6 @@ struct ArrangementNeeds {
   const char* what;
 };
 constexpr std::array kArrangementNeeds{
-    ArrangementNeeds{52, 5, 4, "the cross of five with foundations in its corners"},
-    ArrangementNeeds{54, 7, -1, "the staircase of seven piles"},
-    ArrangementNeeds{66, 25, -1, "the 5 x 5 grid"},
-    ArrangementNeeds{126, 13, -1, "the rows of 4, 5 and 4 piles"},
     ArrangementNeeds{192, 25, -1, "the 5 x 5 grid with stock and waste"},
     ArrangementNeeds{227, 16, -1, "the 4 x 4 grid with stock and wastes"},
 };
@@ -197,12 +196,30 @@ class Checker {
       fail("stock.turn", "a stock that turns cards to the waste must turn at least one");
   }
 
+  // A built whole-table arrangement places the piles its row names; piles in play beyond those
+  // would never be shown.
+  void checkArrangementPiles(int arrangement, const table::ArrangementPiles& piles) {
+    const std::string what = "arrangement " + str(arrangement) + " lays out ";
+    if (piles.tableau >= 0 && r(kTableau) != piles.tableau)
+      fail("tableau.count", what + str(piles.tableau) + " tableau piles, not " + str(r(kTableau)));
+    if (piles.foundations >= 0 && r(kFoundations) != piles.foundations)
+      fail("foundations.count", what + str(piles.foundations) + " foundations, not " + str(r(kFoundations)));
+    if (piles.reserves >= 0 && r(kReserves) > piles.reserves)
+      fail("reserves.count", what + "at most " + str(piles.reserves) + " reserves, not " + str(r(kReserves)));
+  }
+
   void checkLayout() {
     const int n = r(kTableau);
     const int f = r(kFoundations);
     const int arrangement = r(kTableauArrangement);
     if (n > 0 || arrangement != 0) {
-      if (arrangement >= 51 && arrangement <= 249 && arrangement != 102 && arrangement != 242) {
+      if (table::isWholeTableArrangement(arrangement)) {
+        if (inList(arrangement, {53}) && r(kTableauRows) < 1)
+          fail("tableau.rows", "arrangement 53 needs at least one row");
+        if (const table::ArrangementEntry* row = table::findArrangementEntry(arrangement)) {
+          checkArrangementPiles(arrangement, row->piles);
+          return;
+        }
         for (const ArrangementNeeds& needs : kArrangementNeeds) {
           if (needs.code != arrangement) continue;
           if (n != needs.tableau)
@@ -213,8 +230,6 @@ class Checker {
                                           ") places " + str(needs.foundations) + " foundations, not " +
                                           str(f));
         }
-        if (inList(arrangement, {53}) && r(kTableauRows) < 1)
-          fail("tableau.rows", "arrangement 53 needs at least one row");
         return;  // a whole-table arrangement places every group itself
       }
       if (!inList(arrangement, {1, 2, 3, 10, 11, 12, 13, 14, 15, 18, 20, 21}))
@@ -389,6 +404,17 @@ void validateCatalogue(const std::vector<GameDefinition>& games, Problems& probl
     }
     ++expected;
   }
+}
+
+std::vector<std::string> unbuiltArrangementNotes(const std::vector<GameDefinition>& games) {
+  std::vector<std::string> notes;
+  for (const GameDefinition& game : games) {
+    const int code = game.rules[kTableauArrangement];
+    if (table::isWholeTableArrangement(code) && !table::findArrangementEntry(code))
+      notes.push_back(game.path + ": " + game.name + ": tableau arrangement " + std::to_string(code) +
+                      " is not built yet; the game is laid out with the tableau in one centred row");
+  }
+  return notes;
 }
 
 }  // namespace tools::gamesdat

@@ -20,6 +20,10 @@ struct DeckCount {
 // nullopt with a reason when the deck kind is one whose cards the check cannot count.
 std::optional<DeckCount> countDeck(const RuleValues& rules, std::string* reason);
 
+// One line for each game whose whole-table arrangement is not built yet; the program lays such a
+// game out by the generic placements until it is.
+std::vector<std::string> unbuiltArrangementNotes(const std::vector<GameDefinition>& games);
+
 void validateGame(const GameDefinition& game, Problems& problems);
 // Every game, then what concerns several games: ids from 0 without gaps, names unique.
 void validateCatalogue(const std::vector<GameDefinition>& games, Problems& problems);

@@ -27,5 +27,8 @@ void writeExtraLarge(OutputFolder& out, const JobInputs& in);
 void writeAddOnCards(OutputFolder& out, const JobInputs& in);
 void writeAddOnDecks(OutputFolder& out, const JobInputs& in);
 void writeAddOnBackgrounds(OutputFolder& out, const JobInputs& in);
+// The program's own icon for the desktop: hicolor/scalable and hicolor/<n>x<n> PNGs.
+extern const int kAppIconSizes[6];
+void writeAppIcon(OutputFolder& out, const JobInputs& in);
 
 }  // namespace tools::pictures

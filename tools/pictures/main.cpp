@@ -54,6 +54,7 @@ int main(int argc, char** argv) {
       {"interface", writeInterface},          {"cursors-sounds", writeCursorsAndSounds},
       {"extra-large", writeExtraLarge},       {"addon-cards", writeAddOnCards},
       {"addon-decks", writeAddOnDecks},       {"addon-backgrounds", writeAddOnBackgrounds},
+      {"app-icon", writeAppIcon},
   };
   if (args.size() < 3 || !jobs.count(args[1])) {
     std::fprintf(stderr, "usage: kavelund_pictures <job> <output folder> [--decks DIR] [--icons DIR] [--data DIR] [--catalogue FILE] [--stamp FILE]\njobs:");

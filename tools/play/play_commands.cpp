@@ -13,6 +13,7 @@
 #include "model/settings_record.h"
 #include "model/text_helpers.h"
 #include "tools/play/command_line.h"
+#include "tools/play/preview_commands.h"
 #include "tools/play/demo_commands.h"
 
 namespace tools::play {
@@ -27,7 +28,8 @@ constexpr const char* kUsage =
     "[--short <0|1|2>]\n"
     "       kavelund-play demo --game <id|name> --number <1-13 digits> [--max-steps <n>]\n"
     "       kavelund-play bench --games <ids|names|all> (--numbers <list|file> | --deals <n>) [--max-steps <n>] "
-    "[--csv <file>]\n";
+    "[--csv <file>]\n"
+    "       kavelund-play preview --out <file>\n";
 
 int deckCommand(const std::vector<std::string>& args, std::ostream& out) {
   const auto options = readOptions(args, {"number", "cards", "jokers", "short"});
@@ -50,6 +52,10 @@ std::optional<int> loadGame(const std::map<std::string, std::string>& options, e
   const std::string game = required(options, "game");
   if (!model::fnLoadGameCatalogue()) {
     err << "kavelund-play: cannot read the game data file " << model::fnGamesDataFilePath() << '\n';
+    return std::nullopt;
+  }
+  if (std::string problem; !model::fnCheckGamesDataShape(problem)) {
+    err << "kavelund-play: the game data file is damaged: " << model::fnGamesDataFilePath() << ": " << problem << '\n';
     return std::nullopt;
   }
   const std::optional<int> id = findGame(game);
@@ -142,6 +148,7 @@ int runPlay(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     if (args[0] == "play") return playCommand(args, out, err);
     if (args[0] == "demo") return demoCommand(args, out, err);
     if (args[0] == "bench") return benchCommand(args, out, err);
+    if (args[0] == "preview") return previewCommand(args, out, err);
     throw UsageError{"unknown command " + args[0]};
   } catch (const UsageError& error) {
     err << "kavelund-play: " << error.text << '\n' << kUsage;

@@ -7,6 +7,7 @@
 //                                              the legal moves after the moves given, one a line
 //   play --game <id|name> --number <digits> --moves "<move>;..."
 //                                              the game's status and the final table
+//   preview --out <file>                       the game chooser's preview file of every game
 // Moves are written as engine/driver.h describes them.
 // Output is the same on every run. The game data file is read from the program folder.
 #include <ostream>

@@ -2,7 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <span>
+
 #include "support/temp_folder.h"
+#include "table/arrangements.h"
+#include "table/arrangements_104_122.h"
+#include "table/arrangements_131_150.h"
+#include "table/arrangements_151_177.h"
+#include "table/arrangements_179_205.h"
+#include "table/arrangements_206_235.h"
+#include "table/arrangements_236_249.h"
 #include "tools/gamesdat/definitions.h"
 
 namespace {
@@ -194,6 +204,88 @@ TEST(GameDefinitionCheckTest, PileTextsGetTheirKeysAndFollowTheBases) {
   EXPECT_NE(text.find("may not hold a comma"), std::string::npos) << text;
 }
 
+// A game laid out by a whole-table arrangement with the given piles: one card dealt to each
+// tableau pile and reserve, the rest in the stock.
+std::string arrangedGame(int code, int tableau, int foundations, int reserves) {
+  const int deck = foundations > 8 ? 208 : foundations > 4 ? 104 : 52;
+  std::string text = "[game]\nid = 0\nname = One\ntype = klondike\n[info]\nsample_won = 1\nsample_played = 10\n"
+                     "[deck]\ncards = " + std::to_string(deck) + "\n"
+                     "[stock]\npiles = 2\nused = yes\ncards = " + std::to_string(deck - tableau - reserves) +
+                     "\nturn = 1\npasses = unlimited\nlayout = 1/005\n[waste]\nused = yes\n"
+                     "[tableau]\ncount = " + std::to_string(tableau) + "\nrows = 1\nlayout = 1/" +
+                     (code < 100 ? "0" : "") + std::to_string(code) + "\n";
+  if (tableau > 0)
+    text += "dealt = 1 x" + std::to_string(tableau) + "\nface_up = 1 x" + std::to_string(tableau) +
+            "\nstart = K\ndirection = down\nbuild = alternate\npickup = -1\n";
+  if (foundations > 0)
+    text += "[foundations]\ncount = " + std::to_string(foundations) +
+            "\nstart = A\ndirection = up\nbuild = suit\nlayout = 1/002\n";
+  if (reserves > 0)
+    text += "[reserves]\ncount = " + std::to_string(reserves) + "\ndealt = 1 x" + std::to_string(reserves) +
+            "\nface_up = 1 x" + std::to_string(reserves) + "\nlayout = 1/005\n";
+  return text + "[rules]\nText.\n";
+}
+
+// Every built whole-table arrangement accepts a game with the piles its row names, and refuses one
+// pile more where the row fixes the count.
+TEST(GameDefinitionCheckTest, BuiltArrangementsAcceptTheirOwnPiles) {
+  int built = 0;
+  for (int code = 51; code <= 249; ++code) {
+    const table::ArrangementEntry* row = table::findArrangementEntry(code);
+    if (!row) continue;
+    ++built;
+    SCOPED_TRACE(code);
+    const table::ArrangementPiles& piles = row->piles;
+    const int n = piles.tableau >= 0 ? piles.tableau : 7;
+    const int f = piles.foundations >= 0 ? piles.foundations : 4;
+    const int r = piles.reserves >= 0 ? piles.reserves : 0;
+    Folder ok;
+    ok.folder.write("000-one.game", arrangedGame(code, n, f, r));
+    EXPECT_TRUE(ok.load().empty()) << ok.load().text();
+    std::vector<GameDefinition> games;
+    ok.load(&games);
+    EXPECT_TRUE(tools::gamesdat::unbuiltArrangementNotes(games).empty());
+
+    if (piles.tableau >= 0 && n < 40) {
+      Folder more;
+      more.folder.write("000-one.game", arrangedGame(code, n + 1, f, r));
+      EXPECT_NE(more.load().text().find("tableau.count: arrangement " + std::to_string(code) + " lays out " +
+                                        std::to_string(n) + " tableau piles, not " + std::to_string(n + 1)),
+                std::string::npos)
+          << more.load().text();
+    }
+    if (piles.foundations >= 0) {
+      Folder fewer;
+      fewer.folder.write("000-one.game", arrangedGame(code, n, f - 1, r));
+      EXPECT_NE(fewer.load().text().find("foundations.count"), std::string::npos) << fewer.load().text();
+    }
+    if (piles.reserves >= 0) {
+      Folder more;
+      more.folder.write("000-one.game", arrangedGame(code, n, f, r + 1));
+      EXPECT_NE(more.load().text().find("at most " + std::to_string(r) + " reserves"), std::string::npos)
+          << more.load().text();
+    }
+  }
+  EXPECT_GE(built, 62);
+}
+
+// A game whose arrangement is not built yet is named, and still accepted.
+TEST(GameDefinitionCheckTest, UnbuiltArrangementsAreNamed) {
+  int code = 51;
+  while (code <= 249 && (!table::isWholeTableArrangement(code) || table::findArrangementEntry(code))) ++code;
+  if (code > 249) GTEST_SKIP() << "every whole-table arrangement is built";
+  Folder f;
+  f.folder.write("000-one.game", arrangedGame(code, 7, 4, 0));
+  std::vector<GameDefinition> games;
+  const Problems problems = f.load(&games);
+  EXPECT_TRUE(problems.empty()) << problems.text();
+  const std::vector<std::string> notes = tools::gamesdat::unbuiltArrangementNotes(games);
+  ASSERT_EQ(notes.size(), 1u);
+  EXPECT_NE(notes[0].find("000-one.game: One: tableau arrangement " + std::to_string(code) + " is not built yet"),
+            std::string::npos)
+      << notes[0];
+}
+
 TEST(DeckCountTest, CountsEveryWayTheDealTakesCards) {
   tools::gamesdat::RuleValues rules{};
   rules[386] = 52;
@@ -216,6 +308,43 @@ TEST(DeckCountTest, CountsEveryWayTheDealTakesCards) {
   std::string reason;
   EXPECT_FALSE(tools::gamesdat::countDeck(rules, &reason));
   EXPECT_NE(reason.find("deck kind 11"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// Every whole-table arrangement of these units is accepted by the check, as the tableau layout
+// of a game with the piles it places; the grid codes need their exact pile counts, which the
+// catalogue's own grid games give them.
+TEST(GameDefinitionCheckTest, BuiltWholeTableArrangementsAreAccepted) {
+  const std::span<const table::ArrangementEntry> units[] = {
+      table::arrangements104To122(), table::arrangements131To150(), table::arrangements151To177(),
+      table::arrangements179To205(), table::arrangements206To235(), table::arrangements236To249()};
+  int checked = 0;
+  for (const auto& rows : units) {
+    for (const table::ArrangementEntry& row : rows) {
+      if (row.code == 192 || row.code == 227) continue;
+      SCOPED_TRACE(row.code);
+      Folder f;
+      char layout[32];
+      std::snprintf(layout, sizeof layout, "layout = 1/%03d", row.code);
+      f.folder.write("000-one.game", replaced(klondikeLike(0, "One"), "layout = 2/001", layout));
+      const Problems problems = f.load();
+      EXPECT_TRUE(problems.empty()) << problems.text();
+      ++checked;
+    }
+  }
+  EXPECT_EQ(checked, 18 + 20 + 27 + 26 + 29 + 13);
+
+  std::vector<GameDefinition> games;
+  Problems problems;
+  games = tools::gamesdat::loadGameDefinitions(std::string(KAVELUND_TEST_SOURCE_DIR) + "/data/games", problems);
+  EXPECT_TRUE(problems.empty()) << problems.text();
+  int grids = 0;
+  for (const GameDefinition& game : games)
+    if (game.rules[374] == 192 || game.rules[374] == 227) ++grids;
+  EXPECT_EQ(grids, 2);  // Poker Squares and Cribbage Square
 }
 
 }  // namespace

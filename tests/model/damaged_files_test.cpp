@@ -1,0 +1,206 @@
+// Damaged files of every kind the program reads: each is refused with a message that says what
+// is wrong, and nothing the player had is lost.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <functional>
+
+#include "model/custom_games.h"
+#include "model/data_folder.h"
+#include "model/game_catalogue.h"
+#include "model/game_model.h"
+#include "model/rule_table.h"
+#include "model/sectioned_file.h"
+#include "model/settings_record.h"
+#include "platform/core/image_decode.h"
+#include "platform/core/paths.h"
+#include "platform/core/profile_file.h"
+#include "support/play_run.h"
+#include "support/staged_games_fixture.h"
+
+namespace {
+
+using testsupport::play;
+
+class DamagedGameData : public testsupport::StagedGamesTest {
+ protected:
+  void SetUp() override {
+    StagedGamesTest::SetUp();
+    if (IsSkipped()) return;
+    QFile file(QString::fromStdString(programFile("GAMES.DAT")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    whole = file.readAll().toStdString();
+  }
+  size_t offsetOf(const std::string& text) const {
+    const size_t at = whole.find(text);
+    EXPECT_NE(at, std::string::npos) << text;
+    return at;
+  }
+  std::string whole;
+};
+
+// Each damage as it reaches the start-up check and the play tool: the check names the problem, the
+// play tool says "damaged" and exits non-zero instead of dealing an empty or unplayable table.
+TEST_F(DamagedGameData, IsRefusedWithWhatIsWrong) {
+  const size_t rules = offsetOf("[Sect2]\r\n"), lists = offsetOf("[SectS]\r\n");
+  struct Case {
+    const char* name;
+    std::function<std::string(std::string)> damage;
+    const char* problem;  // what the check says; nullptr: the catalogue itself is gone
+  };
+  const Case cases[] = {
+      {"empty", [](std::string) { return std::string(); }, nullptr},
+      {"junk", [](std::string) { return std::string("\x01\x9c junk \xff\r\n"); }, nullptr},
+      {"cut inside the catalogue", [](std::string s) { return s.substr(0, 200); }, "Its rules are missing."},
+      {"cut after the rules header", [&](std::string s) { return s.substr(0, rules + 9); }, "Rule 1 is missing."},
+      {"cut inside a rule row", [&](std::string s) { return s.substr(0, rules + 9 + 400); }, "is cut short."},
+      {"cut in the middle of the rules", [&](std::string s) { return s.substr(0, (rules + lists) / 2); }, "is cut short."},
+      {"cut before the chooser lists", [&](std::string s) { return s.substr(0, lists); }, "[SectS] is missing."},
+      {"cut inside the last line", [](std::string s) { return s.substr(0, s.size() - 3); }, "It is cut short."},
+      {"a block of rule rows zeroed", [&](std::string s) {
+         const size_t from = rules + 9 + 9 * (s.find("\r\n", rules + 9) - rules - 9 + 2);
+         for (size_t i = from; i < from + 4096 && i < s.size(); ++i) s[i] = '\0';
+         return s;
+       }, "is missing."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    writeProgramFile("GAMES.DAT", c.damage(whole));
+    model::resetGameModel();
+    const bool catalogue = model::fnLoadGameCatalogue() && !model::MainGame().GameCatalogue.empty();
+    std::string problem;
+    EXPECT_FALSE(model::fnCheckGamesDataShape(problem));
+    if (c.problem) {
+      EXPECT_TRUE(catalogue);
+      EXPECT_NE(problem.find(c.problem), std::string::npos) << "got: " << problem;
+    } else {
+      EXPECT_EQ(problem, "It holds no games.");
+    }
+    const testsupport::PlayRun run = play({"deal", "--game", "0", "--number", "1234567890123"});
+    EXPECT_NE(run.code, 0);
+    EXPECT_TRUE(run.out.empty()) << "no table is dealt";
+    if (c.problem) EXPECT_NE(run.err.find("damaged"), std::string::npos) << run.err;
+  }
+  // The intact file passes, and a file that is a folder cannot be read at all.
+  writeProgramFile("GAMES.DAT", whole);
+  ASSERT_TRUE(model::fnLoadGameCatalogue());
+  std::string problem;
+  EXPECT_TRUE(model::fnCheckGamesDataShape(problem)) << problem;
+  QFile::remove(QString::fromStdString(programFile("GAMES.DAT")));
+  QDir().mkpath(QString::fromStdString(programFile("GAMES.DAT")));
+  const testsupport::PlayRun run = play({"deal", "--game", "0", "--number", "1234567890123"});
+  EXPECT_NE(run.code, 0);
+  EXPECT_NE(run.err.find("cannot read"), std::string::npos) << run.err;
+}
+
+// The rules of a game whose field is damaged or whose row is gone never load half-way.
+TEST_F(DamagedGameData, AGameWhoseRulesDidNotLoadIsNotLaidOut) {
+  const size_t rules = offsetOf("[Sect2]\r\n");
+  writeProgramFile("GAMES.DAT", whole.substr(0, rules + 9));
+  model::resetGameModel();
+  ASSERT_TRUE(model::fnLoadGameCatalogue());
+  model::fnSetSetting(model::Setting::GameId, 4, "0000");
+  EXPECT_FALSE(model::fnLoadRuleTable());
+  ASSERT_EQ(notes.entries.size(), 1u);
+  EXPECT_NE(notes.entries[0].text.find("Rule 1 of game 0 is missing."), std::string::npos);
+}
+
+class DamagedPlayerFiles : public testsupport::ModelFilesTest {};
+
+// "sol_fold.dat" names the data folder; junk in it is never taken for a folder.
+TEST_F(DamagedPlayerFiles, AnUnreadableDataFolderChoiceKeepsTheDefault) {
+  struct Case { const char* name; std::string bytes; bool usable; };
+  const Case cases[] = {
+      {"junk bytes", std::string("\x8f\x01\xfe\x10garbage\x07\x00more", 18), false},
+      {"a relative path", "my data\r\n", false},
+      {"a path with a control character", "/home/ann/da\x1bta\r\n", false},
+      {"an over-long path", "/" + std::string(2000, 'a') + "\r\n", false},
+      {"the default mark", "[Default Data Folder]\r\n", true},
+      {"a folder path", "/home/ann/Kavelund data\r\n", true},
+      {"a folder path in UTF-8", "/home/ann/Kavelund \xc3\xa9t\xc3\xa9\r\n", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QDir().mkpath(QString::fromStdString(platform::configFolder()));
+    QFile file(QString::fromStdString(model::fnDataFolderFile()));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(c.bytes.data(), static_cast<qint64>(c.bytes.size()));
+    file.close();
+    notes.entries.clear();
+    const std::string folder = model::fnDataFolder();
+    if (c.usable) {
+      EXPECT_TRUE(notes.entries.empty());
+    } else {
+      EXPECT_EQ(folder, model::fnDefaultDataFolder());
+      ASSERT_EQ(notes.entries.size(), 1u);
+      EXPECT_NE(notes.entries[0].text.find("is unreadable"), std::string::npos) << notes.entries[0].text;
+      // The player's file is kept for them to mend.
+      EXPECT_EQ(platform::fileSize(model::fnDataFolderFile()), static_cast<long long>(c.bytes.size()));
+    }
+  }
+}
+
+// A profile cut between CR and LF: the next write must not glue a CR onto the last value.
+TEST_F(DamagedPlayerFiles, AProfileCutBetweenCrAndLfKeepsItsLastValue) {
+  const std::string path = dataFile("Cfg.dat");
+  writeDataFile("Cfg.dat", "[Parameters]\r\nRun_Exe=5\r");
+  platform::ProfileFile profile(path);
+  EXPECT_EQ(profile.readInteger("Parameters", "Run_Exe", 0), 5);
+  ASSERT_TRUE(profile.writeString("Users", "User1", "Ann"));
+  EXPECT_EQ(profile.readInteger("Parameters", "Run_Exe", 0), 5);
+  EXPECT_EQ(profile.readString("Users", "User1", ""), "Ann");
+  // A line already damaged that way reads without its CRs.
+  writeDataFile("Cfg.dat", "[Parameters]\r\nRun_Exe=7\r\r\n");
+  EXPECT_EQ(profile.readInteger("Parameters", "Run_Exe", 0), 7);
+}
+
+// Record sections with LF line ends or a key given twice: a value written in place reads back.
+TEST_F(DamagedPlayerFiles, RecordSectionsReadBackWhatWasWrittenInPlace) {
+  struct Case { const char* name; const char* bytes; };
+  const Case cases[] = {
+      {"LF line ends", "[0000]\n\nWon=0012\n"},
+      {"a key given twice", "[0000]\r\nWon=0012\r\nWon=0013\r\n"},
+      {"CR LF", "[0000]\r\nWon=0012\r\n"},
+  };
+  const std::string path = dataFile("Stat.dat");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    writeDataFile("Stat.dat", c.bytes);
+    ASSERT_TRUE(model::fnSectionWriteValue(path, "0000", "Won", "0042"));
+    std::string value;
+    ASSERT_TRUE(model::fnSectionReadValue(path, "0000", value, "", "Won"));
+    EXPECT_EQ(value, "0042");
+    model::SectionList values;
+    model::fnSectionReadKeys(path, "0000", {"Won"}, values, {""});
+    EXPECT_EQ(values, model::SectionList{"0042"});
+  }
+}
+
+// A customized-games record cut short lost its base game: it is left out of the list and, as the
+// current game, refused with a message instead of opening on an empty table.
+TEST_F(DamagedPlayerFiles, ACustomizedGameCutShortIsNotOpened) {
+  writeDataFile("GAM_CUST.DAT", "[R-0301]\r\n8001Easy");
+  model::setDataFolder(dataFolder());
+  model::StringList names, ids, bases, codes;
+  model::MainGame().ListCustomGames(names, ids, bases, codes);
+  EXPECT_TRUE(names.empty());
+  model::fnSetSetting(model::Setting::GameId, 4, "8001");
+  notes.entries.clear();
+  EXPECT_FALSE(model::fnLoadRuleTable());
+  ASSERT_EQ(notes.entries.size(), 1u);
+  EXPECT_NE(notes.entries[0].text.find("customized game 8001 is damaged"), std::string::npos) << notes.entries[0].text;
+  model::setDataFolder("");
+}
+
+// Pictures that claim sizes far beyond any picture are refused before their size is computed.
+TEST_F(DamagedPlayerFiles, HugeBitmapHeadersAreRefused) {
+  for (const char* name : {"bmp-size-overflow.bmp", "bmp-size-overflow-fuzzed.bmp"}) {
+    const std::string path = std::string(KAVELUND_TEST_SOURCE_DIR) + "/tests/fuzz/reproducers/bmp/" + name;
+    ASSERT_TRUE(QFileInfo::exists(QString::fromStdString(path))) << path;
+    EXPECT_FALSE(platform::decodeBmpFile(path).has_value()) << name;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,78 @@
+#pragma once
+// The whole program on the offscreen platform, started as the player starts it: its own files from
+// the build's stage folder, a fresh data folder (with the preferences a test gives, else none),
+// answers scripted, sounds recorded, animations on the virtual clock. The first activation has run
+// (it deals the last game played) when a test starts.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+#include <memory>
+#include <string>
+
+#include "model/data_folder.h"
+#include "model/game_model.h"
+#include "platform/core/clock.h"
+#include "platform/core/paths.h"
+#include "platform/core/random.h"
+#include "platform/core/recording_notifier.h"
+#include "platform/core/sound.h"
+#include "support/delivering_clock.h"
+#include "support/temp_folder.h"
+#include "ui/main_window.h"
+#include "ui/program.h"
+
+namespace testsupport {
+
+class ProgramRunTest : public ::testing::Test {
+ protected:
+  static std::string stage() { return std::string(KAVELUND_TEST_BUILD_DIR) + "/stage/"; }
+
+  void SetUp() override {
+    if (!QFile::exists(QString::fromStdString(stage() + "SOL.RGF")) ||
+        !QFile::exists(QString::fromStdString(stage() + "GAMES.DAT")))
+      GTEST_SKIP() << "the program's files are not built";
+    platform::setFolderRootsForTesting(
+        {stage(), root.file("config"), root.file("xdg"), root.file("docs"), root.file("tmp")});
+    const std::string preferences = startPreferences();
+    if (!preferences.empty()) {
+      ASSERT_TRUE(QDir().mkpath(QString::fromStdString(root.file("xdg/Kavelund"))));
+      root.write("xdg/Kavelund/Cfg.dat", preferences);
+    }
+    program = std::make_unique<ui::Program>();
+    program->start();
+    platform::seedRandom(2003);  // the deals after the first one repeat from run to run
+    window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+    // A suggestion shown before the activation change arrived would be ended by it.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    settle();
+  }
+  void TearDown() override {
+    program.reset();
+    platform::setFolderRootsForTesting({});
+    model::setDataFolder("");
+    model::resetGameModel();
+  }
+
+  // The preferences file the program finds at its start ("" for a first start).
+  virtual std::string startPreferences() const { return {}; }
+
+  ui::TfrmMain& window() { return program->window(); }
+  void settle() {
+    for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
+  }
+
+  TempFolder root;
+  platform::RecordingNotifier notes;
+  platform::ScopedNotifier scopedNotes{notes};
+  platform::RecordingSoundBackend sounds;
+  platform::ScopedSoundBackend scopedSounds{sounds};
+  DeliveringClock clock;
+  platform::ScopedClock scopedClock{clock};
+  std::unique_ptr<ui::Program> program;
+};
+
+}  // namespace testsupport

@@ -1,0 +1,638 @@
+#include "ui/game_selection.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <functional>
+#include <map>
+#include <set>
+
+#include "engine/life_cycle.h"
+#include "model/custom_games.h"
+#include "model/data_folder.h"
+#include "model/game_catalogue.h"
+#include "model/game_model.h"
+#include "model/rule_table.h"
+#include "model/scramblers.h"
+#include "model/text_helpers.h"
+#include "model/settings_record.h"
+#include "platform/core/clock.h"
+#include "platform/core/paths.h"
+#include "platform/core/random.h"
+#include "platform/core/recording_notifier.h"
+#include "platform/core/sound.h"
+#include "support/delivering_clock.h"
+#include "support/temp_folder.h"
+#include "ui/fast_search.h"
+#include "ui/favorite_dialogs.h"
+#include "ui/favorites.h"
+#include "ui/game_chooser.h"
+#include "ui/game_trees.h"
+#include "ui/main_window.h"
+#include "ui/modal.h"
+#include "ui/program.h"
+
+namespace {
+
+const std::string kStage = std::string(KAVELUND_TEST_BUILD_DIR) + "/stage/";
+constexpr int kKlondike = 0, kFreeCell = 2, kYukon = 3, kCanfield = 5, kSpiderOneSuit = 18;
+
+using ChooserAnswer = std::function<void(ui::TfrmOpenGame&)>;
+
+// The program on the offscreen platform with its own files from the stage folder and a fresh data
+// folder. The chooser is answered by `answerChooser` (shown, then handed over); its first answer,
+// at the first activation, picks the first-selected game.
+class GameSelectionTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!QFile::exists(QString::fromStdString(kStage + "SOL.RGF")) ||
+        !QFile::exists(QString::fromStdString(kStage + "solp.dat")))
+      GTEST_SKIP() << "the program's files are not built";
+    platform::setFolderRootsForTesting(
+        {kStage, root.file("config"), root.file("xdg"), root.file("docs"), root.file("tmp")});
+    startProgram();
+  }
+  void TearDown() override {
+    program.reset();
+    platform::setFolderRootsForTesting({});
+    model::setDataFolder("");
+    model::resetGameModel();
+  }
+  void startProgram() {
+    answerChooser = [](ui::TfrmOpenGame& chooser) {
+      chooser.showView(ui::kViewAllGames);
+      chooser.selectGame(kSpiderOneSuit);
+      chooser.btnOKClick();
+    };
+    program = std::make_unique<ui::Program>();
+    program->start();
+    platform::seedRandom(2003);
+    window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    settle();
+    ASSERT_EQ(gameId(), kSpiderOneSuit);
+  }
+  void restartProgram() {
+    program.reset();
+    model::setDataFolder("");
+    model::resetGameModel();
+    startProgram();
+  }
+
+  ui::TfrmMain& window() { return program->window(); }
+  ui::TfrmOpenGame& chooser() { return ui::gameSelection()->chooser(); }
+  static void settle() {
+    for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
+  }
+  static int gameId() { return model::fnGetSettingInteger(model::Setting::GameId, 4, -1); }
+  static std::string gameName() { return model::MainGame().GameNameOf(gameId()); }
+  static std::vector<std::string> captions(QTreeWidget* tree, QTreeWidgetItem* parent = nullptr) {
+    std::vector<std::string> texts;
+    const int n = parent ? parent->childCount() : tree->topLevelItemCount();
+    for (int i = 0; i < n; ++i)
+      texts.push_back((parent ? parent->child(i) : tree->topLevelItem(i))->text(0).toStdString());
+    return texts;
+  }
+  static std::set<int> codes(QTreeWidgetItem* parent) {
+    std::set<int> ids;
+    for (int i = 0; i < parent->childCount(); ++i) ids.insert(ui::nodeCode(parent->child(i)));
+    return ids;
+  }
+  // Opens the chooser with Ctrl+F12 and lets `answer` work in it.
+  void openChooser(const ChooserAnswer& answer) {
+    answerChooser = answer;
+    QTest::keyClick(&window(), Qt::Key_F12, Qt::ControlModifier);
+    settle();
+  }
+  static std::vector<int> catalogueIds() {
+    std::vector<int> ids;
+    for (const std::string& line : model::MainGame().GameCatalogue) ids.push_back(model::fnCatalogueLineId(line));
+    return ids;
+  }
+  static int ruleOf(int id, int row) {
+    std::vector<int> values;
+    model::fnReadGameRuleRows(id, {row}, values);
+    return values.at(0);
+  }
+
+  testsupport::TempFolder root;
+  platform::RecordingNotifier notes;
+  platform::ScopedNotifier scopedNotes{notes};
+  platform::RecordingSoundBackend sounds;
+  platform::ScopedSoundBackend scopedSounds{sounds};
+  testsupport::DeliveringClock clock;
+  platform::ScopedClock scopedClock{clock};
+  ChooserAnswer answerChooser;
+  int chooserOpenings = 0;
+  ui::ScopedModalAnswer modalAnswer{[this](QDialog& dialog) {
+    auto* chooser = qobject_cast<ui::TfrmOpenGame*>(&dialog);
+    if (!chooser) return static_cast<int>(QDialog::Rejected);
+    ++chooserOpenings;
+    chooser->show();
+    settle();
+    if (answerChooser) answerChooser(*chooser);
+    if (chooser->isVisible()) chooser->reject();
+    return chooser->result();
+  }};
+  std::unique_ptr<ui::Program> program;
+};
+
+TEST_F(GameSelectionTest, CtrlF12ListsEveryGameUnderItsTypeAndOkStartsTheChosenGame) {
+  EXPECT_EQ(chooserOpenings, 1);  // the first activation opened it
+  const std::vector<int> ids = catalogueIds();
+  openChooser([&](ui::TfrmOpenGame& c) {
+    EXPECT_EQ(c.windowTitle(), "Open a game");
+    EXPECT_EQ(c.tree(ui::kViewAllGames)->topLevelItemCount(), static_cast<int>(ids.size()));
+    // Every catalogue game stands in the group of its type, and in no other type group.
+    QTest::mouseClick(c.viewButton(ui::kViewGroups), Qt::LeftButton);
+    ASSERT_EQ(c.visibleView(), ui::kViewGroups);
+    QTreeWidgetItem* types = ui::findNode(c.tree(ui::kViewGroups), -2020);
+    ASSERT_NE(types, nullptr);
+    EXPECT_EQ(types->childCount(), 27);
+    std::map<int, int> groupsOf;
+    for (int i = 0; i < types->childCount(); ++i) {
+      QTreeWidgetItem* group = types->child(i);
+      group->setExpanded(true);  // fills it
+      for (int k = 0; k < group->childCount(); ++k) {
+        const int id = ui::nodeCode(group->child(k));
+        ++groupsOf[id];
+        EXPECT_EQ(model::MainGame().GameNameOf(id), group->child(k)->text(0).toStdString());
+      }
+    }
+    for (const int id : ids) EXPECT_EQ(groupsOf[id], 1) << model::MainGame().GameNameOf(id);
+    const std::vector<std::string> klondikes = captions(c.tree(ui::kViewGroups), c.groupNode(-202030));
+    EXPECT_EQ(klondikes, (std::vector<std::string>{"Klondike", "Klondike (Draw Three)"}));
+
+    // Klondike from the all-games view, then OK.
+    QTest::mouseClick(c.viewButton(ui::kViewAllGames), Qt::LeftButton);
+    QTreeWidget* all = c.tree(ui::kViewAllGames);
+    const QList<QTreeWidgetItem*> found = all->findItems("Klondike", Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    all->setCurrentItem(found.front());
+    QTest::mouseClick(c.okButton(), Qt::LeftButton);
+  });
+  EXPECT_EQ(gameId(), kKlondike);
+  EXPECT_EQ(model::fnGetFlag(model::Flag::GameInProgress), 1);
+  EXPECT_TRUE(window().windowTitle().contains("[Klondike]"));
+  EXPECT_EQ(model::PreferencesFile().readString("Preference", "Game_TreeType", ""), "0");
+  EXPECT_EQ(model::PreferencesFile().readString("Preference", "Game_Name", ""), "Klondike");
+
+  // Cancel starts nothing; OK on a group refuses with a message.
+  openChooser([&](ui::TfrmOpenGame& c) {
+    c.showView(ui::kViewGroups);
+    c.tree(ui::kViewGroups)->setCurrentItem(c.groupNode(-202050));
+    EXPECT_FALSE(c.okButton()->isEnabled());
+    c.btnOKClick();  // as Enter would
+    EXPECT_TRUE(c.isVisible());
+    QTest::mouseClick(c.cancelButton(), Qt::LeftButton);
+  });
+  EXPECT_TRUE(notes.saw("Open a game"));
+  EXPECT_EQ(gameId(), kKlondike);
+}
+
+// Which feature group every game joins, by the game's value of the group's rule row.
+struct FeatureCase {
+  int group;
+  int row;
+  int value;
+};
+
+TEST_F(GameSelectionTest, FeatureGroupsHoldTheGamesWhoseRuleRowHasTheirValue) {
+  const FeatureCase cases[] = {
+      {-203030, 513, 0}, {-203020, 513, 1}, {-203010, 513, 2},                                       // time
+      {-204010, 514, 0}, {-204020, 514, 1}, {-204030, 514, 2},                                       // difficulty
+      {-205010, 515, 0}, {-205020, 515, 1}, {-205030, 515, 2}, {-205040, 515, 3}, {-205050, 515, 4},  // skill
+      {-206050, 516, 0}, {-206040, 516, 1}, {-206030, 516, 2}, {-206020, 516, 3}, {-206010, 516, 4},  // chance
+  };
+  const std::vector<int> ids = catalogueIds();
+  openChooser([&](ui::TfrmOpenGame& c) {
+    c.showView(ui::kViewGroups);
+    std::map<int, int> joined;
+    for (const FeatureCase& f : cases) {
+      QTreeWidgetItem* group = c.groupNode(f.group);
+      ASSERT_NE(group, nullptr) << f.group;
+      c.tree(ui::kViewGroups)->setCurrentItem(group);  // selecting a group fills it
+      std::set<int> expected;
+      for (const int id : ids)
+        if (ruleOf(id, f.row) == f.value) expected.insert(id);
+      EXPECT_EQ(codes(group), expected) << "group " << f.group;
+      for (const int id : codes(group)) ++joined[id * 1000 + f.row];
+    }
+    // Our catalogue gives every game a value in every row: each game is in one group per row.
+    for (const int id : ids)
+      for (const int row : {513, 514, 515, 516}) EXPECT_EQ(joined[id * 1000 + row], 1) << id << " row " << row;
+    // Known games from their definitions.
+    EXPECT_TRUE(codes(c.groupNode(-203020)).contains(kKlondike));      // medium time
+    EXPECT_TRUE(codes(c.groupNode(-204010)).contains(kSpiderOneSuit));  // easy
+    EXPECT_TRUE(codes(c.groupNode(-206040)).contains(kSpiderOneSuit));  // high chance
+    c.reject();
+  });
+}
+
+TEST_F(GameSelectionTest, TheSearchFindsAGameByPartOfItsNameAndEnterStartsIt) {
+  openChooser([&](ui::TfrmOpenGame& c) {
+    c.showView(ui::kViewFavorites);
+    // The player clicks into the field and types; every key goes where the focus is.
+    QTest::mouseClick(c.findField(), Qt::LeftButton);
+    for (const char key : std::string("cel")) QTest::keyClick(c.focusWidget(), key);
+    EXPECT_EQ(c.findField()->text(), "cel");
+    EXPECT_EQ(c.visibleView(), ui::kViewAllGames);
+    QTreeWidget* all = c.tree(ui::kViewAllGames);
+    ASSERT_NE(all->currentItem(), nullptr);
+    EXPECT_EQ(all->currentItem()->text(0), "FreeCell");
+    EXPECT_EQ(c.gameNameLabel()->text(), "FreeCell");
+    int shown = 0;
+    for (int i = 0; i < all->topLevelItemCount(); ++i) shown += all->topLevelItem(i)->isHidden() ? 0 : 1;
+    EXPECT_EQ(shown, 1);
+    QTest::keyClick(c.focusWidget(), Qt::Key_Return);
+  });
+  EXPECT_EQ(gameId(), kFreeCell);
+}
+
+TEST_F(GameSelectionTest, ThePreviewShowsTheChosenGamesTableAndThePropertiesItsFigures) {
+  std::map<int, QImage> previews;
+  std::map<int, std::map<std::string, std::string>> shown;
+  openChooser([&](ui::TfrmOpenGame& c) {
+    for (const int id : {kKlondike, kSpiderOneSuit, kYukon}) {
+      ASSERT_NE(c.selectGame(id), nullptr);
+      ASSERT_TRUE(c.descriptionPanel()->isVisible());
+      previews[id] = c.previewLabel()->pixmap().toImage();
+      for (const char* name : {"lblGameName", "lblDiffRules", "lblDiffWin", "lblGameTime", "lblSkill", "lblDecks",
+                               "lblRedeal"})
+        shown[id][name] = c.propertyLabel(name)->text().toStdString();
+    }
+    c.showView(ui::kViewGroups);
+    c.tree(ui::kViewGroups)->setCurrentItem(c.groupNode(-2020));
+    EXPECT_FALSE(c.descriptionPanel()->isVisible());
+    EXPECT_FALSE(c.okButton()->isEnabled());
+    c.reject();
+  });
+  ASSERT_EQ(previews[kKlondike].size(), QSize(306, 200));
+  EXPECT_NE(previews[kKlondike], previews[kSpiderOneSuit]);
+  EXPECT_NE(previews[kKlondike], previews[kYukon]);
+  // A dealt card stands where the preview file puts Klondike's stock: not the green background.
+  int cardPixels = 0;
+  for (int y = 0; y < 200; ++y)
+    for (int x = 0; x < 306; ++x) cardPixels += qGray(previews[kKlondike].pixel(x, y)) > 200 ? 1 : 0;
+  EXPECT_GT(cardPixels, 500);
+
+  // The figures of data/games: Klondike is medium in time, difficulty and chance, moderate in
+  // skill, 35 won in 100, one deck with unlimited passes; the one-suit Spider two decks, none.
+  const std::map<std::string, std::string> klondike = {
+      {"lblGameName", "Klondike"},     {"lblDiffRules", "Medium"}, {"lblDiffWin", "Medium (35 in 100  -  35%)"},
+      {"lblGameTime", "Medium"},       {"lblSkill", "Moderate"},   {"lblDecks", "1"},
+      {"lblRedeal", "Unlimited"}};
+  EXPECT_EQ(shown[kKlondike], klondike);
+  EXPECT_EQ(shown[kSpiderOneSuit]["lblDiffRules"], "Easy");
+  EXPECT_EQ(shown[kSpiderOneSuit]["lblGameTime"], "Long");
+  EXPECT_EQ(shown[kSpiderOneSuit]["lblDecks"], "2");
+  EXPECT_EQ(shown[kSpiderOneSuit]["lblDiffWin"], "High (90 in 100  -  90%)");
+  EXPECT_EQ(ruleOf(kKlondike, 16), -1);
+}
+
+TEST_F(GameSelectionTest, FavouritesAreOrganizedInFoldersAndKeptAcrossARestart) {
+  int organizerRuns = 0;
+  ui::ScopedModalAnswer organizer([&](QDialog& dialog) {
+    if (auto* folder = qobject_cast<ui::TfrmFavoriteAddFolder*>(&dialog)) {
+      folder->edtFolderName->setText("Patience");
+      folder->btnOKClick();
+      return folder->result();
+    }
+    auto* f = qobject_cast<ui::TfrmFavorite*>(&dialog);
+    if (!f) return static_cast<int>(QDialog::Rejected);
+    ++organizerRuns;
+    f->show();
+    const auto pick = [&](std::initializer_list<const char*> names) {
+      f->lbAll->clearSelection();
+      for (const char* name : names)
+        for (int i = 0; i < f->lbAll->count(); ++i)
+          if (f->lbAll->item(i)->text().trimmed() == name) f->lbAll->item(i)->setSelected(true);
+    };
+    // Klondike at the top level; a folder; Canfield and Yukon into it, then Spider between them.
+    pick({"Klondike"});
+    f->trvSelected->setCurrentItem(nullptr);
+    QTest::mouseClick(f->btnAdd, Qt::LeftButton);
+    QTest::mouseClick(f->btnCreateFolder, Qt::LeftButton);
+    QTreeWidgetItem* folder = f->trvSelected->currentItem();
+    EXPECT_EQ(folder->text(0), "Patience");
+    EXPECT_TRUE(f->btnRenameFolder->isEnabled());
+    pick({"Canfield", "Yukon"});
+    QTest::mouseClick(f->btnAdd, Qt::LeftButton);
+    pick({"Spider"});
+    f->trvSelected->setCurrentItem(folder->child(0));
+    QTest::mouseClick(f->btnAdd, Qt::LeftButton);
+    EXPECT_EQ(captions(f->trvSelected, folder), (std::vector<std::string>{"Canfield", "Spider", "Yukon"}));
+    // FreeCell in, then removed again.
+    pick({"FreeCell"});
+    f->trvSelected->setCurrentItem(nullptr);
+    QTest::mouseClick(f->btnAdd, Qt::LeftButton);
+    f->trvSelected->setCurrentItem(f->trvSelected->findItems("FreeCell", Qt::MatchExactly).front());
+    QTest::mouseClick(f->btnRemove, Qt::LeftButton);
+    // Reordering: Yukon dropped on Canfield goes first in the folder; Klondike dropped on the
+    // folder goes into it, last.
+    QTreeWidgetItem* yukon = folder->child(2);
+    f->moveNode(yukon, folder->child(0));
+    f->moveNode(f->trvSelected->findItems("Klondike", Qt::MatchExactly).front(), folder);
+    EXPECT_EQ(captions(f->trvSelected), (std::vector<std::string>{"Patience"}));
+    EXPECT_EQ(captions(f->trvSelected, folder),
+              (std::vector<std::string>{"Yukon", "Canfield", "Spider", "Klondike"}));
+    QTest::mouseClick(f->btnOK, Qt::LeftButton);
+    return f->result();
+  });
+  window().action("mnuOrganizeFavorite")->trigger();
+  settle();
+  ASSERT_EQ(organizerRuns, 1);
+  const std::vector<ui::FavoriteEntry> expected = {{false, ui::kFolderCode, "Patience"},
+                                                   {true, kYukon, "Yukon"},
+                                                   {true, kCanfield, "Canfield"},
+                                                   {true, 20, "Spider"},
+                                                   {true, kKlondike, "Klondike"}};
+  EXPECT_EQ(ui::fnReadFavorites(), expected);
+  // The Favorites menu: the two commands, the separator, then the folder with its games.
+  QMenu* favorites = window().menu("mnuListFavorites");
+  ASSERT_EQ(favorites->actions().size(), 4);
+  QMenu* folderMenu = favorites->actions().back()->menu();
+  ASSERT_NE(folderMenu, nullptr);
+  EXPECT_EQ(folderMenu->actions().size(), 4);
+
+  restartProgram();
+  EXPECT_EQ(ui::fnReadFavorites(), expected);
+  QMenu* again = window().menu("mnuListFavorites");
+  ASSERT_EQ(again->actions().size(), 4);
+  // Its game items start their games; random favourites come only from them.
+  again->actions().back()->menu()->actions().at(1)->trigger();
+  EXPECT_EQ(gameId(), kCanfield);
+  for (int i = 0; i < 8; ++i) {
+    window().action("mnuRandomFavorites")->trigger();
+    EXPECT_TRUE(std::set<int>({kYukon, kCanfield, 20, kKlondike}).contains(gameId())) << gameId();
+  }
+  openChooser([&](ui::TfrmOpenGame& c) {
+    QTest::mouseClick(c.viewButton(ui::kViewFavorites), Qt::LeftButton);
+    QTreeWidget* tree = c.tree(ui::kViewFavorites);
+    ASSERT_EQ(captions(tree), (std::vector<std::string>{"Patience"}));
+    EXPECT_EQ(captions(tree, tree->topLevelItem(0)),
+              (std::vector<std::string>{"Yukon", "Canfield", "Spider", "Klondike"}));
+    c.reject();
+  });
+}
+
+TEST_F(GameSelectionTest, AddFavoriteAsksOnceForAGameAlreadyListedAndNoLeavesTheFileAlone) {
+  int runs = 0;
+  ui::ScopedModalAnswer add([&](QDialog& dialog) {
+    auto* a = qobject_cast<ui::TfrmFavoriteAdd*>(&dialog);
+    if (!a) return static_cast<int>(QDialog::Rejected);
+    ++runs;
+    if (runs == 1) {
+      EXPECT_EQ(ui::findNode(a->trvGames, ui::kPlaceholderFolderCode)->text(0), "Favorite games");
+    }
+    a->btnOKClick();
+    return a->result();
+  });
+  QTest::keyClick(&window(), Qt::Key_A, Qt::ControlModifier);
+  const std::vector<ui::FavoriteEntry> one = {{false, kSpiderOneSuit, "Spider (One Suit)"}};
+  EXPECT_EQ(ui::fnReadFavorites(), one);  // the placeholder folder is not saved
+  notes.yesNoAnswers = {false};
+  QTest::keyClick(&window(), Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(ui::fnReadFavorites(), one);
+  EXPECT_TRUE(notes.saw("Spider (One Suit) game is already in the Favorites list. Do you want to add it again?"));
+  EXPECT_EQ(runs, 2);
+}
+
+TEST_F(GameSelectionTest, RecentGamesAndNumbersKeepTheirOrderAndRandomGamesTheirGroup) {
+  const std::string firstNumber = model::fnGetSetting(model::Setting::GameNumber, 15);
+  for (const int id : {kKlondike, kYukon, kFreeCell})
+    engine::fnStartGame(id, model::MainGame().GameNameOf(id), "Player 1", engine::NumberMode::Random, true);
+  const platform::ProfileFile preferences = model::PreferencesFile();
+  const std::vector<std::string> expected = {"0002", "0003", "0000", "0018", ""};
+  for (size_t i = 0; i < expected.size(); ++i)
+    EXPECT_EQ(preferences.readString("Last Played Games", "Game00" + std::to_string(i + 1), "?"), expected[i]);
+  // Starting a listed game again keeps the order; its deal number goes first among the numbers.
+  engine::fnStartGame(kYukon, "Yukon", "Player 1", engine::NumberMode::Random, true);
+  EXPECT_EQ(preferences.readString("Last Played Games", "Game001", "?"), "0002");
+  EXPECT_EQ(model::PreferencesFile().readString("Game_Numbers", "Game001", "?"),
+            model::fnGetSetting(model::Setting::GameNumber, 15));
+  EXPECT_EQ(model::PreferencesFile().readString("Game_Numbers", "Game005", "?"), firstNumber);
+
+  // The recents view lists them by name.
+  openChooser([&](ui::TfrmOpenGame& c) {
+    QTest::mouseClick(c.viewButton(ui::kViewRecents), Qt::LeftButton);
+    EXPECT_EQ(captions(c.tree(ui::kViewRecents)),
+              (std::vector<std::string>{"FreeCell", "Klondike", "Spider (One Suit)", "Yukon"}));
+    EXPECT_EQ(c.tree(ui::kViewRecents)->currentItem()->text(0), "Yukon");
+    // A game started while the view shows joins it in its place.
+    engine::fnStartGame(kCanfield, "Canfield", "Player 1", engine::NumberMode::Random, true);
+    EXPECT_EQ(captions(c.tree(ui::kViewRecents)),
+              (std::vector<std::string>{"Canfield", "FreeCell", "Klondike", "Spider (One Suit)", "Yukon"}));
+    c.reject();
+  });
+
+  // "From game type" draws only games of that type; "From all games" any catalogue game.
+  for (int i = 0; i < 12; ++i) {
+    window().action("mnuRandomType8")->trigger();
+    EXPECT_EQ(model::MainGame().GameTypeOf(gameId()), 8) << gameName();
+    EXPECT_EQ(model::MainGame().slot(model::Slot::RandomGameType), -8);
+  }
+  std::set<int> all;
+  for (int i = 0; i < 60; ++i) {
+    QTest::keyClick(&window(), Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+    all.insert(gameId());
+  }
+  EXPECT_GT(all.size(), 10u);
+  // With no favourites the player is asked whether to choose some.
+  notes.yesNoAnswers = {false};
+  QTest::keyClick(&window(), Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_TRUE(notes.saw("You haven't selected any favorite game."));
+}
+
+TEST_F(GameSelectionTest, FastSearchFindsAndStartsAGameByKeyboardAlone) {
+  // Alt+F opens the File menu, F its "Games Fast Search..." item.
+  QTest::keyClick(&window(), Qt::Key_F, Qt::AltModifier);
+  settle();
+  QWidget* popup = QApplication::activePopupWidget();
+  ASSERT_NE(popup, nullptr);
+  QTest::keyClick(popup, Qt::Key_F);
+  settle();
+  ui::TfrmFastSearch* fast = ui::frmFastSearch();
+  ASSERT_NE(fast, nullptr);
+  ASSERT_TRUE(fast->isVisible());
+  EXPECT_EQ(fast->windowTitle(), "FastSearch [All games]");
+  QTreeWidget* tree = fast->tree();
+  EXPECT_EQ(tree->topLevelItemCount(), static_cast<int>(catalogueIds().size()));
+  QTest::keyClicks(tree, "Yuk");
+  ASSERT_NE(tree->currentItem(), nullptr);
+  EXPECT_EQ(tree->currentItem()->text(0), "Yukon");
+  QTest::keyClick(tree, Qt::Key_Return);
+  EXPECT_EQ(gameId(), kYukon);
+  EXPECT_FALSE(fast->isVisible());  // not kept on top: it steps aside for the game
+  EXPECT_EQ(model::PreferencesFile().readString("Settings", "Games_Fast_Search_Type", "?"), "0");
+
+  // The recent filter: the window is made anew with the games played.
+  window().action("mnuGamesFastSearch")->trigger();
+  fast->filterItem(ui::kFastRecent)->trigger();
+  settle();
+  fast = ui::frmFastSearch();
+  ASSERT_TRUE(fast->isVisible());
+  EXPECT_EQ(fast->windowTitle(), "FastSearch [My recent games]");
+  EXPECT_EQ(captions(fast->tree()), (std::vector<std::string>{"Spider (One Suit)", "Yukon"}));
+  // A favourites folder cannot be started.
+  ui::fnWriteFavorites({{false, ui::kFolderCode, "Patience"}});
+  fast->filterItem(ui::kFastFavorites)->trigger();
+  settle();
+  fast = ui::frmFastSearch();
+  fast->tree()->setCurrentItem(fast->tree()->topLevelItem(0));
+  fast->trvFastSearchClick();
+  EXPECT_TRUE(notes.saw("Open a game"));
+  EXPECT_TRUE(fast->isVisible());
+  EXPECT_EQ(gameId(), kYukon);
+}
+
+TEST_F(GameSelectionTest, QuitGameOpensTheChooser) {
+  const int before = chooserOpenings;
+  answerChooser = [](ui::TfrmOpenGame& c) {
+    c.selectGame(kKlondike);
+    c.btnOKClick();
+  };
+  QTest::keyClick(&window(), Qt::Key_Q, Qt::ControlModifier);
+  settle();
+  EXPECT_EQ(chooserOpenings, before + 1);
+  EXPECT_EQ(gameId(), kKlondike);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameSelectionTest, ThePreviewFileDrawsEveryCatalogueGameInsideThePicture) {
+  const std::vector<std::string> lines = ui::fnReadPreviewLines();
+  for (const int id : catalogueIds()) {
+    ASSERT_LT(id, static_cast<int>(lines.size()));
+    const std::string text = model::fnUnscrambleWithKey(lines[static_cast<size_t>(id)], ui::kPreviewKey);
+    EXPECT_EQ(text.substr(0, 4), model::fnZeroPad(id, 4));
+    ASSERT_GT(text.size(), 4u) << id;
+    EXPECT_EQ((text.size() - 4) % 9, 0u) << id;
+    for (size_t at = 4; at + 9 <= text.size(); at += 9) {
+      const int picture = std::stoi(text.substr(at, 3)), x = std::stoi(text.substr(at + 3, 3)),
+                y = std::stoi(text.substr(at + 6, 3));
+      EXPECT_TRUE(picture >= 1 && picture <= ui::kPreviewPictureCount) << id;
+      // Every picture (25 x 32) lies wholly inside the 306 x 200 preview.
+      EXPECT_LE(x + 3 + 25, ui::kPreviewWidth) << model::MainGame().GameNameOf(id);
+      EXPECT_LE(y + 8 + 32, ui::kPreviewHeight) << model::MainGame().GameNameOf(id);
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameSelectionTest, HintEntriesExplainAndACustomizedGameShowsThroughItsBaseGame) {
+  openChooser([&](ui::TfrmOpenGame& c) {
+    // No favourites: the hint entry. No customized games: the hint, and its double click explains.
+    QTest::mouseClick(c.viewButton(ui::kViewFavorites), Qt::LeftButton);
+    EXPECT_EQ(captions(c.tree(ui::kViewFavorites)), (std::vector<std::string>{"(Double click to add a game)"}));
+    c.showView(ui::kViewGroups);
+    QTreeWidgetItem* custom = c.groupNode(ui::kCustomizedGroupCode);
+    c.tree(ui::kViewGroups)->setCurrentItem(custom);
+    ASSERT_EQ(captions(c.tree(ui::kViewGroups), custom), (std::vector<std::string>{"(How to customize a game)"}));
+    emit c.tree(ui::kViewGroups)->itemDoubleClicked(custom->child(0), 0);
+    c.reject();
+  });
+  EXPECT_TRUE(notes.saw("To customize a game:\rselect the game you want to customize"));
+
+  // A customized Klondike with three redeals.
+  const int id = model::fnAddCustomGame("My Klondike", kKlondike, model::fnMakeCustomRuleString(1, 4, 1, 1, 1, 0, 0));
+  ASSERT_GE(id, model::kFirstCustomGameId);
+  QImage custom, base;
+  openChooser([&](ui::TfrmOpenGame& c) {
+    c.showView(ui::kViewGroups);
+    ui::fnRebuildGameLists();  // as the rules wizard does after adding a game
+    QTreeWidgetItem* group = c.groupNode(ui::kCustomizedGroupCode);
+    ASSERT_EQ(captions(c.tree(ui::kViewGroups), group), (std::vector<std::string>{"My Klondike"}));
+    c.tree(ui::kViewGroups)->setCurrentItem(group->child(0));
+    for (const char* name : {"lblDiffRules", "lblDiffWin", "lblGameTime", "lblSkill"})
+      EXPECT_EQ(c.propertyLabel(name)->text(), "Customized game") << name;
+    EXPECT_EQ(c.propertyLabel("lblDecks")->text(), "1");
+    EXPECT_EQ(c.propertyLabel("lblRedeal")->text(), "3");
+    custom = c.previewLabel()->pixmap().toImage();
+    c.selectGame(kKlondike);
+    base = c.previewLabel()->pixmap().toImage();
+    // Delete, confirmed, takes it out of the tree.
+    c.tree(ui::kViewGroups)->setCurrentItem(group->child(0));
+    notes.yesNoAnswers = {true};
+    QTest::keyClick(c.tree(ui::kViewGroups), Qt::Key_Delete);
+    EXPECT_EQ(captions(c.tree(ui::kViewGroups), c.groupNode(ui::kCustomizedGroupCode)),
+              (std::vector<std::string>{"(How to customize a game)"}));
+    c.reject();
+  });
+  EXPECT_EQ(custom, base);
+  EXPECT_TRUE(model::MainGame().GameNameOf(id).empty());
+}
+
+TEST_F(GameSelectionTest, AFastSearchKeptOnTopStaysWhereItIsWhenAGameStarts) {
+  window().action("mnuGamesFastSearch")->trigger();
+  ui::TfrmFastSearch* fast = ui::frmFastSearch();
+  ASSERT_TRUE(fast->isVisible());
+  fast->stayOnTopItem()->trigger();
+  const QPoint place = fast->pos();
+  fast->tree()->setCurrentItem(fast->tree()->findItems("Canfield", Qt::MatchExactly).value(0));
+  fast->trvFastSearchClick();
+  EXPECT_EQ(gameId(), kCanfield);
+  EXPECT_TRUE(fast->isVisible());
+  EXPECT_EQ(fast->pos(), place);
+  // Choosing the filter that is checked already changes nothing.
+  fast->filterItem(ui::kFastAll)->trigger();
+  settle();
+  EXPECT_EQ(ui::frmFastSearch(), fast);
+  fast->hide();
+  EXPECT_EQ(model::PreferencesFile().readString("Settings", "Games_Fast_Search_Stay_On_Top", "?"), "1");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameSelectionTest, ShowWonAndLostGivesEveryGameThePictureOfThePlayersResult) {
+  // The players' records answer through the query; here a fake one.
+  ui::setPlayedStateQuery([](int id, std::string_view) {
+    return id == kKlondike ? 1 : id == kYukon ? 2 : id == kFreeCell ? 0 : -1;
+  });
+  struct Reset {
+    ~Reset() {
+      ui::setPlayedStateQuery(nullptr);
+      ui::setShowWonLost(false);
+    }
+  } reset;
+  const auto icon = [](int id, const char* state) {
+    std::string name;
+    model::fnGameTypeIcon(model::MainGame().GameTypeOf(id), name);
+    return ui::libraryIcon(name + state).cacheKey();
+  };
+  openChooser([&](ui::TfrmOpenGame& c) {
+    QTreeWidget* all = c.tree(ui::kViewAllGames);
+    const auto shown = [&](int id) { return ui::findNode(all, id)->icon(0).cacheKey(); };
+    EXPECT_EQ(shown(kKlondike), icon(kKlondike, ""));
+    QTest::mouseClick(c.wonLostBox(), Qt::LeftButton);
+    EXPECT_EQ(shown(kKlondike), icon(kKlondike, "_WIN"));
+    EXPECT_EQ(shown(kYukon), icon(kYukon, "_NOWIN"));
+    EXPECT_EQ(shown(kFreeCell), icon(kFreeCell, "_NOPLAYED"));
+    EXPECT_EQ(shown(kCanfield), icon(kCanfield, ""));  // no answer: the picture stays
+    QTest::mouseClick(c.wonLostBox(), Qt::LeftButton);
+    EXPECT_EQ(shown(kYukon), icon(kYukon, ""));
+    c.reject();
+  });
+}
+
+}  // namespace

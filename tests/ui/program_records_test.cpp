@@ -1,0 +1,136 @@
+// The program records every game it ends: the real main window, its own files from the build's
+// stage folder, a fresh data folder, and the games ended through the player's own commands.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDialog>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "model/data_folder.h"
+#include "model/game_model.h"
+#include "model/sectioned_file.h"
+#include "model/settings_record.h"
+#include "model/text_helpers.h"
+#include "platform/core/clock.h"
+#include "platform/core/paths.h"
+#include "platform/core/random.h"
+#include "platform/core/recording_notifier.h"
+#include "platform/core/sound.h"
+#include "records/overall_score.h"
+#include "records/record_files.h"
+#include "records/statistics.h"
+#include "support/delivering_clock.h"
+#include "support/temp_folder.h"
+#include "ui/main_shell_hooks.h"
+#include "ui/main_window.h"
+#include "ui/overall_correction_dialog.h"
+#include "ui/program.h"
+#include "ui/table_view.h"
+
+namespace {
+
+const std::string kStage = std::string(KAVELUND_TEST_BUILD_DIR) + "/stage/";
+
+class ProgramRecordsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!QFile::exists(QString::fromStdString(kStage + "SOL.RGF")) ||
+        !QFile::exists(QString::fromStdString(kStage + "GAMES.DAT")))
+      GTEST_SKIP() << "the program's files are not built";
+    platform::setFolderRootsForTesting(
+        {kStage, root.file("config"), root.file("xdg"), root.file("docs"), root.file("tmp")});
+    program = std::make_unique<ui::Program>();
+    program->start();
+    platform::seedRandom(2003);
+    window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
+    ASSERT_EQ(model::fnGetFlag(model::Flag::GameInProgress), 1);
+  }
+  void TearDown() override {
+    program.reset();
+    platform::setFolderRootsForTesting({});
+    model::setDataFolder("");
+    model::resetGameModel();
+  }
+  ui::TfrmMain& window() { return program->window(); }
+  std::string file(const std::string& name) const {
+    const std::optional<std::string> bytes = records::readRecordFile(records::recordPath(name));
+    return bytes ? *bytes : std::string();
+  }
+  std::vector<std::string> logLines() const { return records::splitLines(file("Stat_log.dat")); }
+  static int gameId() { return model::fnGetSettingInteger(model::Setting::GameId, 4, -1); }
+  static std::string player() { return records::currentPlayer(); }
+
+  testsupport::TempFolder root;
+  platform::RecordingNotifier notes;
+  platform::ScopedNotifier scopedNotes{notes};
+  platform::RecordingSoundBackend sounds;
+  platform::ScopedSoundBackend scopedSounds{sounds};
+  testsupport::DeliveringClock clock;
+  platform::ScopedClock scopedClock{clock};
+  std::unique_ptr<ui::Program> program;
+};
+
+TEST_F(ProgramRecordsTest, EveryGameTheWindowEndsIsRecordedOnce) {
+  const int first = gameId();
+  const std::string number = model::fnGetSetting(model::Setting::GameNumber, 15);
+  EXPECT_EQ(logLines().size(), 0u);
+  // F2 gives the game in play up for a new deal: it counts as lost.
+  QTest::keyClick(window().table(), Qt::Key_F2);
+  ASSERT_EQ(logLines().size(), 1u);
+  EXPECT_EQ(logLines()[0].substr(25, 4), model::fnZeroPad(first, 4));
+  EXPECT_EQ(logLines()[0].substr(112, 5), "Lost ");
+  EXPECT_EQ(model::fnTrimRight(logLines()[0].substr(127, 15)), number);
+  EXPECT_EQ(records::fnReadGameStatistics(first, player()).record.lost, 1);
+  EXPECT_EQ(file(records::fnProgressionFileName(player())).size(), 4u);
+  EXPECT_NE(file("Stat_scr.dat").find("[" + model::fnZeroPad(first, 4) + "]"), std::string::npos);
+
+  // "Quit game" ends the new deal; a second quit finds nothing to end.
+  window().action("mnuQuitGame")->trigger();
+  EXPECT_EQ(model::fnGetFlag(model::Flag::GameInProgress), 0);
+  ASSERT_EQ(logLines().size(), 2u);
+  EXPECT_EQ(records::fnReadGameStatistics(first, player()).record.lost, 2);
+  EXPECT_EQ(model::fnGetSetting(model::Setting::GamesLost, 4), "0002");
+  for (const auto& entry : notes.entries) EXPECT_EQ(entry.text.find("record"), std::string::npos) << entry.text;
+}
+
+TEST_F(ProgramRecordsTest, DeletingACustomizedGameClearsItsRecordsThroughTheShellHooks) {
+  records::FinishedGame g = records::fnFinishedGameFromSettings(true, 10, clock.now());
+  g.gameId = 8001;
+  records::fnRecordGameResult(g);
+  records::fnAppendGameLog(g);
+  ASSERT_EQ(records::fnReadGameStatistics(8001, g.player).record.won, 1);
+  model::shellHooks().clearStatistics(8001);
+  model::shellHooks().clearGameHiScores(8001, "01");
+  EXPECT_EQ(records::fnReadGameStatistics(8001, g.player).record.won, 0);
+  EXPECT_EQ(logLines().size(), 0u);
+  std::string place;
+  model::fnSectionReadValue(records::recordPath("Stat_scr.dat"), "8001", place, "", "01-01");
+  EXPECT_EQ(place, model::fnTrimRight(std::string(84, ' ') + "x"));
+}
+
+TEST_F(ProgramRecordsTest, TheCorrectionNoticeEnablesOKOnlyForYes) {
+  ui::TfrmStatisOverallChangeData dialog(&window(), "Ann", 999, 400);
+  EXPECT_EQ(dialog.windowTitle(), "Overall Score ");
+  EXPECT_EQ(dialog.lblOverallScore->text(), "999");
+  EXPECT_EQ(dialog.lblSum2->text(), "400");
+  EXPECT_TRUE(dialog.rbNo->isChecked());
+  EXPECT_FALSE(dialog.btnOK->isEnabled());
+  dialog.rbYes->click();
+  EXPECT_TRUE(dialog.btnOK->isEnabled());
+  dialog.rbNo->click();
+  EXPECT_FALSE(dialog.btnOK->isEnabled());
+  if (const char* shot = std::getenv("KAVELUND_RECORDS_SHOT")) {
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    dialog.grab().save(shot);
+  }
+}
+
+}  // namespace

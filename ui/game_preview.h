@@ -1,0 +1,55 @@
+#pragma once
+// The game chooser's description of a game: the small picture of its dealt table, drawn from the
+// preview file "solp.dat" and the chooser's card pictures, and its properties (difficulty, chance
+// of winning, game time, skill, decks, redeals) read from the game data file.
+#include <QImage>
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ui {
+
+inline constexpr std::string_view kPreviewFileName = "solp.dat";
+inline constexpr std::string_view kPreviewKey = "6047193852";
+inline constexpr int kPreviewWidth = 306;
+inline constexpr int kPreviewHeight = 200;
+inline constexpr int kPreviewPictureCount = 99;
+
+// The 99 pictures of the preview table, numbered 1..99 (entry 0 unused); each transparent where
+// it is magenta. Cut from the library's suit strips and named pictures.
+class PreviewPictures {
+ public:
+  void LoadPreviewPictures();
+  const QImage& picture(int number) const;
+  void setPicture(int number, const QImage& picture);
+  bool loaded() const { return loaded_; }
+
+ private:
+  void CutSuitPictures(char suit, int first);
+  std::array<QImage, kPreviewPictureCount + 1> pictures_;
+  bool loaded_ = false;
+};
+
+// The lines of "solp.dat" beside the program (no lines when it is missing).
+std::vector<std::string> fnReadPreviewLines();
+// The table picture of game g: the background (a green-to-black gradient, plain green with 256
+// colours or fewer), then the pictures of line g at (x + 3, y + 8); without a usable line, the
+// library picture "GAME" + g (four digits) centred at y 8.
+QImage fnDrawPreview(int gameId, const PreviewPictures& pictures, const std::vector<std::string>& lines,
+                     bool fewColours);
+
+// The properties of a game as the chooser shows them.
+struct GameProperties {
+  std::string gameTime, difficulty, chance, skill;  // words; empty outside the word lists
+  std::string gameTimePicture, difficultyPicture, chancePicture, skillPicture;  // empty: unchanged
+  std::string decks;
+  std::string redeals;
+};
+// rules: the game's values of rule rows 513, 514, 516, 517, 518, 386, 16 and 515, in this order.
+// A customized game shows "Customized game" and its own redeals field (-1 unlimited).
+GameProperties fnGameProperties(const std::array<int, 8>& rules, bool customized, int customRedeals);
+// The redeals as shown: "Unlimited" for -1, "0" for 0, else the value less one.
+std::string fnRedealsText(int redeals);
+
+}  // namespace ui

@@ -1,0 +1,30 @@
+#include "ui/modal.h"
+
+#include <QDialog>
+
+namespace ui {
+namespace {
+
+ScopedModalAnswer::Answer& currentAnswer() {
+  static ScopedModalAnswer::Answer answer;
+  return answer;
+}
+
+}  // namespace
+
+int fnShowModal(QDialog& dialog) {
+  if (currentAnswer()) {
+    // The dialog runs its showing work as it would when shown, then is answered.
+    const ScopedModalAnswer::Answer answer = currentAnswer();
+    return answer(dialog);
+  }
+  return dialog.exec();
+}
+
+ScopedModalAnswer::ScopedModalAnswer(Answer answer) : previous_(std::move(currentAnswer())) {
+  currentAnswer() = std::move(answer);
+}
+
+ScopedModalAnswer::~ScopedModalAnswer() { currentAnswer() = std::move(previous_); }
+
+}  // namespace ui
