@@ -68,3 +68,11 @@ void MainShellHooks::updateShadowOffset() { table::fnUpdateShadowOffset(); }
 void MainShellHooks::applyCardSetSize() { table::fnApplyCardSetSize(); }
 
 }  // namespace ui
+
+namespace ui {
+
+void MainShellHooks::seriesEnableMenus(bool enabled) {
+  if (window_) window_->fnSeriesEnableMenus(enabled);
+}
+
+}  // namespace ui

@@ -26,6 +26,7 @@ class MainShellHooks final : public model::ShellHooks {
   void applyGameAutoplay(int gameId) override;
   void updateShadowOffset() override;
   void applyCardSetSize() override;
+  void seriesEnableMenus(bool enabled) override;
 
  private:
   TfrmMain* window_ = nullptr;

@@ -45,6 +45,8 @@ const char* const kAvailableCommands[] = {
     "mnuNew",  "mnuEsci",    "mnuUndo",     "mnuRedo",
     "mnuPause", "mnuQuitGame", "mnuAutoPlay", "mnuKavelundHomePage",
     "mnuProductNews", "mnuUpdate", "mnuRules", "mnuTutorSuggestMove", "mnuTutorDemo",
+    "mnuSave", "mnuRestartGame", "mnuHoldAndExit", "mnuSnapshotPosition", "mnuUndoToSnapshot",
+    "mnuSeriesNextGame", "mnuSeriesEnd",
 };
 
 // Swallows the status-tip events of the toolbars: their hints show only as tool-tips.

@@ -7,6 +7,7 @@
 #include "model/sounds.h"
 #include "model/startup.h"
 #include "platform/core/notifier.h"
+#include "records/saved_games.h"
 #include "ui/main_window.h"
 #include "ui/program_icon.h"
 #include "ui/splash_window.h"
@@ -41,9 +42,11 @@ void Program::start() {
   model::fnLoadSettingsAndGames();
   // The sounds live in the picture library, so the splash sound plays once it is loaded.
   model::fnInitSounds();
-  // Until the game chooser exists, the first activation starts the last game played, or the
-  // catalogue's first-selected game.
-  window_->setFirstActivationDuty([] { fnStartLastGame(); });
+  // The first activation resumes a held game; without one, until the game chooser exists, it
+  // starts the last game played, or the catalogue's first-selected game.
+  window_->setFirstActivationDuty([] {
+    if (!records::fnResumeHeldGame(true)) fnStartLastGame();
+  });
   window_->fnRestoreMainWindowState();
   splash.repaint();
   window_->show();
