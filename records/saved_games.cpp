@@ -302,6 +302,8 @@ bool fnInsertBookmark() {
 
 bool fnGoToBookmark() {
   engine::EngineHost& host = engine::engineHost();
+  // Without a bookmark of this game there is nothing to go to.
+  if (bookmarkFile().empty()) return false;
   if (!host.confirm(kGoToBookmarkQuestion)) return false;
   std::string message;
   const std::optional<SavedGame> game = fnReadSavedGame(bookmarkFile(), message);
