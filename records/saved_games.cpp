@@ -325,9 +325,13 @@ bool fnGoToBookmark() {
 
 bool fnHoldGame() {
   if (!fnSaveGame(3)) return false;
-  // Not in progress any more, so the ending records nothing.
+  // Not in progress any more, so the ending records nothing; the bookmark of the game goes.
   model::fnSetFlag(model::Flag::GameInProgress, 0);
   engine::fnGameOver();
+  if (const std::string bookmark = bookmarkFile(); !bookmark.empty()) {
+    model::fnDeleteFile(bookmark);
+    model::fnSetSetting(model::Setting::BookmarkFile, kBookmarkWidth, "");
+  }
   return true;
 }
 
@@ -342,7 +346,7 @@ bool fnResumeHeldGame(bool resume) {
   if (!fnLoadGame(3, held)) return false;
   if (platform::fileExists(fnCurrentSeriesFileName())) {
     model::MainGame().slot(model::Slot::SeriesGamesPlayed) = static_cast<int16_t>(fnCurrentSeriesNumber());
-    questions->showSeriesDisplay();
+    // The display shows again with the refresh.
     model::shellHooks().seriesEnableMenus(true);
     fnSeriesRefreshDisplay();
   }

@@ -101,8 +101,6 @@ class SavedGameQuestions {
   }
   virtual std::string openFileName(std::string_view /*title*/, std::string_view /*folder*/) { return {}; }
   virtual Replace replaceFile(std::string_view /*text*/) { return Replace::Cancel; }
-  // The series display shown again for a resumed series.
-  virtual void showSeriesDisplay() {}
 };
 SavedGameQuestions& savedGameQuestions();
 void setSavedGameQuestions(SavedGameQuestions* questions);

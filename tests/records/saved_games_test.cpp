@@ -350,7 +350,6 @@ TEST_F(SavedGameTest, AHeldSeriesGameResumesWithItsSeries) {
   model::MainGame().slot(model::Slot::SeriesGamesPlayed) = 0;
   ASSERT_TRUE(records::fnResumeHeldGame(true));
   EXPECT_EQ(model::MainGame().slot(model::Slot::SeriesGamesPlayed), 6);
-  EXPECT_EQ(questions.displayShown, 1);
   EXPECT_EQ(series.display.caption, "Series: Freecell variations");
 }
 

@@ -35,12 +35,10 @@ class ScriptedQuestions final : public records::SavedGameQuestions {
     replaceAnswers.pop_front();
     return answer;
   }
-  void showSeriesDisplay() override { ++displayShown; }
 
   std::deque<std::string> saveNames, openNames;
   std::deque<Replace> replaceAnswers;
   std::vector<std::string> savePrompts, replaceQuestions;
-  int displayShown = 0;
 
  private:
   static std::string next(std::deque<std::string>& names) {
