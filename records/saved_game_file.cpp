@@ -30,6 +30,8 @@ constexpr size_t kFirstPileLine = 12;
 constexpr size_t kMinimumLines = 50;
 constexpr int kFirstFoundationStartRule = 55;
 constexpr int kStartRuleCount = 16;
+// The pass through the stock is kept in a 16-bit slot.
+constexpr int kLargestPass = 32767;
 
 // The field of a line, columns counted from 1; shorter lines give what they hold.
 std::string columns(const std::string& line, size_t first, size_t last) {
@@ -229,7 +231,7 @@ std::optional<SavedGame> fnParseSavedGame(model::StringList lines, std::string& 
   if (!readNumber(columns(top, 76, 81), game.elapsedSeconds) || game.elapsedSeconds < 0) game.elapsedSeconds = -1;
   game.scoringCode = columns(top, 82, 83);
   if (!readNumber(columns(top, 84, 89), game.score) || !readNumber(columns(top, 90, 95), game.passNumber) ||
-      game.passNumber < 0) {
+      game.passNumber < 0 || game.passNumber > kLargestPass) {
     reason = "The score of the file cannot be read.";
     return std::nullopt;
   }

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <random>
 
 #include "engine/headless.h"
 #include "engine/game_over.h"
@@ -351,6 +352,53 @@ TEST_F(SavedGameTest, AHeldSeriesGameResumesWithItsSeries) {
   ASSERT_TRUE(records::fnResumeHeldGame(true));
   EXPECT_EQ(model::MainGame().slot(model::Slot::SeriesGamesPlayed), 6);
   EXPECT_EQ(series.display.caption, "Series: Freecell variations");
+}
+
+}  // namespace
+
+namespace {
+
+// Files damaged at random places (a fixed sequence, so that a failure repeats): the reader never
+// fails in any other way than refusing, and what it accepts can be put on the table whole.
+TEST_F(SavedGameTest, RandomlyDamagedFilesAreRefusedOrWhole) {
+  playSome(0);
+  const model::StringList good = records::fnSavedGameLines();
+  std::mt19937 random(2003);
+  int accepted = 0;
+  for (int round = 0; round < 400; ++round) {
+    model::StringList lines = good;
+    for (int k = 1 + round % 3; k > 0; --k) {
+      auto& line = lines[random() % lines.size()];
+      switch (random() % 4) {
+        case 0:
+          if (!line.empty()) line[random() % line.size()] = static_cast<char>(random() % 256);
+          break;
+        case 1:
+          line.resize(random() % (line.size() + 1));
+          break;
+        case 2:
+          lines.erase(lines.begin() + static_cast<long>(random() % lines.size()));
+          break;
+        default:
+          lines.insert(lines.begin() + static_cast<long>(random() % lines.size()), std::string(random() % 9, '0'));
+      }
+    }
+    std::string reason;
+    const auto game = records::fnParseSavedGame(lines, reason);
+    if (!game) {
+      EXPECT_FALSE(reason.empty());
+      continue;
+    }
+    ++accepted;
+    ASSERT_EQ(game->piles.size(), 75u);
+    if (accepted > 20) continue;
+    records::fnPlaySavedGame(*game);
+    std::string table;
+    for (const std::string& pile : game->piles) table += pile + "\n";
+    EXPECT_EQ(engine::tableText(), table);
+  }
+  EXPECT_GT(accepted, 0);
+  EXPECT_LT(accepted, 400);
 }
 
 }  // namespace
