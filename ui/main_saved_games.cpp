@@ -22,7 +22,7 @@ class WindowSavedGameQuestions final : public records::SavedGameQuestions {
  public:
   explicit WindowSavedGameQuestions(QWidget* owner) : owner_(owner) {}
   std::string saveFileName(std::string_view title, std::string_view folder, std::string_view proposed) override {
-    QFileDialog dialog(owner_, platform::fromBytes(title), platform::fromBytes(folder), platform::fromBytes(kFilter));
+    QFileDialog dialog(owner_, platform::fromBytes(title), platform::fromBytes(folder), platform::fromBytes(records::kSaveFilter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix("gam");
     // The program asks its own replace question (No shows the dialog again).
@@ -33,7 +33,7 @@ class WindowSavedGameQuestions final : public records::SavedGameQuestions {
   }
   std::string openFileName(std::string_view title, std::string_view folder) override {
     const QString name = QFileDialog::getOpenFileName(owner_, platform::fromBytes(title), platform::fromBytes(folder),
-                                                      platform::fromBytes(kFilter));
+                                                      platform::fromBytes(records::kSaveFilter));
     return platform::toBytes(name);
   }
   Replace replaceFile(std::string_view text) override {
@@ -45,7 +45,6 @@ class WindowSavedGameQuestions final : public records::SavedGameQuestions {
   }
 
  private:
-  static constexpr std::string_view kFilter = "Kavelund Game (*.gam)";
   QWidget* owner_;
 };
 
