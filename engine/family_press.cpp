@@ -97,12 +97,10 @@ FamilyAnswer toSecondWaste(const TablePress& press, bool& acted) {
     if (demoMode() == 0) model::fnBeep();
     return FamilyAnswer::Ended;
   }
+  // The suggestion and the demo show a move they have not tried yet, and only that.
+  if (demoMode() != 0 && !playServices().showSuggestion(card, kSecondWasteKind, 0)) return FamilyAnswer::Ended;
   acted = true;
-  if (demoMode() != 0) {
-    playServices().showSuggestion(card, kSecondWasteKind, 0);
-    if (suggesting()) return FamilyAnswer::Ended;
-  }
-  return FamilyAnswer::Picked;
+  return suggesting() ? FamilyAnswer::Ended : FamilyAnswer::Picked;
 }
 
 FamilyAnswer pairTopCard(const TablePress& press, bool&) {
