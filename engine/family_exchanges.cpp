@@ -83,7 +83,9 @@ void flyBoth(int first, const Place& a, int second, const Place& b) {
   host.animateCardFlight(second, b.x, b.y, a.x, a.y);
   model::fnBusyWait(kFlightPauseMs);
   host.animateCardFlight(first, a.x, a.y, b.x, b.y);
+  host.blitBackground();
   host.drawTable(false);
+  host.showTableBitmap();
 }
 
 }  // namespace

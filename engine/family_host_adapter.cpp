@@ -80,8 +80,14 @@ void FamilyHostAdapter::invertCardRect(const rules::CardRect& rect) {
 }
 // The selection is drawn with the table: a redraw shows it as it now stands.
 void FamilyHostAdapter::drawSelectionInverted() { engineHost().drawSelectedCards(); }
-void FamilyHostAdapter::clearSelection() { engineHost().drawTable(false); }
-void FamilyHostAdapter::redrawTable(bool animateDeal) { engineHost().drawTable(animateDeal); }
+void FamilyHostAdapter::clearSelection() { redrawTable(false); }
+// The whole table drawn again from the background up, and shown.
+void FamilyHostAdapter::redrawTable(bool animateDeal) {
+  EngineHost& host = engineHost();
+  host.blitBackground();
+  host.drawTable(animateDeal);
+  host.showTableBitmap();
+}
 void FamilyHostAdapter::highlightFullFoundations(int foundation) { engineHost().highlightFullFoundations(foundation); }
 void FamilyHostAdapter::showTableBitmap() { engineHost().showTableBitmap(); }
 
