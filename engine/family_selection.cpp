@@ -12,6 +12,7 @@
 #include "engine/engine_host.h"
 #include "engine/family_host_adapter.h"
 #include "engine/family_press.h"
+#include "engine/family_selection_rows.h"
 #include "engine/table_input.h"
 #include "model/message_boxes.h"
 #include "table/card_metrics.h"
@@ -32,8 +33,8 @@ namespace engine {
 namespace {
 
 using model::rule;
+using namespace selection_rows;
 
-constexpr int kCardWidth = 3;
 constexpr int kSelectionRule = 41;
 constexpr int kJack = 11, kQueen = 12, kKing = 13;
 
@@ -44,36 +45,8 @@ bool in(int value, std::initializer_list<int> values) {
 bool in(int value, const std::vector<int>& values) {
   return std::find(values.begin(), values.end(), value) != values.end();
 }
-std::string& selection() { return model::PileLists().foundations[model::kSelectionLine]; }
-int selectionSize() { return static_cast<int>(selection().size()) / kCardWidth; }
-int selectedCard(int i) { return model::pileCardAt(selection(), i); }
-std::vector<int> selectedRanks() {
-  std::vector<int> ranks;
-  for (int i = 0; i < selectionSize(); ++i) ranks.push_back(model::fnCardRank(selectedCard(i)));
-  return ranks;
-}
-int rankSum() {
-  int s = 0;
-  for (const int r : selectedRanks()) s += r;
-  return s;
-}
 bool execute(int cardOrCount, std::string_view word) { return playServices().executeMove(cardOrCount, word); }
 int stockTop() { return model::pileTopCard(model::PileLists().stock[0]); }
-
-// Takes every copy of the card out of the text; true when one was there.
-bool takeOut(std::string& text, int card, bool everyCopy) {
-  bool found = false;
-  for (size_t p = 0; p + kCardWidth <= text.size();) {
-    if (model::pileCardAt(text.substr(p, kCardWidth), 0) == card) {
-      text.erase(p, kCardWidth);
-      found = true;
-      if (!everyCopy) return true;
-    } else {
-      p += kCardWidth;
-    }
-  }
-  return found;
-}
 
 // The card's pile place (1..40 a tableau pile) while the selection line does not count as a pile.
 int placeOf(int card) {
@@ -93,46 +66,10 @@ int pileWithBottom(int card, int piles) {
 }
 int tableauInPlay() { return std::clamp(rule(model::Rule::TableauCount), 0, model::kTableauLines); }
 
-void invert(const TablePress& press) { engineHost().invertCardRect(press.left, press.top, press.right, press.bottom); }
+int pressedRank(const Press& p) { return model::fnCardRank(p.t.card); }
 void invertCard(int card) {
   int left = 0, top = 0, right = 0, bottom = 0;
   if (table::fnCardRect(card, left, top, right, bottom)) engineHost().invertCardRect(left, top, right, bottom);
-}
-
-// One press of a selection game.
-struct Press {
-  const TablePress& t;
-  bool& acted;
-  bool fila = false;       // a press on a tableau pile
-  bool stock = false;      // the stock, by its whole name
-  bool removed = false;    // the toggle took the card out of the selection
-  bool complete = false;
-  bool Fila() const { return fila; }
-  bool cardPress() const { return t.card >= 1; }
-};
-
-// Toggle: the card leaves the selection when it is in it, otherwise it joins it.
-void toggle(Press& p) {
-  const bool everyCopy = in(family(), {45, 47, 57});
-  p.removed = takeOut(selection(), p.t.card, everyCopy);
-  if (!p.removed) selection() += model::fnCardText(p.t.card);
-}
-// Mark or refuse, as the family's rule decided; a card pressed a second time is only unmarked.
-void settle(Press& p, bool valid) {
-  if (p.removed || valid) {
-    invert(p.t);
-    return;
-  }
-  model::fnBeep();
-  takeOut(selection(), p.t.card, false);
-}
-// The usual shape of a row: toggle, decide, complete.
-template <typename Valid, typename Complete>
-void select(Press& p, Valid valid, Complete complete) {
-  toggle(p);
-  const bool ok = valid();
-  settle(p, ok);
-  p.complete = !p.removed && ok && complete();
 }
 
 // ---- The rows ----
@@ -254,110 +191,6 @@ void pairsOfRank(Press& p) {
   select(p, [] { return selectionSize() <= 2 && sameRanks(); }, [] { return selectionSize() == 2; });
 }
 
-// Counts of the selection by rank: the sum of the low ranks (below `low`) and each rank above.
-struct Counts {
-  int s = 0, low = 0, aces = 0;
-  std::array<int, 14> of{};
-  int courts() const { return of[kJack] + of[kQueen] + of[kKing]; }
-};
-Counts counts(int low) {
-  Counts c;
-  for (const int r : selectedRanks()) {
-    if (r < 1 || r > kKing) continue;
-    ++c.of[static_cast<size_t>(r)];
-    if (r == 1) ++c.aces;
-    if (r < low) {
-      c.s += r;
-      ++c.low;
-    }
-  }
-  return c;
-}
-int pressedRank(const Press& p) { return model::fnCardRank(p.t.card); }
-
-void elevensAndCourts(Press& p) {
-  select(p,
-         [&] {
-           const Counts c = counts(kJack);
-           const int r = pressedRank(p);
-           if (r < kJack && c.courts() > 0) return false;
-           if (r >= kJack && c.s + c.of[static_cast<size_t>(r)] >= 2) return false;
-           if (selectionSize() > 2 && c.s >= 1) return false;
-           return selectionSize() < 4;
-         },
-         [] {
-           const Counts c = counts(kJack);
-           return (selectionSize() == 2 && c.s == 11) ||
-                  (selectionSize() == 3 && c.of[kJack] == 1 && c.of[kQueen] == 1 && c.of[kKing] == 1);
-         });
-}
-void sameFaceSets(Press& p) {
-  select(p,
-         [&] {
-           const Counts c = counts(10);
-           const int high = c.of[10] + c.courts();
-           if (c.low > 0 && high > 0) return false;
-           int kinds = 0;
-           for (const int r : {10, kJack, kQueen, kKing}) kinds += c.of[static_cast<size_t>(r)] > 0 ? 1 : 0;
-           if (kinds > 1) return false;
-           return !(rule(kSelectionRule) == 10 && selectionSize() > 2 && c.s >= 1);
-         },
-         [] {
-           const Counts c = counts(10);
-           for (const int r : {10, kJack, kQueen, kKing})
-             if (c.of[static_cast<size_t>(r)] == 4 && selectionSize() == 4) return true;
-           if (rule(kSelectionRule) == 15 && c.s == 15 && c.of[10] + c.courts() == 0) return true;
-           return rule(kSelectionRule) == 10 && c.s == 10 && selectionSize() == 2;
-         });
-}
-void seventeen(Press& p) {
-  select(p,
-         [&] {
-           const Counts c = counts(kJack);
-           if (c.low > 0 && c.courts() > 0) return false;
-           const int r = pressedRank(p);
-           if (r >= kJack && (c.s >= 1 || c.of[static_cast<size_t>(r)] >= 2)) return false;
-           return !(selectionSize() > 2 && c.s >= 1);
-         },
-         [] {
-           const Counts c = counts(kJack);
-           return (c.s == 11 && selectionSize() == 2) ||
-                  (c.s == 0 && selectionSize() == 3 && c.of[kJack] == 1 && c.of[kQueen] == 1 && c.of[kKing] == 1);
-         });
-}
-void eighteen(Press& p) {
-  select(p,
-         [] {
-           const Counts c = counts(kJack);
-           const int n = selectionSize();
-           if (n > 4 || c.courts() >= 2 || n - c.courts() >= 4) return false;
-           if (c.aces >= 1 && n >= 2) return false;
-           return model::fnRanksAllDifferent(selection());
-         },
-         [] {
-           const Counts c = counts(kJack);
-           const int n = selectionSize();
-           return (n == 1 && c.aces == 1) || (n == 4 && c.courts() == 1 && c.s == 18);
-         });
-}
-void nines(Press& p) {
-  select(p,
-         [&] {
-           const Counts c = counts(10);
-           const int high = c.of[10] + c.courts();
-           if (c.low > 0 && high > 0) return false;
-           const int r = pressedRank(p);
-           if (r >= 10 && (c.s >= 1 || c.of[static_cast<size_t>(r)] >= 2)) return false;
-           return !(selectionSize() > 2 && c.s >= 1);
-         },
-         [] {
-           const Counts c = counts(10);
-           const int high = c.of[10] + c.courts();
-           return (c.s == 9 && selectionSize() <= 2 && high == 0) ||
-                  (c.s == 0 && selectionSize() == 4 && c.of[10] == 1 && c.of[kJack] == 1 && c.of[kQueen] == 1 &&
-                   c.of[kKing] == 1);
-         });
-}
 void risingThrees(Press& p) {
   select(p,
          [&] {
