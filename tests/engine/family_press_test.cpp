@@ -238,5 +238,79 @@ TEST_F(FamilyPressTest, TheSecondWastePressOfFamily64RemovesTheHandsFaceDown) {
   EXPECT_EQ(pile("Fila02"), "");
 }
 
+TEST_F(FamilyPressTest, TableauPressRowsDecideWhatAPressPicks) {
+  struct Case {
+    int family;
+    std::string pile;
+    std::vector<std::pair<std::string, std::string>> piles;
+    int card;
+    FamilyAnswer answer;
+  };
+  const int h5 = card(5, 'H'), s9 = card(9, 'S');
+  const Case cases[] = {
+      {40, "Fila01", {{"Fila01", up({s9, h5})}}, h5, FamilyAnswer::Picked},    // a face-up top
+      {40, "Fila01", {{"Fila01", up({s9, h5})}}, s9, FamilyAnswer::Ended},     // a covered card
+      {40, "Fila01", {{"Fila01", down({h5})}}, h5, FamilyAnswer::Ended},       // face down
+      {54, "Fila09", {{"Fila09", up({h5})}}, h5, FamilyAnswer::Ended},         // piles 9-16 stay
+      {54, "Fila01", {{"Fila01", up({h5})}}, h5, FamilyAnswer::Picked},
+      {53, "Fila33", {{"Fila33", up({h5})}}, h5, FamilyAnswer::Picked},
+      {53, "Fila12", {{"Fila12", up({h5})}, {"Fila04", up({s9})}, {"Fila20", up({s9})}}, h5, FamilyAnswer::Ended},
+      {53, "Fila12", {{"Fila12", up({h5})}, {"Fila20", up({s9})}}, h5, FamilyAnswer::Picked},  // pile 4 empty
+      {53, "Fila02", {{"Fila02", up({h5})}, {"Appogg02", up({s9})}, {"Fila10", up({s9})}}, h5,
+       FamilyAnswer::Ended},
+      {53, "Fila02", {{"Fila02", up({h5})}, {"Fila10", up({s9})}}, h5, FamilyAnswer::Picked},  // reserve 2 empty
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.family) + " " + c.pile + " " + std::to_string(c.card));
+    model::resetGameModel();
+    startTable(1, 40, 16);
+    setRule(54, c.family);
+    for (const auto& [name, stored] : c.piles) setPile(name, stored);
+    EXPECT_EQ(pressAt(FamilyPoint::Tableau, c.pile, c.card), c.answer);
+  }
+}
+
+TEST_F(FamilyPressTest, PairingPressesOfFamilies3And33AndTheMemoryTurnOf36) {
+  startTable(1, 28);
+  setRule(54, 3);
+  setPile("Fila01", up({card(2, 'C'), card(5, 'H')}));
+  setPile("Fila02", up({card(9, 'S')}));
+  pressAt(FamilyPoint::Tableau, "Fila01", card(2, 'C'));  // not a top card
+  EXPECT_EQ(selection(), "");
+  pressAt(FamilyPoint::Tableau, "Fila01", card(5, 'H'));
+  pressAt(FamilyPoint::Tableau, "Fila02", card(9, 'S'));
+  EXPECT_EQ(pile("Mazzo_Waste"), row({card(5, 'H'), card(9, 'S')}));
+  // Family 33 selects any card of the chain's left column.
+  setRule(54, 33);
+  setPile("Fila08", up({card(4, 'D'), card(7, 'D')}));
+  pressAt(FamilyPoint::Tableau, "Fila08", card(4, 'D'));
+  EXPECT_EQ(selection(), model::fnCardText(card(4, 'D')));
+  // Family 36 turns a face-down card up, as one undo step.
+  setRule(54, 36);
+  setPile("Fila03", down({card(6, 'C')}));
+  const int stored = fnStoredStateCount();
+  pressAt(FamilyPoint::Tableau, "Fila03", card(6, 'C'));
+  EXPECT_FALSE(model::fnIsFaceDown(card(6, 'C')));
+  EXPECT_EQ(fnStoredStateCount(), stored + 1);
+}
+
+TEST_F(FamilyPressTest, StockPreStepsOfFamilies49And73) {
+  startTable(0, 3, 1);
+  setRule(54, 49);
+  setPile("Mazzo", down({card(1, 'C')}));
+  setPile("Fila02", up({card(5, 'H')}));
+  EXPECT_EQ(pressAt(FamilyPoint::StockPreStep, "Mazzo", card(1, 'C')), FamilyAnswer::Ended);
+  EXPECT_EQ(session_.notifier().texts(platform::RecordingNotifier::Kind::Information).size(), 1u);
+  setPile("Fila01", up({card(6, 'H')}));
+  EXPECT_EQ(pressAt(FamilyPoint::StockPreStep, "Mazzo", card(1, 'C')), FamilyAnswer::NotMine);
+  // Family 73: a stock with cards is the generic click; an empty one redeals.
+  setRule(54, 73);
+  EXPECT_EQ(pressAt(FamilyPoint::StockPreStep, "Mazzo", card(1, 'C')), FamilyAnswer::NotMine);
+  setPile("Mazzo", "");
+  bool acted = false;
+  EXPECT_EQ(pressAt(FamilyPoint::StockPreStep, "Mazzo", 0, Button::Left, &acted), FamilyAnswer::Ended);
+  EXPECT_TRUE(acted);
+}
+
 }  // namespace
 }  // namespace engine
