@@ -39,6 +39,10 @@ class FamilyHostAdapter final : public rules::FamilyHost {
   void animateCardFlight(int card, int fromX, int fromY, int toX, int toY, bool keepImage, bool fast, bool lifted,
                          bool prepareImage) override;
   void redrawPile(std::string_view pileName, int x, int y, bool animate) override;
+  void redrawWithoutCard(int card, bool holeMode) override;
+  void invertCardRect(const rules::CardRect& rect) override;
+  void drawSelectionInverted() override;
+  void clearSelection() override;
   void redrawTable(bool animateDeal) override;
   void highlightFullFoundations(int foundation) override;
   void showTableBitmap() override;

@@ -1,6 +1,7 @@
 #include "engine/play_services.h"
 
 #include "engine/automatic_moves.h"
+#include "engine/family_press.h"
 #include "engine/game_over.h"
 #include "engine/move_executor.h"
 #include "engine/score.h"
@@ -34,6 +35,10 @@ bool PlayServices::autoplay(bool confirm) { return fnAutoplay(confirm); }
 void PlayServices::turnUpTableauCard(int card, int x, int y, int tableauIndex) {
   fnTurnUpTableauCard(card, x, y, tableauIndex);
 }
+FamilyAnswer PlayServices::familyPress(FamilyPoint point, const TablePress& press, bool& acted) {
+  return fnFamilyPress(point, press, acted);
+}
+bool PlayServices::gapMove(int card, int pileIndex, int slot) { return fnGapDrop(card, pileIndex, slot); }
 bool PlayServices::showSuggestion(int card, int kind, int index) { return fnShowSuggestion(card, kind, index); }
 bool PlayServices::followsLastSuggestion(int card, int kind, int index) {
   return fnFollowsLastSuggestion(card, kind, index);

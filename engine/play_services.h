@@ -65,11 +65,9 @@ class PlayServices {
   virtual void drawBaccaratScore(std::string_view /*piles*/) {}
 
   // The families' own press rules; `acted` receives the press's result where they set it.
-  virtual FamilyAnswer familyPress(FamilyPoint /*point*/, const TablePress& /*press*/, bool& /*acted*/) {
-    return FamilyAnswer::NotMine;
-  }
+  virtual FamilyAnswer familyPress(FamilyPoint point, const TablePress& press, bool& acted);
   // The gap and board families' moves of a card into slot `slot` of tableau pile `pileIndex`.
-  virtual bool gapMove(int /*card*/, int /*pileIndex*/, int /*slot*/) { return false; }
+  virtual bool gapMove(int card, int pileIndex, int slot);
   virtual bool boardMove(int /*card*/, int /*pileIndex*/, int /*slot*/) { return false; }
 
   // The suggestion and the demo: show a found move instead of making it (true when shown), and
