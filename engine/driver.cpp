@@ -27,6 +27,7 @@ using table::Group;
 
 constexpr std::string_view kArrow = "->";
 constexpr std::string_view kPressWord = "press:";
+constexpr std::string_view kRightPressWord = "rpress:";
 constexpr std::string_view kStockWord = "stock";
 
 int slot(int index) { return model::MainGame().slot(index); }
@@ -141,6 +142,18 @@ void clickStock() {
   fnTableMouseUp(0, 0);
 }
 
+// A press and release on the card where it lies; false when it is not on that pile or not seen.
+bool pressCard(int card, std::string_view pileName, int button) {
+  int x = 0, y = 0;
+  // A selected card lies on its pile and on the selection line at once: the pile decides.
+  const table::PileRef pile = table::parsePileName(pileName);
+  const bool onPile = pile.valid() && model::fnPileHasCard(card, table::pileText(pile.group, pile.index));
+  if (!onPile || !pointOfCard(card, x, y)) return false;
+  fnTableMouseDown(button, 0, x, y);
+  fnTableMouseUp(x, y);
+  return true;
+}
+
 bool pressPile(std::string_view pileName) {
   int x = 0, y = 0;
   if (!pointOfPile(pileName, x, y)) return false;
@@ -225,6 +238,11 @@ std::vector<std::string> pressPiles() {
   return piles;
 }
 
+bool rightPressMoves() {
+  const int family = model::rule(model::Rule::SpecialGameCode);
+  return family == 32 || family == 46;
+}
+
 bool playedByPresses() {
   static const int kPressFamilies[] = {2, 15, 12, 3, 4, 67, 83, 87, 33, 32, 46, 74, 36, 37, 39, 40, 53, 54, 61};
   const int family = model::rule(model::Rule::SpecialGameCode);
@@ -249,7 +267,12 @@ std::string pileOfCard(int card) {
 std::string moveText(const PlayMove& move) {
   switch (move.kind) {
     case PlayMove::Kind::StockClick: return std::string(kStockWord);
-    case PlayMove::Kind::Press: return std::string(kPressWord) + move.to;
+    case PlayMove::Kind::Press:
+    case PlayMove::Kind::RightPress: {
+      std::string text(move.kind == PlayMove::Kind::Press ? kPressWord : kRightPressWord);
+      if (move.card >= 1) text += model::fnCardText(move.card) + "@";
+      return text + move.to;
+    }
     case PlayMove::Kind::PileMove: break;
   }
   std::string text = model::fnCardText(move.card);
@@ -264,10 +287,22 @@ bool parseMove(std::string_view text, PlayMove& move, std::string& error) {
     move.kind = PlayMove::Kind::StockClick;
     return true;
   }
-  if (t.starts_with(kPressWord)) {
-    move.kind = PlayMove::Kind::Press;
-    if (canonicalPile(trimmed(std::string_view(t).substr(kPressWord.size())), move.to)) return true;
-    error = "\"" + t + "\" does not name a pile to press";
+  const bool right = t.starts_with(kRightPressWord);
+  if (right || t.starts_with(kPressWord)) {
+    move.kind = right ? PlayMove::Kind::RightPress : PlayMove::Kind::Press;
+    std::string rest = trimmed(std::string_view(t).substr(right ? kRightPressWord.size() : kPressWord.size()));
+    const size_t at = rest.find('@');
+    if (at != std::string::npos) {
+      const std::string cardText = trimmed(std::string_view(rest).substr(0, at));
+      if (!model::fnIsAllDigits(cardText) || !model::parseDecimal(cardText, move.card) || move.card < 1 ||
+          move.card > model::kLastCard) {
+        error = "\"" + t + "\": \"" + cardText + "\" is not a card code (1 to 212)";
+        return false;
+      }
+      rest = trimmed(std::string_view(rest).substr(at + 1));
+    }
+    if (canonicalPile(rest, move.to) && (move.card >= 1 || !right)) return true;
+    error = "\"" + t + "\" does not name a card or pile to press";
     return false;
   }
   const size_t arrow = t.find(kArrow);
@@ -322,7 +357,13 @@ bool fnPlayMove(const PlayMove& move) {
   const model::StringList before = tableLines();
   switch (move.kind) {
     case PlayMove::Kind::StockClick: clickStock(); break;
-    case PlayMove::Kind::Press: pressPile(move.to); break;
+    case PlayMove::Kind::Press:
+      if (move.card >= 1)
+        pressCard(move.card, move.to, Button::Left);
+      else
+        pressPile(move.to);
+      break;
+    case PlayMove::Kind::RightPress: pressCard(move.card, move.to, Button::Right); break;
     case PlayMove::Kind::PileMove: dragCard(move); break;
   }
   return tableLines() != before;
@@ -340,9 +381,31 @@ std::vector<PlayMove> fnListLegalMoves() {
     restoreGame(saved);
   };
   if (playedByPresses()) {
+    const model::StringList& tableau = model::PileLists().tableau;
     for (const std::string& pile : pressPiles()) {
+      const table::PileRef ref = table::parsePileName(pile);
+      if (ref.group == Group::Tableau && !tableau[static_cast<size_t>(ref.index)].empty()) continue;
       pressPile(pile);
       keepWhenChanged(PlayMove{PlayMove::Kind::Press, 0, {}, pile});
+    }
+    // Tableau cards are pressed where they lie, named, so that a line of moves does not depend on
+    // where a pile's top card is drawn (a pyramid's uncovered cards, a row's cards); the gap
+    // families move a card by a right press.
+    const bool gapFamily = rightPressMoves();
+    for (int i = 0; i < inPlay(model::Rule::TableauCount, model::kTableauLines); ++i) {
+      const std::string text = tableau[static_cast<size_t>(i)];
+      const std::string pile = table::pileName(Group::Tableau, i);
+      const int n = model::pileGroupCount(text);
+      for (int g = 0; g < n; ++g) {
+        const int card = model::pileCardAt(text, g);
+        if (card < 1) continue;
+        pressCard(card, pile, Button::Left);
+        keepWhenChanged(PlayMove{PlayMove::Kind::Press, card, {}, pile});
+        if (gapFamily && !model::fnIsFaceDown(card)) {
+          pressCard(card, pile, Button::Right);
+          keepWhenChanged(PlayMove{PlayMove::Kind::RightPress, card, {}, pile});
+        }
+      }
     }
   } else {
     const std::vector<std::string> targets = targetPiles();

@@ -7,6 +7,8 @@
 //   027@Fila03->Dest01   card 027, lying on Fila03, dragged onto Dest01 ("@Fila03" may be left out)
 //   stock                a click on the stock: a press and a release, as the Space key makes it
 //   press:Fila04         a left press and release on the top card of a pile (or on the empty pile)
+//   press:025@Fila04     a left press and release on card 025, lying on Fila04 (a covered card)
+//   rpress:025@Fila04    a right press and release on card 025 (the gap families' move)
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,9 +16,9 @@
 namespace engine {
 
 struct PlayMove {
-  enum class Kind { PileMove, StockClick, Press };
+  enum class Kind { PileMove, StockClick, Press, RightPress };
   Kind kind = Kind::PileMove;
-  int card = 0;      // PileMove: the card dragged (a run's lowest card)
+  int card = 0;      // PileMove: the card dragged (a run's lowest card); Press: the card pressed, 0 the top
   std::string from;  // PileMove: the pile the card lies on; empty when not given
   std::string to;    // PileMove: the target pile; Press: the pile pressed
   bool operator==(const PlayMove&) const = default;

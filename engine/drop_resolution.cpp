@@ -8,6 +8,7 @@
 #include "engine/drag_drop.h"
 #include "engine/drag_state.h"
 #include "engine/engine_host.h"
+#include "engine/family23_counter.h"
 #include "engine/play_services.h"
 #include "engine/rule_services.h"
 #include "model/cards.h"
@@ -246,6 +247,7 @@ bool makeAcceptedMove(int card, const DropOptions& options, const DropTarget& ta
   }
   const bool moved = services.executeMove(card, dropMoveWord(target, options.toAutoplay));
   if (moved && target.kind == Tableau && family() == kCountedSelectionFamily) services.journalMark(1);
+  if (moved && family() == kCountedSelectionFamily) fnDrawFamily23Counter();
   return moved;
 }
 

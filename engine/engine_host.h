@@ -170,6 +170,8 @@ class EngineHost {
   // The family labels and marks that follow the score and the foundations.
   virtual void drawNextRankLabels() {}
   virtual void drawFamily93Labels() {}
+  // Family 23's "k/20" counter under the waste.
+  virtual void drawFamily23Counter(std::string_view /*text*/) {}
   virtual void drawJokerLabels() {}
   virtual void drawColumnSums() {}
   virtual void drawPileCountLabels() {}

@@ -93,7 +93,19 @@ void FamilyHostAdapter::redrawPile(std::string_view pileName, int /*x*/, int /*y
   const table::PileRef pile = table::parsePileName(pileName);
   if (pile.valid()) engineHost().redrawPile(static_cast<int>(pile.group), pile.index);
 }
-void FamilyHostAdapter::redrawTable(bool animateDeal) { engineHost().drawTable(animateDeal); }
+void FamilyHostAdapter::invertCardRect(const rules::CardRect& rect) {
+  engineHost().invertCardRect(rect.left, rect.top, rect.right, rect.bottom);
+}
+// The selection is drawn with the table: a redraw shows it as it now stands.
+void FamilyHostAdapter::drawSelectionInverted() { engineHost().drawSelectedCards(); }
+void FamilyHostAdapter::clearSelection() { redrawTable(false); }
+// The whole table drawn again from the background up, and shown.
+void FamilyHostAdapter::redrawTable(bool animateDeal) {
+  EngineHost& host = engineHost();
+  host.blitBackground();
+  host.drawTable(animateDeal);
+  host.showTableBitmap();
+}
 void FamilyHostAdapter::highlightFullFoundations(int foundation) { engineHost().highlightFullFoundations(foundation); }
 void FamilyHostAdapter::showTableBitmap() { engineHost().showTableBitmap(); }
 

@@ -46,6 +46,9 @@ class FamilyHostAdapter final : public rules::FamilyHost {
   void drawCard(int card, int x, int y, int pileKind, int pileIndex, bool silverCorners) override;
   void drawPilePlaceholder(int kind, int x, int y, int pileIndex) override;
   void drawPileDepth(int group, int pileIndex, int textLength, bool force, bool alsoOnTable) override;
+  void invertCardRect(const rules::CardRect& rect) override;
+  void drawSelectionInverted() override;
+  void clearSelection() override;
   void redrawTable(bool animateDeal) override;
   void highlightFullFoundations(int foundation) override;
   void showTableBitmap() override;

@@ -1,15 +1,14 @@
 #include "engine/play_services.h"
 
 #include "engine/automatic_moves.h"
+#include "engine/family_press.h"
 #include "engine/game_over.h"
 #include "engine/move_executor.h"
 #include "engine/score.h"
 #include "engine/status_labels.h"
-#include "engine/stock_pre_steps.h"
 #include "engine/suggestion.h"
 #include "engine/undo.h"
 #include "engine/waiting_services.h"
-#include "model/game_model.h"
 
 namespace engine {
 namespace {
@@ -37,6 +36,10 @@ bool PlayServices::autoplay(bool confirm) { return fnAutoplay(confirm); }
 void PlayServices::turnUpTableauCard(int card, int x, int y, int tableauIndex) {
   fnTurnUpTableauCard(card, x, y, tableauIndex);
 }
+FamilyAnswer PlayServices::familyPress(FamilyPoint point, const TablePress& press, bool& acted) {
+  return fnFamilyPress(point, press, acted);
+}
+bool PlayServices::gapMove(int card, int pileIndex, int slot) { return fnGapDrop(card, pileIndex, slot); }
 bool PlayServices::showSuggestion(int card, int kind, int index) { return fnShowSuggestion(card, kind, index); }
 bool PlayServices::followsLastSuggestion(int card, int kind, int index) {
   return fnFollowsLastSuggestion(card, kind, index);
@@ -45,19 +48,6 @@ bool PlayServices::followsLastSuggestion(int card, int kind, int index) {
 void PlayServices::reversePile(int /*tableauIndex*/) { refuseWaitingService("fnReversePile"); }
 void PlayServices::drawBaccaratScore(std::string_view /*piles*/) { refuseWaitingService("fnDrawBaccaratScore"); }
 
-FamilyAnswer PlayServices::familyPress(FamilyPoint point, const TablePress& press, bool& acted) {
-  const int family = model::rule(model::Rule::SpecialGameCode);
-  if (point == FamilyPoint::StockPreStep) return fnStockPreStep(press, acted);
-  // Every other point is asked only of the families that have press rules there.
-  const bool memoryOrClock = family >= 36 && (family <= 40 || family == 61);
-  refuseWaitingService(memoryOrClock ? "fnFamilyPress (memory and clock families)" : "fnFamilyPress");
-  return FamilyAnswer::NotMine;
-}
-
-bool PlayServices::gapMove(int /*card*/, int /*pileIndex*/, int /*slot*/) {
-  refuseWaitingService("fnGapMove");
-  return false;
-}
 bool PlayServices::boardMove(int /*card*/, int /*pileIndex*/, int /*slot*/) {
   refuseWaitingService("fnBoardMove");
   return false;

@@ -2,11 +2,13 @@
 
 #include "engine/undo.h"
 #include "engine/waiting_services.h"
-#include "model/pile_ops.h"
 #include "rules/completed_runs.h"
 #include "rules/family_auto_moves.h"
 #include "rules/family_host.h"
+#include "rules/pairing_families.h"
+#include "rules/gap_families.h"
 #include "rules/reshaping.h"
+#include "rules/row_families.h"
 #include "rules/row_position.h"
 #include "rules/sum_families.h"
 #include "rules/won_tests.h"
@@ -107,8 +109,8 @@ void RuleServices::removeFromSinglePile(int card) {
   const int slot = rules::fnRemoveFromSinglePile(card);
   if (slot > 0) closePileGap(slot);
 }
-void RuleServices::trimEmptySlots() { model::fnTrimTableauHoles(); }
-void RuleServices::discardFourOfAKind(int /*tableauIndex*/) { refuseWaitingService("fnDiscardFourOfAKind"); }
+void RuleServices::trimEmptySlots() { rules::fnTrimEmptySlots(); }
+void RuleServices::discardFourOfAKind(int tableauIndex) { rules::fnDiscardFourOfAKind(tableauIndex, host()); }
 void RuleServices::circularSequenceMove() { rules::fnCircularSequenceMove(quietContext(), host()); }
 void RuleServices::removeGridPair(int /*formerPlace*/, int /*tableauIndex*/) {
   refuseWaitingService("fnRemoveGridPair");
@@ -116,7 +118,7 @@ void RuleServices::removeGridPair(int /*formerPlace*/, int /*tableauIndex*/) {
 void RuleServices::swapCards(int card, int tableauIndex) { rules::fnSwapCards(card, tableauIndex, host()); }
 void RuleServices::checkPartnersComplete() { refuseWaitingService("fnCheckPartnersComplete"); }
 void RuleServices::clockRotatePile(int /*tableauIndex*/) { refuseWaitingService("fnClockRotatePile"); }
-void RuleServices::removeFourOfAKind() { refuseWaitingService("fnRemoveFourOfAKind"); }
+void RuleServices::removeFourOfAKind() { rules::fnRemoveFourOfAKind(host()); }
 void RuleServices::moveTopCardBetweenPiles(int source, int target) {
   rules::fnMoveCardUnderTop(source, target, host());
 }

@@ -145,8 +145,12 @@ void closeRowAfterRemoval(const model::StringList& removed, bool lastCardSelecte
   int lastPosition = -1;
   for (const std::string& text : removed) {
     const int card = std::stoi(text);
-    const size_t at = row.find(text);
-    if (at != std::string::npos && at % kCardWidth == 0) lastPosition = static_cast<int>(at);
+    // Card texts are found at three-character boundaries only ("001" lies across "100 123").
+    for (size_t at = 0; at + kCardWidth <= row.size(); at += kCardWidth)
+      if (row.compare(at, kCardWidth, text) == 0) {
+        lastPosition = static_cast<int>(at);
+        break;
+      }
     if (!model::fnTakeCardFromLine(model::PileLists().tableau, 0, card, model::TakeMode::RemoveWithHole) &&
         family() == kSingleRowFamily)
       model::fnRemoveCard(card);

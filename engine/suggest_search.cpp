@@ -1,10 +1,13 @@
 #include "engine/suggest_search.h"
 
+#include "engine/drag_drop.h"
+
 #include <algorithm>
 #include <string>
 
 #include "engine/automatic_moves.h"
 #include "engine/click_moves.h"
+#include "engine/drag_drop.h"
 #include "engine/engine_host.h"
 #include "engine/fill_tableaus.h"
 #include "engine/suggestion.h"
@@ -93,7 +96,11 @@ bool pressPileTops() {
     const int y = table::fnPileCardY(name, i, 0, false) + table::CardHeight() / 2;
     setShownStep({ShownStep::Kind::Press, model::pileTopCard(pile), model::PileKind::Tableau, i,
                   model::PileKind::SecondWaste, 0});
-    if (fnTableMouseDown(Button::Left, kPressShift, x, y)) return true;
+    if (fnTableMouseDown(Button::Left, kPressShift, x, y)) {
+      // The card has flown to the second waste already: the press's release ends the drag.
+      if (game().slot(model::Slot::DraggedCard) != 0) fnTableMouseUp(x, y);
+      return true;
+    }
   }
   clearShownStep();
   return false;

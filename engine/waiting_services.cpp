@@ -12,13 +12,10 @@ namespace {
 // Issue 34: memory, clock and circular, board and grid families.
 // Issue 36: the scoring families and their labels.
 constexpr WaitingService kWaiting[] = {
-    {"fnFamilyPress", 27},
-    {"fnGapMove", 27},
-    {"fnDiscardFourOfAKind", 27},
-    {"fnRemoveFourOfAKind", 27},
     {"fnClosePileGap", 27},
-    {"fnFamilyPress (memory and clock families)", 34},
     {"fnBoardMove", 34},
+    {"fnMemoryTurnCard", 34},
+    {"fnTimedTurnDownPress", 34},
     {"fnReserveSequenceLength", 34},
     {"fnCountPartnerMatches", 34},
     {"fnShowMemoryResult", 34},

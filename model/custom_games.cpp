@@ -143,11 +143,14 @@ bool TMainGame::ListCustomGames(StringList& names, StringList& ids, StringList& 
   const std::optional<std::vector<std::string>> lines = readCustomFile();
   if (!lines) return false;
   std::vector<std::string> entries;
+  std::set<int> listed;
   forEachRecord(*lines, [&](size_t at) {
     const std::string& first = (*lines)[at];
+    // Every lookup by id finds the first record with that id, so a later one is unreachable.
+    if (!listed.insert(recordId(first)).second) return;
     // A record cut short before its base game and rules is no game: it is left out of the list.
     int base = -1;
-    if (at + 1 >= lines->size() || !parseDecimal(recordBaseField(first), base)) return;
+    if (at + 1 >= lines->size() || !parseDecimal(recordBaseField(first), base) || base < 0) return;
     const std::string ruleString = (*lines)[at + 1];
     entries.push_back(recordNameField(first) + fnPadRight(first.substr(0, kIdWidth), kIdWidth) +
                       fnPadRight(recordBaseField(first), kIdWidth) + fnPadRight(ruleString.substr(0, 7), 7));

@@ -165,12 +165,4 @@ void fnMoveGroupPile(int c, int e, FamilyHost& host) {
   }
 }
 
-int fnPileCardCount(const RuleContext& ctx, int i) {
-  const std::string_view pile = ctx.tableau(i);
-  int count = 0;
-  for (int k = 0; k < cardCount(pile); ++k)
-    if (model::pileCardAt(pile, k) > 0) ++count;
-  return count;
-}
-
 }  // namespace rules

@@ -29,7 +29,5 @@ bool fnRowGroupHasOneCard(const RuleContext& ctx, int i);
 void fnRefillRowGroup(const RuleContext& ctx, int i, FamilyHost& host);
 // Pile c's cards, from its bottom, go onto pile e.
 void fnMoveGroupPile(int c, int e, FamilyHost& host);
-// The cards of tableau pile i, holes not counted.
-int fnPileCardCount(const RuleContext& ctx, int i);
 
 }  // namespace rules

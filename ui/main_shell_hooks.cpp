@@ -87,3 +87,11 @@ void MainShellHooks::rebuildGameLists() { fnRebuildGameLists(); }
 void MainShellHooks::convertOldFavorites() { fnConvertOldFavorites(); }
 
 }  // namespace ui
+
+namespace ui {
+
+void MainShellHooks::seriesEnableMenus(bool enabled) {
+  if (window_) window_->fnSeriesEnableMenus(enabled);
+}
+
+}  // namespace ui

@@ -32,6 +32,7 @@ class MainShellHooks final : public model::ShellHooks {
   void removeLastPlayedGame(int gameId) override;
   void rebuildGameLists() override;
   void convertOldFavorites() override;
+  void seriesEnableMenus(bool enabled) override;
 
  private:
   TfrmMain* window_ = nullptr;

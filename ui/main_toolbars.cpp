@@ -46,6 +46,8 @@ const char* const kAvailableCommands[] = {
     "mnuPause", "mnuQuitGame", "mnuAutoPlay", "mnuKavelundHomePage",
     "mnuProductNews", "mnuUpdate", "mnuRules", "mnuTutorSuggestMove", "mnuTutorDemo",
     "mnuOpen", "mnuGamesFastSearch", "mnuRandomFavorites", "mnuRandomAll", "mnuAddFavorites", "mnuOrganizeFavorite",
+    "mnuSave", "mnuRestartGame", "mnuHoldAndExit", "mnuSnapshotPosition", "mnuUndoToSnapshot",
+    "mnuSeriesNextGame", "mnuSeriesEnd",
 };
 
 // Swallows the status-tip events of the toolbars: their hints show only as tool-tips.

@@ -53,6 +53,7 @@ TfrmMain::TfrmMain(QWidget* owner) : QMainWindow(owner), hooks_(this) {
   createStatusBar();
   createScrollBar();
   createTablePopup();
+  connectSavedGameCommands();
 
   Timer1_ = new QTimer(this);
   Timer1_->setObjectName("Timer1");
@@ -149,10 +150,13 @@ bool TfrmMain::FormCloseQuery() {
     stopDemo(true);
     return false;
   }
-  std::string confirmQuit = "N";
+  std::string confirmQuit = "N", confirmSaveAndExit = "N";
+  int confirmSaveAndExitType = 0;
   if (!model::DataFolder().empty()) {
     platform::ProfileFile preferences = model::PreferencesFile();
     confirmQuit = preferences.readString("Preference", "ConfirmQuit", "N");
+    confirmSaveAndExit = preferences.readString("Preference", "ConfirmSaveAndExit", "N");
+    confirmSaveAndExitType = preferences.readInteger("Preference", "ConfirmSaveAndExitType", 0);
     writeWindowState();
   }
   if (model::fnGetFlag(model::Flag::InterruptibleRuns) == 1) {
@@ -163,6 +167,7 @@ bool TfrmMain::FormCloseQuery() {
   }
   bool allowed = true;
   if (confirmQuit != "N") allowed = platform::notifier().askOkCancel("Exit Kavelund 2003?");
+  if (allowed) allowed = offerHoldAndExit(confirmSaveAndExit, confirmSaveAndExitType);
   if (!allowed) {
     mainGame.slot(model::Slot::CloseWhenIdle) = 0;
     model::fnSetFlag(model::Flag::HoldAndExit, 0);
@@ -186,6 +191,7 @@ void TfrmMain::writeWindowState() {
 }
 
 void TfrmMain::FormClose() {
+  fnSeriesEnableMenus(false);
   // A game left unfinished ends here and is recorded as the player left it.
   engine::fnGameOver();
   fnUpdateMainWindows();

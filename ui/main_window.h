@@ -234,6 +234,24 @@ class TfrmMain : public QMainWindow, public engine::EngineHost, public table::Ta
   void imgSfondoMouseUp(Qt::MouseButton button, int x, int y);
   void imgSfondoDblClick(int x, int y);
 
+  // ---- Saved games, the held game and the series (main_saved_games.cpp)
+  void mnuSaveClick();
+  void mnuRestartGameClick();
+  void mnuHoldAndExitClick();
+  void mnuSnapshotPositionClick();
+  void mnuUndoToSnapshotClick();
+  void mnuSeriesNextGameClick();
+  void mnuSeriesEndClick();
+  // The game chooser's "open a saved game": the Open dialog, then the game on the table.
+  void openSavedGame();
+  void fnSeriesEnableMenus(bool on);
+  std::string currentSeriesName() const override;
+  void seriesRecordResult(const engine::GameResult& result) override;
+  void seriesNextGame(bool countGameInPlay) override;
+  void quitSeries() override;
+  void seriesShowTotalScore() override;
+  void clearSaveFileName() override;
+
   // Runs `work` as a handler of the window: a close that arrives while a handler runs (inside one
   // of its nested loops) is refused and completed when the outermost handler has returned.
   void runHandler(const std::function<void()>& work);
@@ -264,6 +282,9 @@ class TfrmMain : public QMainWindow, public engine::EngineHost, public table::Ta
   bool FormCloseQuery();
   void FormClose();
   void writeWindowState();
+  void connectSavedGameCommands();
+  // The hold-and-exit step of the close; false refuses the close.
+  bool offerHoldAndExit(const std::string& confirmSaveAndExit, int confirmSaveAndExitType);
   void pauseLoop();
   void endPause();
   void stopDemo(bool force);

@@ -9,6 +9,7 @@
 #include "platform/core/notifier.h"
 #include "records/hi_scores.h"
 #include "records/overall_score.h"
+#include "records/saved_games.h"
 #include "ui/game_selection.h"
 #include "ui/main_window.h"
 #include "ui/overall_correction_dialog.h"
@@ -47,12 +48,12 @@ void Program::start() {
   model::fnLoadSettingsAndGames();
   // The sounds live in the picture library, so the splash sound plays once it is loaded.
   model::fnInitSounds();
-  // The first activation opens the game chooser.
+  // The first activation resumes a held game, or else opens the game chooser.
   gameSelection_ = std::make_unique<GameSelection>(*window_);
   GameSelection* selection = gameSelection_.get();
   window_->setFirstActivationDuty([selection] {
     records::fnUpgradeHiScoreFile();
-    selection->firstActivation();
+    selection->firstActivation([] { return records::fnResumeHeldGame(true); });
   });
   installOverallCorrectionNotice(window_.get());
   window_->fnRestoreMainWindowState();

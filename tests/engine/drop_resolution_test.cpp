@@ -105,6 +105,16 @@ TEST_F(DropTest, TheFirstAcceptingCandidateReceivesTheCardThroughTheExecutor) {
   EXPECT_EQ(model::MainGame().slot(model::Slot::StatisticsDue), -1);
 }
 
+TEST_F(DropTest, Family23RedrawsItsCounterAfterADropThatMoved) {
+  setRule(54, 23);
+  setTableau(0, {40});
+  setWaste({5, 6});
+  setFoundation(0, {});
+  EXPECT_TRUE(fnDropCard(40, foundationX(0), 20, foundationX(0) + kW, 20 + kH, DropOptions{}));
+  // No move from the waste yet in this round of twenty: two waste cards left to play.
+  EXPECT_EQ(host_.calls.back(), "counter 18/20");
+}
+
 TEST_F(DropTest, TheOpeningMoveMustGoFromTheTableauToAFoundation) {
   setRule(DropRule::OpeningMoveRule, 1);
   rules_.acceptAll = true;

@@ -58,18 +58,14 @@ TEST_F(WaitingServicesTest, EveryUnbuiltServiceRefusesUnderItsListedName) {
       {"fnFillGridGaps", [&] { rules.fillGridGaps(); }},
       {"fnCribbageDealRound", [&] { rules.cribbageDealRound(); }},
       {"fnFindGridRuns", [&] { rules.findGridRuns(); }},
-      {"fnDiscardFourOfAKind", [&] { rules.discardFourOfAKind(0); }},
       {"fnRemoveGridPair", [&] { rules.removeGridPair(1, 0); }},
       {"fnCheckPartnersComplete", [&] { rules.checkPartnersComplete(); }},
       {"fnClockRotatePile", [&] { rules.clockRotatePile(0); }},
-      {"fnRemoveFourOfAKind", [&] { rules.removeFourOfAKind(); }},
       {"fnCircularRunWon", [&] { rules.circularRunWon(); }},
       {"fnClosePileGap", [&] { rules.closePileGap(7); }},
       {"fnReversePile", [&] { play.reversePile(0); }},
       {"fnDrawBaccaratScore", [&] { play.drawBaccaratScore(""); }},
-      {"fnGapMove", [&] { play.gapMove(1, 0, 0); }},
       {"fnBoardMove", [&] { play.boardMove(1, 0, 0); }},
-      {"fnFamilyPress", [&] { play.familyPress(FamilyPoint::Tableau, press, acted); }},
   };
   for (const auto& [name, call] : calls) {
     SCOPED_TRACE(name);

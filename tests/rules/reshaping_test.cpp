@@ -4,6 +4,7 @@
 
 #include "model/cards.h"
 #include "rules/family_auto_moves.h"
+#include "rules/row_families.h"
 #include "rules/row_position.h"
 #include "rules/table_builder.h"
 #include "support/recording_family_host.h"

@@ -188,7 +188,7 @@ std::string customGames(const uint8_t* data, size_t size) {
     model::MainGame().ReadCustomGame(n, base, rules);
     model::MainGame().CustomGameNameOf(n, name);
     // A listed game has its base game: a record cut short is not offered.
-    if (base < 0) return "a listed customized game has no base game";
+    if (base < 0) return "a listed customized game has no base game (" + id + ")";
   }
   model::MainGame().CustomGameIdOfName("Easy");
   model::setDataFolder("");

@@ -43,6 +43,7 @@ class InputRecordingHost : public engine::EngineHost {
     record("peek " + std::to_string(card) + " " + point(left, top));
   }
   void restorePeek(int left, int top) override { record("unpeek " + point(left, top)); }
+  void drawFamily23Counter(std::string_view text) override { record("counter " + std::string(text)); }
   void invertCardRect(int left, int top, int, int) override { record("mark " + point(left, top)); }
 
   // The recorded calls that start with `prefix`.

@@ -115,6 +115,8 @@ class RecordingEngineHost : public engine::EngineHost {
   }
   void animateCardFlight(int card, int, int, int, int) override { record("flight " + std::to_string(card)); }
   void drawPilePlaceholder(int kind, int, int) override { record("placeholder " + std::to_string(kind)); }
+  // A card's mark, recorded by the rectangle's left edge.
+  void invertCardRect(int left, int, int, int) override { record("invert " + std::to_string(left)); }
 
   engine::GameResult lastResult;
 

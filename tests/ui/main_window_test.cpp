@@ -199,13 +199,15 @@ TEST_F(MainWindowTest, ToolbarButtonsShowTheirToolTipsOnlyWhileToolTipsAreSwitch
 TEST_F(MainWindowTest, CommandsOfLaterPartsStayDisabledWhateverTheGameEnables) {
   model::RuleTable()[47] = 1;
   window->fnEnableGameCommands(true);
-  for (const char* name : {"mnuNew", "mnuUndo", "mnuRedo", "mnuPause", "mnuQuitGame", "mnuAutoPlay", "mnuEsci"})
+  for (const char* name : {"mnuNew", "mnuUndo", "mnuRedo", "mnuPause", "mnuQuitGame", "mnuAutoPlay", "mnuEsci",
+                           "mnuRestartGame", "mnuSave"})
     EXPECT_TRUE(window->action(name)->isEnabled()) << name;
-  for (const char* name : {"mnuRestartGame", "mnuSave", "mnuSelect", "mnuHoldAndExit", "mnuGameStatistics",
-                           "mnuCustomize", "mnuSeriesManager", "mnuContents", "mnuFullScreen"})
+  for (const char* name : {"mnuSelect", "mnuGameStatistics", "mnuCustomize", "mnuSeriesManager", "mnuContents",
+                           "mnuFullScreen"})
     EXPECT_FALSE(window->action(name)->isEnabled()) << name;
   window->fnEnableGameCommands(false);
-  for (const char* name : {"mnuNew", "mnuUndo", "mnuRedo", "mnuPause", "mnuQuitGame", "mnuAutoPlay"})
+  for (const char* name : {"mnuNew", "mnuUndo", "mnuRedo", "mnuPause", "mnuQuitGame", "mnuAutoPlay", "mnuRestartGame",
+                           "mnuSave"})
     EXPECT_FALSE(window->action(name)->isEnabled()) << name;
   for (const char* name : {"mnuEsci", "mnuOpen", "mnuGamesFastSearch", "mnuRandomAll", "mnuOrganizeFavorite"})
     EXPECT_TRUE(window->action(name)->isEnabled()) << name;

@@ -133,7 +133,10 @@ int playCommand(const std::vector<std::string>& args, std::ostream& out, std::os
   engine::HeadlessSession session;
   const std::optional<int> id = loadGame(options, session, err);
   if (!id || !startAndPlay(*id, number, moves, err)) return kFailed;
-  out << engine::statusText(engine::fnGameStatus()) << '\n' << engine::tableText();
+  engine::GameStatus status = engine::fnGameStatus();
+  // The end of the game clears the won flag; the game's own record says how it ended.
+  if (!status.inProgress && session.host().gamesEnded > 0) status.won = session.host().lastGameWon;
+  out << engine::statusText(status) << '\n' << engine::tableText();
   return kOk;
 }
 

@@ -1,0 +1,164 @@
+// A game played by pressing cards, to its end, by mouse presses on the program's main window: the
+// Accordion line of the committed winning lines. The last press ends the game inside the removal
+// step, whose input block swallows the table's presses but never a modal dialog's input.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QLineEdit>
+#include <QTest>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/driver.h"
+#include "engine/life_cycle.h"
+#include "model/cards.h"
+#include "model/data_folder.h"
+#include "model/game_model.h"
+#include "model/settings_record.h"
+#include "platform/core/paths.h"
+#include "platform/core/recording_notifier.h"
+#include "platform/core/sound.h"
+#include "support/delivering_clock.h"
+#include "support/temp_folder.h"
+#include "table/card_metrics.h"
+#include "table/hit_testing.h"
+#include "ui/main_window.h"
+#include "ui/program.h"
+#include "ui/table_view.h"
+
+namespace {
+
+const std::string kStage = std::string(KAVELUND_TEST_BUILD_DIR) + "/stage/";
+constexpr int kAccordion = 17;
+
+// Counts the presses that reach the table.
+class PressCounter final : public QObject {
+ public:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::MouseButtonPress) ++presses;
+    return false;
+  }
+  int presses = 0;
+};
+
+class PressGamesWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!QFile::exists(QString::fromStdString(kStage + "SOL.RGF")) ||
+        !QFile::exists(QString::fromStdString(kStage + "GAMES.DAT")))
+      GTEST_SKIP() << "the program's files are not built";
+    platform::setFolderRootsForTesting(
+        {kStage, root.file("config"), root.file("xdg"), root.file("docs"), root.file("tmp")});
+    program = std::make_unique<ui::Program>();
+    program->start();
+    window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    settle();
+  }
+  void TearDown() override {
+    program.reset();
+    platform::setFolderRootsForTesting({});
+    model::setDataFolder("");
+    model::resetGameModel();
+  }
+  ui::TfrmMain& window() { return program->window(); }
+  void settle() {
+    for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
+  }
+  // A left click where the player sees the card (or the stock's corner).
+  void click(const engine::PlayMove& move) {
+    QPoint at;
+    if (move.kind == engine::PlayMove::Kind::StockClick) {
+      at = QPoint(model::MainGame().GetStockX(0) + 3, model::MainGame().GetStockY(0) + 3);
+    } else {
+      int left = 0, top = 0, right = 0, bottom = 0;
+      ASSERT_TRUE(table::fnCardRect(move.card, left, top, right, bottom)) << engine::moveText(move);
+      at = QPoint(left + 3, top + 3);
+      ASSERT_EQ(table::fnHitTest(at.x(), at.y(), false).card, move.card) << engine::moveText(move);
+    }
+    QTest::mousePress(window().table(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(window().table(), Qt::LeftButton, Qt::NoModifier, at);
+  }
+
+  testsupport::TempFolder root;
+  platform::RecordingNotifier notes;
+  platform::ScopedNotifier scopedNotes{notes};
+  platform::RecordingSoundBackend sounds;
+  platform::ScopedSoundBackend scopedSounds{sounds};
+  testsupport::DeliveringClock clock;
+  platform::ScopedClock scopedClock{clock};
+  std::unique_ptr<ui::Program> program;
+};
+
+std::vector<engine::PlayMove> accordionLine(std::string& number) {
+  std::ifstream in(std::string(KAVELUND_TEST_SOURCE_DIR) + "/tests/engine/winning_lines/press_games.txt");
+  std::string text;
+  while (std::getline(in, text)) {
+    std::istringstream fields(text);
+    int game = 0;
+    std::string moves, error;
+    if (!(fields >> game >> number >> moves) || game != kAccordion) continue;
+    std::vector<engine::PlayMove> line;
+    EXPECT_TRUE(engine::parseMoveList(moves, line, error)) << error;
+    return line;
+  }
+  return {};
+}
+
+TEST_F(PressGamesWindowTest, AccordionIsWonByPressesAndTheLastRemovalLetsADialogThrough) {
+  std::string number;
+  const std::vector<engine::PlayMove> line = accordionLine(number);
+  ASSERT_FALSE(line.empty());
+  model::fnSetSetting(model::Setting::GameNumber, 15, number);
+  model::fnSetSetting(model::Setting::GameId, 4, "-1");
+  engine::fnStartGame(kAccordion, model::MainGame().GameNameOf(kAccordion), "Player 1", engine::NumberMode::Keep,
+                      false);
+  settle();
+  ASSERT_EQ(model::fnGetFlag(model::Flag::GameInProgress), 1);
+
+  for (size_t k = 0; k + 1 < line.size(); ++k) {
+    click(line[k]);
+    settle();
+    ASSERT_EQ(model::fnGetFlag(model::Flag::GameInProgress), 1) << k;
+  }
+  // The last press completes the last move, and the game ends inside the removal step: a press on
+  // the table is swallowed there, a modal dialog's key is not.
+  PressCounter counter;
+  window().table()->installEventFilter(&counter);
+  bool dialogChecked = false;
+  bool blockedThen = false;
+  std::string typed;
+  clock.onWait = [&](int) {
+    if (dialogChecked || model::fnGetFlag(model::Flag::GameInProgress) != 0) return;
+    dialogChecked = true;
+    blockedThen = window().hooks().hooked();
+    QTest::mouseClick(window().table(), Qt::LeftButton);
+    QDialog dialog(&window());
+    auto* edit = new QLineEdit(&dialog);
+    dialog.setModal(true);
+    dialog.show();
+    QTest::keyClick(edit, Qt::Key_Q);
+    typed = edit->text().toStdString();
+    dialog.hide();
+  };
+  click(line.back());
+  settle();
+  clock.onWait = nullptr;
+  window().table()->removeEventFilter(&counter);
+  EXPECT_TRUE(dialogChecked);
+  EXPECT_TRUE(blockedThen);
+  EXPECT_EQ(counter.presses, 1);  // the last press itself; the one during the removal was swallowed
+  EXPECT_EQ(typed, "q");
+  EXPECT_EQ(model::fnGetFlag(model::Flag::GameInProgress), 0);
+  EXPECT_TRUE(model::PileLists().stock[0].empty());
+  EXPECT_EQ(model::pileGroupCount(model::PileLists().tableau[0]), 1);
+  EXPECT_FALSE(window().hooks().hooked());
+}
+
+}  // namespace
