@@ -1,6 +1,8 @@
 #include "engine/family_host_adapter.h"
 
 #include "engine/automatic_moves.h"
+#include "engine/fill_tableaus.h"
+#include "engine/tried_moves.h"
 #include "engine/engine_host.h"
 #include "engine/play_services.h"
 #include "engine/status_labels.h"
@@ -53,6 +55,11 @@ void FamilyHostAdapter::turnUpTableauCard(int card, int x, int y, int tableauInd
 }
 bool FamilyHostAdapter::fillEmptyTableaus() { return playServices().fillEmptyTableaus(); }
 void FamilyHostAdapter::liftCard(int card, int pileIndex, int x, int y) { fnLiftCard(card, pileIndex, x, y); }
+void FamilyHostAdapter::dealCardToPile(std::string_view pileName, int pileIndex, int fromX, int stockLine, int card,
+                                       int fromY) {
+  fnDealCardToPile(pileName, pileIndex, fromX, stockLine, card, fromY);
+}
+void FamilyHostAdapter::demoStockStep(int stockLine) { fnDemoStockStep(stockLine); }
 
 int FamilyHostAdapter::pileCardX(std::string_view pileName, int pileIndex, int cardsAbove, bool beyondTop) const {
   return table::fnPileCardX(pileName, pileIndex, cardsAbove, beyondTop);
@@ -70,11 +77,22 @@ void FamilyHostAdapter::animateCardFlight(int card, int fromX, int fromY, int to
                                           bool /*fast*/, bool /*lifted*/, bool /*prepareImage*/) {
   engineHost().animateCardFlight(card, fromX, fromY, toX, toY);
 }
+void FamilyHostAdapter::redrawWithoutCard(int card, bool holeMode) { engineHost().redrawWithoutCard(card, holeMode); }
+void FamilyHostAdapter::drawCard(int card, int x, int y, int /*pileKind*/, int /*pileIndex*/, bool /*silverCorners*/) {
+  engineHost().drawCard(card, x, y);
+}
+void FamilyHostAdapter::drawPilePlaceholder(int kind, int x, int y, int /*pileIndex*/) {
+  engineHost().drawPilePlaceholder(kind, x, y);
+}
+// Only the stock group's depth is drawn by the window; the other piles show theirs when redrawn.
+void FamilyHostAdapter::drawPileDepth(int group, int pileIndex, int /*textLength*/, bool /*force*/,
+                                      bool /*alsoOnTable*/) {
+  if (group == 0) engineHost().drawStockGroupDepth(pileIndex);
+}
 void FamilyHostAdapter::redrawPile(std::string_view pileName, int /*x*/, int /*y*/, bool /*animate*/) {
   const table::PileRef pile = table::parsePileName(pileName);
   if (pile.valid()) engineHost().redrawPile(static_cast<int>(pile.group), pile.index);
 }
-void FamilyHostAdapter::redrawWithoutCard(int card, bool holeMode) { engineHost().redrawWithoutCard(card, holeMode); }
 void FamilyHostAdapter::invertCardRect(const rules::CardRect& rect) {
   engineHost().invertCardRect(rect.left, rect.top, rect.right, rect.bottom);
 }
@@ -100,5 +118,9 @@ void FamilyHostAdapter::blockInput(bool blocked) { engineHost().blockInput(block
 void FamilyHostAdapter::setScoreText(std::string_view text) { engineHost().setScoreText(text); }
 void FamilyHostAdapter::seriesShowTotalScore() { engineHost().seriesShowTotalScore(); }
 void FamilyHostAdapter::updateMainWindows() { engineHost().updateMainWindows(); }
+// The counter's areas: 1-2 stock side, 3-4 tableau side; state 2 means the card left the game.
+void FamilyHostAdapter::cardCounterUpdate(int card, int area, bool /*faceUp*/, int /*state*/) {
+  if (engineHost().cardCounterVisible()) engineHost().cardCounterUpdate(card, area);
+}
 
 }  // namespace engine

@@ -31,6 +31,9 @@ class FamilyHostAdapter final : public rules::FamilyHost {
   void turnUpTableauCard(int card, int x, int y, int tableauIndex) override;
   bool fillEmptyTableaus() override;
   void liftCard(int card, int pileIndex, int x, int y) override;
+  void dealCardToPile(std::string_view pileName, int pileIndex, int fromX, int stockLine, int card,
+                      int fromY) override;
+  void demoStockStep(int stockLine) override;
 
   int pileCardX(std::string_view pileName, int pileIndex, int cardsAbove, bool beyondTop) const override;
   int pileCardY(std::string_view pileName, int pileIndex, int cardsAbove, bool beyondTop) const override;
@@ -38,8 +41,11 @@ class FamilyHostAdapter final : public rules::FamilyHost {
 
   void animateCardFlight(int card, int fromX, int fromY, int toX, int toY, bool keepImage, bool fast, bool lifted,
                          bool prepareImage) override;
-  void redrawPile(std::string_view pileName, int x, int y, bool animate) override;
   void redrawWithoutCard(int card, bool holeMode) override;
+  void redrawPile(std::string_view pileName, int x, int y, bool animate) override;
+  void drawCard(int card, int x, int y, int pileKind, int pileIndex, bool silverCorners) override;
+  void drawPilePlaceholder(int kind, int x, int y, int pileIndex) override;
+  void drawPileDepth(int group, int pileIndex, int textLength, bool force, bool alsoOnTable) override;
   void invertCardRect(const rules::CardRect& rect) override;
   void drawSelectionInverted() override;
   void clearSelection() override;
@@ -56,6 +62,7 @@ class FamilyHostAdapter final : public rules::FamilyHost {
   void setScoreText(std::string_view text) override;
   void seriesShowTotalScore() override;
   void updateMainWindows() override;
+  void cardCounterUpdate(int card, int area, bool faceUp, int state) override;
 };
 
 }  // namespace engine

@@ -20,6 +20,7 @@
 #include "engine/redeal.h"
 #include "engine/rule_services.h"
 #include "engine/tried_moves.h"
+#include "engine/waiting_services.h"
 #include "model/cards.h"
 #include "model/game_model.h"
 #include "model/message_boxes.h"
@@ -58,13 +59,9 @@ const std::string& tableauPile(int i) { return model::PileLists().tableau[static
 bool won() { return model::fnGetFlag(model::Flag::GameWon) != 0; }
 void setWon() { model::fnSetFlag(model::Flag::GameWon, playServices().isGameWon() ? 1 : 0); }
 
-// Says once that a family routine this press needs is still to come, so that it is seen.
-FamilyAnswer waitingFor(const char* routine, const char* issue) {
-  static std::vector<std::string> said;
-  if (std::find(said.begin(), said.end(), routine) == said.end()) {
-    std::fprintf(stderr, "kavelund: %s is not built yet (waiting for %s)\n", routine, issue);
-    said.emplace_back(routine);
-  }
+// A family routine this press needs is still to come: refused visibly, from the one waiting list.
+FamilyAnswer waitingFor(const char* routine) {
+  refuseWaitingService(routine);
   return FamilyAnswer::Ended;
 }
 
@@ -149,7 +146,7 @@ FamilyAnswer memoryAceToKing(const TablePress& press, bool&) {
   return FamilyAnswer::Ended;
 }
 FamilyAnswer memoryTurn(const TablePress& press, bool&) {
-  if (model::fnIsFaceDown(press.card)) return waitingFor("the memory families' turn of a card", "issue 34");
+  if (model::fnIsFaceDown(press.card)) return waitingFor("fnMemoryTurnCard");
   afterMemoryTurn();
   return FamilyAnswer::Ended;
 }
@@ -171,7 +168,7 @@ FamilyAnswer scrollingPick(const TablePress& press, bool&) {
   return picked ? FamilyAnswer::Picked : FamilyAnswer::Ended;
 }
 FamilyAnswer timedTurnDown(const TablePress&, bool&) {
-  return waitingFor("the timed turn-down family's press", "issue 34");
+  return waitingFor("fnTimedTurnDownPress");
 }
 
 const std::vector<TableauRow>& tableauRows() {
@@ -216,8 +213,9 @@ FamilyAnswer fillBeforeDeal(const TablePress&, bool& acted) {
 }
 FamilyAnswer clockStock(const TablePress&, bool& acted) {
   if (!stockGroup()[0].empty()) {
+    ruleServices().clockAutoPlay();
     acted = true;
-    return waitingFor("the clock family's automatic play", "issue 24");
+    return FamilyAnswer::Ended;
   }
   if (model::MainGame().slot(model::Slot::PassNumber) < rule(16)) return FamilyAnswer::NotMine;
   acted = false;
@@ -241,7 +239,7 @@ FamilyAnswer redealWhenEmpty(const TablePress&, bool& acted) {
   return FamilyAnswer::Ended;
 }
 FamilyAnswer cribbageStock(const TablePress&, bool&) {
-  return waitingFor("the cribbage family's stock press", "issue 36");
+  return waitingFor("fnCribbageStockClick");
 }
 FamilyAnswer rowPerPress(const TablePress&, bool& acted) {
   acted = fnDealRow();

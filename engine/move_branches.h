@@ -14,6 +14,7 @@ struct MoveOutcome {
   bool uncovered = false;  // a card left a tableau pile
   int lastCard = 0;        // the card last handled
   int lastY = 0;           // where it was placed (for the scroll extent)
+  bool nothing = false;    // refused after all: the table is as it was, and no move is counted
 };
 
 // The pile words: "Dest" n, "Dest_Autoplay" n, "Fila" n, "Appogg" n, "Waste", "Stock02".

@@ -141,6 +141,7 @@ bool fnExecuteMove(int cardOrCount, std::string_view target) {
   }
   if (outcome.uncovered && !(host.autoplayOn() && host.autoplayCommandEnabled())) fnTurnUpTableauTops();
   if (outcome.made && (demoMode == 0 || demoMode == kDemoRuns)) fnPushUndoState(false, true);
+  if (outcome.nothing) return false;
   if (game.slot(model::Slot::FillPhase) < 2) ++game.slot(model::Slot::FillPhase);
   model::fnSetGameInteger(model::Integer::MovesMade, model::fnGetGameInteger(model::Integer::MovesMade) + 1);
   fnShowMoves();

@@ -8,6 +8,7 @@
 #include "engine/status_labels.h"
 #include "engine/suggestion.h"
 #include "engine/undo.h"
+#include "engine/waiting_services.h"
 
 namespace engine {
 namespace {
@@ -42,6 +43,14 @@ bool PlayServices::gapMove(int card, int pileIndex, int slot) { return fnGapDrop
 bool PlayServices::showSuggestion(int card, int kind, int index) { return fnShowSuggestion(card, kind, index); }
 bool PlayServices::followsLastSuggestion(int card, int kind, int index) {
   return fnFollowsLastSuggestion(card, kind, index);
+}
+
+void PlayServices::reversePile(int /*tableauIndex*/) { refuseWaitingService("fnReversePile"); }
+void PlayServices::drawBaccaratScore(std::string_view /*piles*/) { refuseWaitingService("fnDrawBaccaratScore"); }
+
+bool PlayServices::boardMove(int /*card*/, int /*pileIndex*/, int /*slot*/) {
+  refuseWaitingService("fnBoardMove");
+  return false;
 }
 
 PlayServices& playServices() { return installed ? *installed : defaultServices(); }

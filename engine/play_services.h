@@ -2,8 +2,9 @@
 // What the table input asks of the rest of the engine: the move executor and the undo stacks, the
 // score and the end of the game, the automatic moves, the family press rules and the suggestion.
 // The table input reaches them only through this set of services, so that tests can install a
-// small executor of their own; the defaults call the engine's routines, and do nothing (refuse)
-// where a routine is still to come (the family press rules, the suggestion, column reversal).
+// small executor of their own; the defaults call the engine's routines. Where a routine is still
+// to come (listed in engine/waiting_services.cpp) the default refuses visibly: logged once and
+// remembered for the catalogue test.
 #include <string_view>
 
 namespace engine {
@@ -60,15 +61,16 @@ class PlayServices {
   virtual bool autoplay(bool confirm);
   virtual void turnUpTableauCard(int card, int x, int y, int tableauIndex);
   // Reverses the building order of tableau pile `tableauIndex` (0-based).
-  virtual void reversePile(int /*tableauIndex*/) {}
+  virtual void reversePile(int tableauIndex);
   // The baccarat score label of family 13's stock deal, from the joined pile texts.
-  virtual void drawBaccaratScore(std::string_view /*piles*/) {}
+  virtual void drawBaccaratScore(std::string_view piles);
 
   // The families' own press rules; `acted` receives the press's result where they set it.
+  // Answers NotMine where the family has no rule.
   virtual FamilyAnswer familyPress(FamilyPoint point, const TablePress& press, bool& acted);
   // The gap and board families' moves of a card into slot `slot` of tableau pile `pileIndex`.
   virtual bool gapMove(int card, int pileIndex, int slot);
-  virtual bool boardMove(int /*card*/, int /*pileIndex*/, int /*slot*/) { return false; }
+  virtual bool boardMove(int card, int pileIndex, int slot);
 
   // The suggestion and the demo: show a found move instead of making it (true when shown), and
   // whether a move follows the move the search is waiting for.

@@ -1,7 +1,16 @@
 #include "engine/rule_services.h"
 
 #include "engine/undo.h"
+#include "engine/waiting_services.h"
+#include "rules/completed_runs.h"
+#include "rules/family_auto_moves.h"
 #include "rules/family_host.h"
+#include "rules/pairing_families.h"
+#include "rules/gap_families.h"
+#include "rules/reshaping.h"
+#include "rules/row_families.h"
+#include "rules/row_position.h"
+#include "rules/sum_families.h"
 #include "rules/won_tests.h"
 
 namespace engine {
@@ -21,25 +30,102 @@ class StoredPositions final : public rules::FamilyHost {
   std::string storedLine(int k, int group, int line) const override { return fnStoredLine(k, group, line); }
 };
 
+// The context of a family action: the game model, notices in the standard box.
+struct ActionContext {
+  rules::NotifierMessageSink sink;
+  rules::RuleContext ctx;
+  ActionContext() {
+    ctx.messages = &sink;
+    ctx.storedState = &fnNewestStoredState();
+  }
+};
+
+rules::RuleContext quietContext() {
+  rules::RuleContext ctx;
+  ctx.storedState = &fnNewestStoredState();
+  return ctx;
+}
+
+rules::FamilyHost& host() { return rules::familyHost(); }
+
 }  // namespace
 
 bool RuleServices::canPlaceCard(const rules::Placement& question) {
   // No message sink: the deal and the automatic moves never stop on a box.
-  rules::RuleContext ctx;
-  ctx.storedState = &fnNewestStoredState();
-  return rules::fnCanPlaceCard(ctx, question);
-}
-
-bool RuleServices::checkStalledPosition() {
-  rules::RuleContext ctx;
-  rules::NotifierMessageSink sink;
-  ctx.messages = &sink;
-  return rules::fnCheckStalledPosition(ctx, StoredPositions());
+  return rules::fnCanPlaceCard(quietContext(), question);
 }
 
 bool RuleServices::canPlaceCardIn(const rules::RuleContext& ctx, const rules::Placement& question) {
   return rules::fnCanPlaceCard(ctx, question);
 }
+
+void RuleServices::kingsToBottom() { rules::fnKingsToBottom(quietContext()); }
+
+std::string RuleServices::gameNumberTargets() {
+  std::string digits;
+  rules::fnGameNumberTargets(digits);
+  return digits;
+}
+
+void RuleServices::cutStock() { rules::fnReshuffleStock(); }
+
+bool RuleServices::spacesFilledBeforeReserveDeal() {
+  const ActionContext action;
+  return rules::fnSpacesFilledBeforeReserveDeal(action.ctx);
+}
+bool RuleServices::anyTableauEmpty() { return rules::fnAnyTableauEmpty(quietContext()); }
+bool RuleServices::rowGroupHasOneCard(int tableauIndex) {
+  return rules::fnRowGroupHasOneCard(quietContext(), tableauIndex);
+}
+int RuleServices::pileCardCount(int tableauIndex) { return rules::fnPileCardCount(quietContext(), tableauIndex); }
+
+void RuleServices::scorePokerSquares(int /*lastCard*/) { refuseWaitingService("fnScorePokerSquares"); }
+void RuleServices::scoreCribbageSquare() { refuseWaitingService("fnScoreCribbageSquare"); }
+int RuleServices::reserveSequenceLength() {
+  refuseWaitingService("fnReserveSequenceLength");
+  return 0;
+}
+int RuleServices::countPartnerMatches() {
+  refuseWaitingService("fnCountPartnerMatches");
+  return 0;
+}
+void RuleServices::showMemoryResult(bool /*won*/) { refuseWaitingService("fnShowMemoryResult"); }
+
+bool RuleServices::checkStalledPosition() {
+  const ActionContext action;
+  return rules::fnCheckStalledPosition(action.ctx, StoredPositions());
+}
+
+bool RuleServices::clockAutoPlay() { return rules::fnClockAutoPlay(quietContext(), host()); }
+void RuleServices::closeTableauGaps() { rules::fnCloseTableauGaps(quietContext(), host()); }
+
+void RuleServices::collapsePiles() { rules::fnCollapsePiles(quietContext(), host()); }
+void RuleServices::fillGridGaps() { refuseWaitingService("fnFillGridGaps"); }
+void RuleServices::royalAutoMove(int card) { rules::fnRoyalAutoMove(quietContext(), card, host()); }
+void RuleServices::cribbageDealRound() { refuseWaitingService("fnCribbageDealRound"); }
+void RuleServices::findGridRuns() { refuseWaitingService("fnFindGridRuns"); }
+void RuleServices::reorderFoundation(int foundation) { rules::fnReorderFoundation(foundation, host()); }
+void RuleServices::removeFromSinglePile(int card) {
+  const int slot = rules::fnRemoveFromSinglePile(card);
+  if (slot > 0) closePileGap(slot);
+}
+void RuleServices::trimEmptySlots() { rules::fnTrimEmptySlots(); }
+void RuleServices::discardFourOfAKind(int tableauIndex) { rules::fnDiscardFourOfAKind(tableauIndex, host()); }
+void RuleServices::circularSequenceMove() { rules::fnCircularSequenceMove(quietContext(), host()); }
+void RuleServices::removeGridPair(int /*formerPlace*/, int /*tableauIndex*/) {
+  refuseWaitingService("fnRemoveGridPair");
+}
+void RuleServices::swapCards(int card, int tableauIndex) { rules::fnSwapCards(card, tableauIndex, host()); }
+void RuleServices::checkPartnersComplete() { refuseWaitingService("fnCheckPartnersComplete"); }
+void RuleServices::clockRotatePile(int /*tableauIndex*/) { refuseWaitingService("fnClockRotatePile"); }
+void RuleServices::removeFourOfAKind() { rules::fnRemoveFourOfAKind(host()); }
+void RuleServices::moveTopCardBetweenPiles(int source, int target) {
+  rules::fnMoveCardUnderTop(source, target, host());
+}
+void RuleServices::circularRunWon() { refuseWaitingService("fnCircularRunWon"); }
+void RuleServices::redealPiles(int tableauIndex) { rules::fnMoveCompletedRun(quietContext(), tableauIndex, host()); }
+void RuleServices::closePileGap(int /*slot*/) { refuseWaitingService("fnClosePileGap"); }
+void RuleServices::refillRowGroup(int tableauIndex) { rules::fnRefillRowGroup(quietContext(), tableauIndex, host()); }
 
 RuleServices& ruleServices() { return currentServices ? *currentServices : defaultServices(); }
 

@@ -43,19 +43,30 @@ bool anyTableauEmpty() {
 
 std::string twoDigits(int n) { return model::fnZeroPad(n, 2); }
 
+// While the suggestion only points at the stock (DemoMode 1) the deals store no states, so the
+// merges and marks below would reach the player's real undo states: they are skipped then.
+void dropLast(int n) {
+  if (!suggesting()) playServices().dropLastUndoStates(kConfirm, n);
+}
+void dropPrevious(int n) {
+  if (!suggesting()) playServices().dropPreviousUndoState(kConfirm, n);
+}
+void markJournal(int code) {
+  if (!suggesting()) playServices().journalMark(code);
+}
+
 // Deals of one click stored one undo state each: fold them into one step.
 void mergeLast(int deals) {
-  if (deals >= 2) playServices().dropLastUndoStates(kConfirm, deals - 1);
+  if (deals >= 2) dropLast(deals - 1);
 }
 void mergePrevious(int deals) {
-  if (deals >= 2) playServices().dropPreviousUndoState(kConfirm, deals - 1);
-  if (deals >= 1) playServices().journalMark(kSpecialMovesCode);
+  if (deals >= 2) dropPrevious(deals - 1);
+  if (deals >= 1) markJournal(kSpecialMovesCode);
 }
 
 // Tops every tableau pile up to three cards from the stock, turning the waste back when the stock
 // runs out and passes remain; then turns the stock.
 bool topUpClick() {
-  PlayServices& services = playServices();
   int deals = 0;
   bool redealt = false;
   bool acted = false;
@@ -64,7 +75,7 @@ bool topUpClick() {
       if (!stockHoldsCards() && !stockGroup()[1].empty() && slot(model::Slot::PassNumber) < rule(16)) {
         setSlot(model::Slot::StockPressed, 1);
         acted = turnStock();
-        services.dropLastUndoStates(kConfirm, 1);
+        dropLast(1);
         setSlot(model::Slot::StockPressed, 0);
         redealt = true;
       }
@@ -77,7 +88,7 @@ bool topUpClick() {
   mergeLast(deals);
   if (!redealt) {
     acted = turnStock();
-    if (deals >= 2 && stockHoldsCards()) services.dropLastUndoStates(kConfirm, 1);
+    if (deals >= 2 && stockHoldsCards()) dropLast(1);
   }
   return acted;
 }
@@ -156,7 +167,7 @@ bool baccaratDeal() {
   } else {
     execute(1, "Add_Tableau_01");
     acted = execute(0, "Add_Tableau_02");
-    playServices().dropLastUndoStates(kConfirm, 1);
+    dropLast(1);
   }
   playServices().drawBaccaratScore(tableauPile(0) + tableauPile(1) + tableauPile(2));
   return acted;
@@ -185,14 +196,14 @@ bool fiveReservesDeal() {
   int deals = 0;
   for (int n = 1; n <= 5; ++n)
     if (execute(1, "Add_Reserve_" + std::to_string(n))) ++deals;
-  if (deals >= 1) playServices().dropLastUndoStates(kConfirm, deals - 1);
+  if (deals >= 1) dropLast(deals - 1);
   return deals > 0;
 }
 
 // The deal of the tableau, with the reserves when they are dealt with it as one step.
 bool tableauDeal() {
   const bool acted = execute(1, "Add_Tableaus");
-  if (rule(351) == 5 && execute(1, "Add_Reserves") && acted) playServices().dropLastUndoStates(kConfirm, 1);
+  if (rule(351) == 5 && execute(1, "Add_Reserves") && acted) dropLast(1);
   return acted;
 }
 
@@ -202,7 +213,7 @@ bool limitedDealsThenTurn() {
   if (services.journalCodeCount(1, kSpecialMovesCode) < 3) {
     const bool dealt = execute(1, "Add_Tableaus");
     // The mark goes on the deal's own state, so that undoing the deal gives the allowance back.
-    if (dealt) services.journalMark(kSpecialMovesCode);
+    if (dealt) markJournal(kSpecialMovesCode);
     return dealt;
   }
   return turnStock();

@@ -322,8 +322,16 @@ MoveOutcome fnStockClick(std::string_view word) {
     outcome.made = true;
     point();
     onRelease([&] {
+      const int16_t pass = slot(model::Slot::PassNumber);
+      const int stored = fnStoredStateCount();
       slot(model::Slot::PassNumber) += 1;
-      fnRedeal();
+      if (fnRedeal()) return;
+      // A redeal that changed nothing counts no pass, no move and no undo state (kind 19's
+      // refusal has dropped its state already).
+      slot(model::Slot::PassNumber) = pass;
+      if (fnStoredStateCount() == stored) fnDropLastUndoStates(1, 1);
+      outcome.made = false;
+      outcome.nothing = true;
     });
   } else if (word == "Mazzo_Vis" && stockGroup()[kStockLine].empty() &&
              model::pileGroupCount(stockGroup()[kWasteLine]) >= 2 && passesRemain()) {
@@ -369,9 +377,12 @@ MoveOutcome fnDealFromStock(int first, std::string_view word) {
   dealRange(word, from, to);
   const bool toReserves = word.starts_with("Add_Reserve");
   if (toReserves && !reserveDealAllowed(from, to)) {
-    // Nothing dealt: the state stored for the deal goes again.
+    // Nothing dealt: the state stored for the deal goes again, and the command made nothing, so
+    // that no caller drops a state of its own for it.
     fnDropLastUndoStates(1, 1);
     slot(model::Slot::FillingTableau) = 0;
+    outcome.made = false;
+    outcome.nothing = true;
     return outcome;
   }
   model::fnPlaySoundLoop("Shuffle", model::fnSettingIsYes(model::SoundSwitch::Shuffle));

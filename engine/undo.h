@@ -68,6 +68,9 @@ void fnPopPileLine(model::StringList& pileList, model::StringList& stackList, in
 // The journal. Codes are written with three digits; a group ends with ",".
 // Replaces the last group of the undo journal by the code alone (nothing without a group).
 void fnJournalMark(int code);
+// Adds the code to the last group of the undo journal, keeping the codes already there: a move
+// with two side effects (a redeal that also raised the special-move counter) undoes both.
+void fnJournalAddMark(int code);
 // How often the code occurs in all groups of the journal.
 int fnJournalCodeCount(int journal, int code);
 bool fnJournalLastHas(int journal, int code);

@@ -53,6 +53,13 @@ void fnJournalMark(int code) {
   journalText(kUndoJournal) = joined(groups);
 }
 
+void fnJournalAddMark(int code) {
+  std::vector<std::string> groups = groupsOf(journalText(kUndoJournal));
+  if (groups.empty()) return;
+  groups.back() += model::fnZeroPad(code, kCodeWidth);
+  journalText(kUndoJournal) = joined(groups);
+}
+
 int fnJournalCodeCount(int journal, int code) {
   int count = 0;
   for (const std::string& group : groupsOf(journalText(journal))) count += countIn(group, code);

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 
 #include "model/cards.h"
+#include "model/pile_ops.h"
 
 namespace rules {
 
@@ -69,6 +71,22 @@ bool fnTableauRowsClear(const RuleContext& ctx) {
       if (!empty(n)) return false;
   }
   return true;
+}
+
+}  // namespace rules
+
+namespace rules {
+
+int fnRemoveFromSinglePile(int card) {
+  model::StringList& tableau = model::PileLists().tableau;
+  const std::string& row = tableau[0];
+  const std::string text = model::fnCardText(card);
+  for (size_t at = 0; at + 3 <= row.size(); at += 6) {
+    if (row.compare(at, 3, text) != 0) continue;
+    model::fnTakeCardFromLine(tableau, 0, card, model::TakeMode::RemoveWithHole);
+    return static_cast<int>(at) + 1;
+  }
+  return 0;
 }
 
 }  // namespace rules

@@ -20,3 +20,12 @@ bool fnSinglePileCardBefore(const RuleContext& ctx, int a, int b);
 bool fnTableauRowsClear(const RuleContext& ctx);
 
 }  // namespace rules
+
+namespace rules {
+
+// Family 97: the card leaves the single-pile row together with the hole before it. Returns the
+// 1-based character position of the slot it held (where the later cards close up from), 0 when the
+// card is not in the row.
+int fnRemoveFromSinglePile(int card);
+
+}  // namespace rules

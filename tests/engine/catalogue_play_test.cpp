@@ -1,11 +1,16 @@
 // Every game of the program's own catalogue, dealt for twenty fixed numbers and played: each deal
 // puts exactly the deck on the table, the piles lie inside a 1280 x 1024 window without their first
-// cards overlapping, and the demo plays the deal to its end without losing or doubling a card.
+// cards overlapping, and the demo plays the deal to its end without losing or doubling a card and
+// without asking for a routine that is not built. At least one deal of every played game ends in
+// game over by the game's own test: among the twenty, among the game's own extra numbers, or by a
+// committed winning line.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -15,6 +20,8 @@
 #include "engine/demo.h"
 #include "engine/driver.h"
 #include "engine/headless.h"
+#include "engine/waiting_services.h"
+#include "support/winning_lines.h"
 #include "model/cards.h"
 #include "model/game_catalogue.h"
 #include "model/game_model.h"
@@ -53,6 +60,52 @@ const std::map<int, std::string>& unbuiltFamilies() {
       {77, "family 77 scores the cribbage square, and its scorer is not built yet"},
   };
   return families;
+}
+
+// Numbers the demo plays to game over, for games whose twenty numbers all end otherwise.
+const std::map<int, std::vector<std::string>>& extraNumbers() {
+  static const std::map<int, std::vector<std::string>> numbers = {
+      {3, {"391064610520"}},
+      {25, {"831012297355"}},
+  };
+  return numbers;
+}
+
+// Games the demo does not finish on any number tried, that have no committed winning line yet: the
+// game verifier (issue 25) brings their lines. Listed here by name, so that none passes unseen.
+const std::map<int, std::string>& awaitingWinningLine() {
+  static const std::map<int, std::string> games = {
+      {4, "the demo does not finish Forty Thieves"},
+      {9, "the demo does not finish Beleaguered Castle"},
+      {11, "the demo does not finish Flower Garden"},
+      {24, "the demo does not finish Four Seasons"},
+  };
+  return games;
+}
+
+// The deal ends in game over: won or lost by the game's own test.
+bool demoEndsTheGame(const char* number, int id) {
+  if (!startHeadlessGame(id, number)) return false;
+  return fnRunDemo({kDemoStepCap, true}).end == DemoEnd::GameOver;
+}
+
+// A committed winning line of the game, replayed: true when one ends the game. The lines of the
+// games played by presses (press_games.txt) are replayed by their own test, which also takes every
+// move back; their presence counts here.
+bool committedLineWins(int id) {
+  std::ifstream pressLines(std::string(KAVELUND_TEST_SOURCE_DIR) + "/tests/engine/winning_lines/press_games.txt");
+  for (std::string text; std::getline(pressLines, text);)
+    if (!text.empty() && text[0] != '#' && std::atoi(text.c_str()) == id) return true;
+  for (const WinningLine& line : committedWinningLines()) {
+    if (line.game != id || !startHeadlessGame(id, line.number)) continue;
+    std::vector<PlayMove> moves;
+    std::string error;
+    if (!parseMoveList(line.moves, moves, error)) continue;
+    for (const PlayMove& move : moves)
+      if (!fnPlayMove(move)) break;
+    if (model::fnGetFlag(model::Flag::GameInProgress) == 0) return true;
+  }
+  return false;
 }
 
 struct FirstCard {
@@ -213,11 +266,29 @@ TEST_P(CatalogueGameTest, DealsLaysOutAndPlaysToItsEnd) {
     }
 
     if (!play) continue;
+    clearRefusedServices();
     const DemoRun run = fnRunDemo({kDemoStepCap, true});
     EXPECT_EQ(tableCards(), inPlay) << "after " << run.steps << " demo steps";
+    EXPECT_TRUE(refusedServices().empty()) << "the play asked for " << refusedServices().front()
+                                           << ", which is not built yet";
     ++ends[std::string(demoEndText(run.end))];
   }
   if (!play) GTEST_SKIP() << name << " dealt and laid out, not played: " << unbuilt->second << notes;
+  if (ends.count("game over") == 0) {
+    bool ended = committedLineWins(id);
+    if (ended) notes += "; won by its committed winning line";
+    const auto extra = extraNumbers().find(id);
+    for (size_t k = 0; !ended && extra != extraNumbers().end() && k < extra->second.size(); ++k) {
+      ended = demoEndsTheGame(extra->second[k].c_str(), id);
+      if (ended) notes += "; game over on number " + extra->second[k];
+    }
+    const auto awaiting = awaitingWinningLine().find(id);
+    if (!ended && awaiting != awaitingWinningLine().end()) {
+      notes += "; no deal ends in game over yet: " + awaiting->second;
+    } else {
+      EXPECT_TRUE(ended) << name << ": no deal ends won or lost by the game's own test";
+    }
+  }
   std::string summary;
   for (const auto& [end, count] : ends) summary += (summary.empty() ? "" : ", ") + end + " " + std::to_string(count);
   std::printf("%s: demo ends %s%s\n", name.c_str(), summary.c_str(), notes.c_str());

@@ -154,3 +154,29 @@ TEST_F(StockClickTest, TheStockIsNeverPickedUp) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// While the suggestion only points at the stock (DemoMode 1) the deals store no undo states, so no
+// row may fold or mark the player's real ones.
+TEST_F(StockClickTest, TheSuggestionNeverFoldsOrMarksRealUndoStates) {
+  const std::vector<std::vector<std::pair<int, int>>> rows = {
+      {{295, 1}, {351, 5}}, {{351, 4}}, {{295, 8}}, {{295, 13}}, {{295, 14}}, {{351, 16}}, {{11, 1}, {295, 9}},
+  };
+  for (const auto& rules : rows) {
+    SCOPED_TRACE(rules.front().first * 1000 + rules.front().second);
+    for (const int index : {11, 295, 351}) setRule(index, 0);
+    for (const auto& [index, value] : rules) setRule(index, value);
+    setStock({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
+    model::MainGame().slot(model::Slot::DemoMode) = 1;
+    services_.calls.clear();
+    click();
+    EXPECT_TRUE(services_.callsStartingWith("drop").empty());
+    EXPECT_TRUE(services_.callsStartingWith("mark").empty());
+    model::MainGame().slot(model::Slot::DemoMode) = 0;
+  }
+}
+
+}  // namespace
+}  // namespace engine

@@ -190,7 +190,8 @@ TEST_F(StockCommandsTest, AReserveDealWaitsUntilTheTableauGapsAreFilled) {
   setPile("Appogg01", up({kE}));
   setPile("Fila01", up({card(9, 'H')}));
   const std::string before = table();
-  EXPECT_TRUE(fnExecuteMove(1, "Add_Reserves"));
+  // A refused deal is no move: its caller must not fold an undo state of its own for it.
+  EXPECT_FALSE(fnExecuteMove(1, "Add_Reserves"));
   EXPECT_EQ(table(), before);
   EXPECT_TRUE(session_.notifier().saw("Fill in any gaps in the tableau before dealing."));
   EXPECT_EQ(fnStoredStateCount(), 0);

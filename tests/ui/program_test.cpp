@@ -607,4 +607,40 @@ TEST_F(ProgramTest, PokerSquaresAndCribbageSquareShowTheWholeGridBesideTheStockA
   }
 }
 
+// The one-suit Spider the program opens with, one move from its end: seven runs home, the last
+// suit lies King to 2 on pile 1 and its Ace on pile 2. The player drags the Ace onto the 2 with the
+// mouse: the completed run flies home by itself and the game ends won.
+TEST_F(ProgramTest, DraggingTheLastAceHomeCompletesTheRunAndWinsSpider) {
+  ASSERT_EQ(model::rule(model::Rule::TableauCount), 10);
+  auto lay = [](model::StringList& list, int line, int first, int last) {
+    std::string text;
+    for (int card = first; first <= last ? card <= last : card >= last; card += first <= last ? 1 : -1) {
+      text += model::fnCardText(card);
+      model::fnSetFaceFlag(card, "1");
+    }
+    list[static_cast<size_t>(line)] = text;
+  };
+  model::PileLists().makeEmptyLines();
+  const int homeAces[] = {27, 40, 79, 92, 1, 53, 14};
+  for (int f = 0; f < 7; ++f) lay(model::PileLists().foundations, f, homeAces[f], homeAces[f] + 12);
+  lay(model::PileLists().tableau, 0, 78, 67);
+  lay(model::PileLists().tableau, 1, 66, 66);
+  table::fnRedrawTable(table::TableBitmap(), false);
+  window().table()->update();
+  settle();
+
+  const std::vector<TopCard> tops = tableauTops();
+  ASSERT_EQ(tops.size(), 2u);
+  const QPoint from = tops[1].rect.center(), to = tops[0].rect.center();
+  QTest::mousePress(window().table(), Qt::LeftButton, {}, from);
+  for (int i = 1; i <= 4; ++i) QTest::mouseMove(window().table(), from + (to - from) * i / 4);
+  QTest::mouseRelease(window().table(), Qt::LeftButton, {}, to);
+  settle();
+
+  for (int i = 0; i < 10; ++i) EXPECT_TRUE(model::PileLists().tableau[static_cast<size_t>(i)].empty()) << i;
+  EXPECT_EQ(model::pileGroupCount(model::PileLists().foundations[7]), 13);
+  EXPECT_EQ(model::pileCardAt(model::PileLists().foundations[7], 0), 66);
+  EXPECT_EQ(model::fnGetFlag(model::Flag::GameInProgress), 0);
+}
+
 }  // namespace

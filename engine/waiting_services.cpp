@@ -1,0 +1,68 @@
+#include "engine/waiting_services.h"
+
+#include <QByteArray>
+#include <QtGlobal>
+#include <algorithm>
+#include <set>
+
+namespace engine {
+namespace {
+
+// Issue 27: the family press rules, pairing and pyramid, rows and accordion, gaps.
+// Issue 34: memory, clock and circular, board and grid families.
+// Issue 36: the scoring families and their labels.
+constexpr WaitingService kWaiting[] = {
+    {"fnClosePileGap", 27},
+    {"fnBoardMove", 34},
+    {"fnMemoryTurnCard", 34},
+    {"fnTimedTurnDownPress", 34},
+    {"fnReserveSequenceLength", 34},
+    {"fnCountPartnerMatches", 34},
+    {"fnShowMemoryResult", 34},
+    {"fnCheckPartnersComplete", 34},
+    {"fnFillGridGaps", 34},
+    {"fnFindGridRuns", 34},
+    {"fnRemoveGridPair", 34},
+    {"fnClockRotatePile", 34},
+    {"fnCircularRunWon", 34},
+    {"fnReversePile", 34},
+    {"fnScorePokerSquares", 36},
+    {"fnScoreCribbageSquare", 36},
+    {"fnCribbageDealRound", 36},
+    {"fnDrawBaccaratScore", 36},
+    {"fnCribbageStockClick", 36},
+};
+
+std::vector<std::string>& refused() {
+  static std::vector<std::string> names;
+  return names;
+}
+
+// Logged once for the whole run, whatever the tests clear.
+std::set<std::string, std::less<>>& logged() {
+  static std::set<std::string, std::less<>> names;
+  return names;
+}
+
+}  // namespace
+
+std::span<const WaitingService> waitingServices() { return kWaiting; }
+
+void refuseWaitingService(std::string_view name) {
+  const auto row = std::find_if(std::begin(kWaiting), std::end(kWaiting),
+                                [&](const WaitingService& s) { return s.name == name; });
+  if (std::find(refused().begin(), refused().end(), name) == refused().end()) refused().emplace_back(name);
+  if (!logged().insert(std::string(name)).second) return;
+  const QByteArray text = QByteArray(name.data(), static_cast<qsizetype>(name.size()));
+  if (row == std::end(kWaiting)) {
+    qWarning("The game asked for %s, which is not built and not listed as waiting.", text.constData());
+  } else {
+    qWarning("The game asked for %s, which is not built yet (waiting for issue %d); the game goes on without it.",
+             text.constData(), row->issue);
+  }
+}
+
+const std::vector<std::string>& refusedServices() { return refused(); }
+void clearRefusedServices() { refused().clear(); }
+
+}  // namespace engine
