@@ -247,8 +247,10 @@ const std::map<int, Scorer>& familyScorers() {
     t[43] = [](const RuleContext& c) { return -deckCards(c) + 225 * nineToAcePiles(c); };
     t[44] = [](const RuleContext& c) { return rules::fnTopRanksSumIs91(c) ? 150 : -deckCards(c); };
     t[46] = [](const RuleContext& c) { return rules::fnSuitRunsScore(c); };
+    // A cleared tableau has every card on the second waste: -[386] + 5 x [386]. (Scoring it 0 would
+    // make a cleared table lose against any positive target.)
     t[47] = [](const RuleContext& c) {
-      return allTableauCards(c) > 0 ? -deckCards(c) + 5 * secondWasteCards(c) : 0;
+      return allTableauCards(c) > 0 ? -deckCards(c) + 5 * secondWasteCards(c) : 4 * deckCards(c);
     };
     t[48] = [](const RuleContext& c) { return bonus(c) - deckCards(c) + 5 * cardCount(c.foundation(1)); };
     t[70] = [](const RuleContext& c) { return bonus(c) - deckCards(c) + 5 * secondWasteCards(c); };

@@ -87,7 +87,7 @@ TEST_F(ScoreTest, FamilyScoresOnSmallTables) {
       {44, [] { setPile("Fila01", up({13})), setPile("Fila02", up({26})), setPile("Fila03", up({39})), setPile("Fila04", up({52})); },
        -52},
       {47, [] { setPile("Mazzo_Waste", up({1, 2})), setPile("Fila01", up({3})); }, -42},
-      {47, [] { setPile("Mazzo_Waste", up({1, 2})); }, 0},
+      {47, [] { setPile("Mazzo_Waste", up({1, 2})); }, 4 * 52},  // a cleared tableau: every card counted home
       {48, [] { setPile("Dest02", up({1, 2})); }, -42},
       {55, [] { setPile("Fila01", up({1, 2})), setPile("Fila04", up({3})); }, -37},
       {62, [] { setPile("Appogg01", up({1})), setPile("Dest01", up({2, 3})); }, -37},
