@@ -5,7 +5,7 @@
 namespace customize {
 namespace {
 
-constexpr std::array<BuiltInCardSet, 7> kCardSets{{
+constexpr BuiltInCardSet kCardSets[] = {
     {"Large size", "Classic large", 4, "001S"},
     {"Normal size", "Classic", 2, "002B"},
     {"Normal size", "Classic 02 (16 colors)", 3, "003B"},
@@ -13,9 +13,9 @@ constexpr std::array<BuiltInCardSet, 7> kCardSets{{
     {"Medium size", "Classic medium", 6, "003M"},
     {"Small size", "Classic small", 7, "003N"},
     {"Normal size", "Classic 05", 5, "005B"},
-}};
+};
 
-constexpr std::array<BuiltInItem, 28> kBacks{{
+constexpr BuiltInItem kBacks[] = {
     {"Animals", "Eagle", 18}, {"Animals", "Horse", 27}, {"Animals", "Penguin", 24}, {"Animals", "Tropical fish", 19},
     {"Children", "Dragon", 4}, {"Children", "Flowers", 5}, {"Children", "Snowman", 3}, {"Children", "Teddy bear", 13},
     {"Classics", "Classic blue", 7}, {"Classics", "Classic orange", 9}, {"Classics", "Classic red", 8},
@@ -24,9 +24,9 @@ constexpr std::array<BuiltInItem, 28> kBacks{{
     {"Flowers", "Flower", 15}, {"Flowers", "Roses", 14}, {"Geometric", "Plaiting", 11}, {"Geometric", "Plaiting 02", 6},
     {"Geometric", "Stars", 17}, {"Nature", "Clouds", 21}, {"Nature", "Hills", 26}, {"Nature", "Lake", 20},
     {"Nature", "Mountains", 23}, {"Nature", "Mountains 02", 25}, {"Nature", "Sea", 22},
-}};
+};
 
-constexpr std::array<BuiltInItem, 76> kBackgrounds{{
+constexpr BuiltInItem kBackgrounds[] = {
     {"Colors", "(Custom color)", kCustomColourNode}, {"Colors", "Blue", 16711680}, {"Colors", "Green", 32768},
     {"Colors", "Navy", 8388608}, {"Colors", "Olive", 32896}, {"Colors", "Teal", 8421376},
     {"Colors", "White", 16777215},
@@ -54,7 +54,7 @@ constexpr std::array<BuiltInItem, 76> kBackgrounds{{
     {"Wood", "Carved wood", 270}, {"Wood", "Cork", 309}, {"Wood", "Dark brown", 315}, {"Wood", "Dark brown 02", 314},
     {"Wood", "Light", 269}, {"Wood", "Light 02", 313}, {"Wood", "Light brown", 312}, {"Wood", "Parquet", 311},
     {"Wood", "Ply-wood", 289},
-}};
+};
 
 }  // namespace
 
