@@ -110,12 +110,6 @@ TEST_F(CustomizeDialogTest, AnotherLookShowsAtOnceCancelBringsTheOldOneBackAndOk
   program.reset();
   model::resetGameModel();
   program = std::make_unique<ui::Program>();
-  // The start may open the game chooser: it is closed, the look is what counts here.
-  QTimer closer;
-  QObject::connect(&closer, &QTimer::timeout, [] {
-    if (QWidget* modal = QApplication::activeModalWidget()) QMetaObject::invokeMethod(modal, "reject");
-  });
-  closer.start(5);
   program->start();
   settle();
   EXPECT_EQ(model::fnGetSetting(model::Setting::CardSet, 3), "002");
