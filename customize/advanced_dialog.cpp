@@ -146,7 +146,7 @@ TfrmOptionsAdvanced::TfrmOptionsAdvanced(const AdvancedOptions& options, QWidget
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(pages_);
   layout->addWidget(buttons);
-  resize(460, 420);
+  resize(640, 440);
 }
 
 void TfrmOptionsAdvanced::accept() {
