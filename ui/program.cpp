@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "controls/advanced_form.h"
+#include "customize/customize_dialog.h"
 #include "model/sounds.h"
 #include "model/startup.h"
 #include "platform/core/notifier.h"
@@ -56,6 +57,8 @@ void Program::start() {
     selection->firstActivation([] { return records::fnResumeHeldGame(true); });
   });
   installOverallCorrectionNotice(window_.get());
+  customize::installCustomizeCommand(window_->action("mnuCustomize"), window_.get(),
+                                     [window = window_.get()](const std::function<void()>& work) { window->runHandler(work); });
   window_->fnRestoreMainWindowState();
   splash.repaint();
   window_->show();

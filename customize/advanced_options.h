@@ -1,0 +1,41 @@
+#pragma once
+// The advanced options: undo level, confirmations, the full-foundation highlight, Autoplay for all
+// games or each game, the statistics switch, drag and drop, and the data folder. Read from and
+// stored to the preferences and the settings record the rest of the program reads them from.
+#include <string>
+
+#include "platform/core/colour.h"
+
+namespace customize {
+
+struct AdvancedOptions {
+  int undoLevel = 0;  // 0 unlimited, 1 one step, 2 none
+  bool confirmQuit = false;
+  bool confirmQuitGame = true;
+  bool confirmHiScores = true;
+  bool tips = false;
+  int highlightMark = 0;  // 0 none, 1 dots, 2 solid, 3 diagonal, 4 cross, 5 diagonal cross
+  platform::TColor highlightColour = 0;
+  int autoplayMode = 1;  // 1 all games, 2 each game its own, 3 off at the beginning
+  std::string autoplayGames;  // one letter per game at id + 1 ("N" off)
+  bool statisticsDisabled = false;
+  bool dragAndDrop = true;
+  bool operator==(const AdvancedOptions&) const = default;
+};
+
+AdvancedOptions fnReadAdvancedOptions();
+// Stores every value and puts it in force (settings record, MainGame slots, two-click mode).
+void fnStoreAdvancedOptions(const AdvancedOptions& options);
+
+// Moving the data folder. The records are copied into the new folder (files already there are
+// kept as they are), every copy is read back and compared, and only then is the new folder named
+// in "sol_fold.dat" and made the data folder of the run. The old folder is left untouched.
+// An empty `folder` chooses the default data folder.
+struct FolderChange {
+  bool ok = false;
+  std::string folder;   // the data folder in force afterwards
+  std::string message;  // what happened, for the player
+};
+FolderChange fnChangeDataFolder(const std::string& folder);
+
+}  // namespace customize

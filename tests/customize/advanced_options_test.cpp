@@ -1,0 +1,255 @@
+// The advanced options in the running program: each one changes what it names, and moving the
+// data folder keeps the records wherever it goes.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTimer>
+#include <functional>
+
+#include "customize/advanced_dialog.h"
+#include "customize/advanced_options.h"
+#include "customize/customize_dialog.h"
+#include "engine/driver.h"
+#include "engine/engine_host.h"
+#include "engine/headless.h"
+#include "engine/life_cycle.h"
+#include "model/data_folder.h"
+#include "model/game_model.h"
+#include "platform/core/paths.h"
+#include "support/program_fixture.h"
+#include "ui/table_view.h"
+
+namespace {
+
+constexpr int kKlondike = 0;
+
+class AdvancedOptionsTest : public testsupport::ProgramRunTest {
+ protected:
+  void key(Qt::Key k, Qt::KeyboardModifier modifiers = Qt::NoModifier) {
+    window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    QTest::keyClick(window().table(), k, modifiers);
+    settle();
+  }
+  static void playOneMove() {
+    const auto moves = engine::fnListLegalMoves();
+    ASSERT_FALSE(moves.empty());
+    ASSERT_TRUE(engine::fnPlayMove(moves.front()));
+  }
+  static std::string logFile() { return platform::joinPath(model::DataFolder(), "Stat_log.dat"); }
+  static long long logSize() { return QFile(QString::fromStdString(logFile())).size(); }
+  static std::string read(const std::string& path) {
+    QFile file(QString::fromStdString(path));
+    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : "";
+  }
+  void openGame(int id) {
+    notes.yesNoAnswers = {true, true, true};
+    ASSERT_TRUE(engine::fnStartGame(id, model::MainGame().GameNameOf(id), "Player 1", engine::NumberMode::Random, false));
+    settle();
+  }
+  // A lost game recorded in the data folder's files.
+  void loseAGame() {
+    playOneMove();
+    notes.yesNoAnswers = {true, true};
+    key(Qt::Key_Q, Qt::ControlModifier);
+    ASSERT_EQ(model::fnGetFlag(model::Flag::GameInProgress), 0);
+    key(Qt::Key_F2);
+  }
+};
+
+TEST_F(AdvancedOptionsTest, EachOptionChangesWhatItNames) {
+  struct Row {
+    const char* option;
+    std::function<void(customize::AdvancedOptions&)> set;
+    std::function<void()> expectEffect;
+  };
+  const std::vector<Row> rows = {
+      {"undo unlimited", [](auto& o) { o.undoLevel = 0; },
+       [&] {
+         const std::string before = engine::tableText();
+         playOneMove();
+         key(Qt::Key_Z, Qt::ControlModifier);
+         EXPECT_EQ(engine::tableText(), before);
+       }},
+      {"undo disabled", [](auto& o) { o.undoLevel = 2; },
+       [&] {
+         playOneMove();
+         const std::string after = engine::tableText();
+         key(Qt::Key_Z, Qt::ControlModifier);
+         EXPECT_EQ(engine::tableText(), after);
+       }},
+      {"undo of the last move only", [](auto& o) { o.undoLevel = 1; },
+       [&] {
+         const std::string before = engine::tableText();
+         playOneMove();
+         playOneMove();
+         key(Qt::Key_Z, Qt::ControlModifier);
+         const std::string once = engine::tableText();
+         EXPECT_NE(once, before);
+         key(Qt::Key_Z, Qt::ControlModifier);
+         EXPECT_EQ(engine::tableText(), once);
+       }},
+      {"confirm quitting a game", [](auto& o) { o.confirmQuitGame = true; },
+       [&] {
+         playOneMove();
+         notes.clear();
+         notes.yesNoAnswers = {false};
+         key(Qt::Key_Q, Qt::ControlModifier);
+         EXPECT_EQ(notes.texts(platform::RecordingNotifier::Kind::YesNo).size(), 1u);
+         EXPECT_EQ(model::fnGetFlag(model::Flag::GameInProgress), 1);
+       }},
+      {"quit a game without asking", [](auto& o) { o.confirmQuitGame = false; },
+       [&] {
+         playOneMove();
+         notes.clear();
+         key(Qt::Key_Q, Qt::ControlModifier);
+         EXPECT_TRUE(notes.texts(platform::RecordingNotifier::Kind::YesNo).empty());
+         EXPECT_EQ(model::fnGetFlag(model::Flag::GameInProgress), 0);
+       }},
+      {"statistics on", [](auto& o) { o.statisticsDisabled = false; },
+       [&] {
+         const long long before = logSize();
+         loseAGame();
+         EXPECT_GT(logSize(), before);
+       }},
+      {"statistics off", [](auto& o) { o.statisticsDisabled = true; },
+       [&] {
+         const long long before = logSize();
+         loseAGame();
+         EXPECT_EQ(logSize(), before);
+       }},
+      {"Autoplay off at the beginning", [](auto& o) { o.autoplayMode = 3; },
+       [&] {
+         window().switchAutoplay(true);
+         key(Qt::Key_F2);
+         EXPECT_FALSE(engine::engineHost().autoplayOn());
+       }},
+      {"Autoplay each game: this game off", [](auto& o) {
+         o.autoplayMode = 2;
+         o.autoplayGames = std::string(40, 'Y');
+         o.autoplayGames[static_cast<size_t>(model::fnGetSettingInteger(model::Setting::GameId, 4, 0))] = 'N';
+       },
+       [&] {
+         openGame(1);
+         openGame(kKlondike);
+         EXPECT_FALSE(engine::engineHost().autoplayOn());
+       }},
+      {"Autoplay each game: this game on", [](auto& o) {
+         o.autoplayMode = 2;
+         o.autoplayGames = std::string(40, 'Y');
+       },
+       [&] {
+         openGame(1);
+         openGame(kKlondike);
+         EXPECT_TRUE(engine::engineHost().autoplayOn());
+       }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.option);
+    // Klondike, whose rules allow Autoplay; the game left from the row before is given up.
+    notes.yesNoAnswers = {true, true, true};
+    if (model::fnGetSettingInteger(model::Setting::GameId, 4, -1) == kKlondike)
+      key(Qt::Key_F2);
+    else
+      ASSERT_TRUE(engine::fnStartGame(kKlondike, model::MainGame().GameNameOf(kKlondike), "Player 1",
+                                      engine::NumberMode::Random, false));
+    settle();
+    ASSERT_EQ(model::fnGetFlag(model::Flag::GameInProgress), 1);
+    customize::AdvancedOptions options = customize::fnReadAdvancedOptions();
+    options.confirmQuitGame = false;
+    row.set(options);
+    customize::fnStoreAdvancedOptions(options);
+    EXPECT_EQ(customize::fnReadAdvancedOptions(), options);
+    row.expectEffect();
+  }
+}
+
+TEST_F(AdvancedOptionsTest, AnOptionChosenThroughCustomizeAndAdvancedIsKeptByOk) {
+  bool ran = false;
+  window().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+  QTimer::singleShot(0, &window(), [&] {
+    auto* customize = qobject_cast<customize::TfrmCustomize*>(QApplication::activeModalWidget());
+    ASSERT_NE(customize, nullptr);
+    QTimer::singleShot(0, customize, [&, customize] {
+      auto* advanced = qobject_cast<customize::TfrmOptionsAdvanced*>(QApplication::activeModalWidget());
+      ASSERT_NE(advanced, nullptr);
+      advanced->undoGroup()->button(2)->click();
+      advanced->accept();
+      ran = true;
+      QTimer::singleShot(0, customize, [customize] { customize->accept(); });
+    });
+    customize->btnAdvancedClick();
+  });
+  key(Qt::Key_U, Qt::ControlModifier);
+  ASSERT_TRUE(ran);
+  EXPECT_EQ(customize::fnReadAdvancedOptions().undoLevel, 2);
+  EXPECT_EQ(model::PreferencesFile().readString("Preference", "Undo_Enabled", ""), "2");
+}
+
+TEST_F(AdvancedOptionsTest, MovingTheDataFolderKeepsTheRecordsAndRefusesAFolderThatCannotBeWritten) {
+  loseAGame();
+  const std::string oldFolder = model::DataFolder();
+  const std::string records = read(logFile());
+  ASSERT_FALSE(records.empty());
+  const std::string preferences = read(model::fnPreferencesFilePath());
+
+  // A folder that cannot be made (a file is in its way): refused, nothing changes.
+  root.write("blocker", "x");
+  customize::FolderChange refused = customize::fnChangeDataFolder(root.file("blocker/records"));
+  EXPECT_FALSE(refused.ok);
+  EXPECT_NE(refused.message.find("cannot be written"), std::string::npos);
+  EXPECT_EQ(model::DataFolder(), oldFolder);
+
+  // A new folder: every record copied, the new folder in force and named for the next start.
+  const std::string fresh = root.file("fresh/");
+  customize::FolderChange moved = customize::fnChangeDataFolder(fresh);
+  ASSERT_TRUE(moved.ok) << moved.message;
+  EXPECT_EQ(model::DataFolder(), fresh);
+  EXPECT_EQ(read(logFile()), records);
+  EXPECT_EQ(read(model::fnPreferencesFilePath()), preferences);
+  EXPECT_EQ(model::fnDataFolder(), fresh);
+  EXPECT_EQ(read(oldFolder + "Stat_log.dat"), records) << "the old folder is left as it was";
+
+  // An existing folder with records of its own: those are kept, the others copied.
+  const std::string existing = root.file("existing/");
+  ASSERT_TRUE(QDir().mkpath(QString::fromStdString(existing)));
+  root.write("existing/Stat_log.dat", "their own log\r\n");
+  customize::FolderChange joined = customize::fnChangeDataFolder(existing);
+  ASSERT_TRUE(joined.ok) << joined.message;
+  EXPECT_NE(joined.message.find("kept as they are"), std::string::npos);
+  EXPECT_EQ(read(existing + "Stat_log.dat"), "their own log\r\n");
+  EXPECT_EQ(read(fresh + "Stat_log.dat"), records);
+  EXPECT_EQ(read(model::fnPreferencesFilePath()), preferences);
+
+  // The play goes on in the new folder.
+  const long long before = logSize();
+  loseAGame();
+  EXPECT_GT(logSize(), before);
+}
+
+TEST_F(AdvancedOptionsTest, TheStoreFolderPageRefusesAnUnwritableFolderWithAMessageAndStaysOpen) {
+  root.write("blocker", "x");
+  const std::string oldFolder = model::DataFolder();
+  customize::TfrmOptionsAdvanced dialog(customize::fnReadAdvancedOptions(), &window());
+  dialog.otherFolder()->setChecked(true);
+  dialog.folderEdit()->setText(QString::fromStdString(root.file("blocker/records")));
+  notes.clear();
+  dialog.accept();
+  EXPECT_TRUE(notes.saw("cannot be written"));
+  EXPECT_EQ(dialog.result(), QDialog::Rejected);
+  EXPECT_EQ(model::DataFolder(), oldFolder);
+
+  dialog.folderEdit()->setText(QString::fromStdString(root.file("chosen")));
+  dialog.accept();
+  EXPECT_TRUE(notes.saw("The data folder is now"));
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(model::DataFolder(), root.file("chosen/"));
+}
+
+}  // namespace
