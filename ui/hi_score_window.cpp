@@ -99,8 +99,9 @@ void TfrmHiScore::showEvent(QShowEvent* event) {
   lsbGames->clear();
   model::StringList names;
   model::MainGame().AllGameNames(names);
-  const std::string wanted = model::MainGame().GameNameOf(gameId_);
-  for (const std::string& name : names) {
+  const std::string wanted = model::fnTrimRight(model::MainGame().GameNameOf(gameId_));
+  for (const std::string& padded : names) {
+    const std::string name = model::fnTrimRight(padded);
     lsbGames->addItem(platform::fromBytes(name));
     if (name == wanted) lsbGames->setCurrentRow(lsbGames->count() - 1);
   }

@@ -26,8 +26,10 @@ void TfrmMain::connectRecordWindowCommands() {
 
 void TfrmMain::showNewHiScore(int place, std::string_view caption) {
   // While the window is open its own input goes through the normal handler.
+  const AppMessageHandler previous = hooks_.handler();
   hooks_.restoreSaved();
   fnShowHiScores(this, false, place, caption, -1);
+  hooks_.setHandler(previous);
 }
 
 std::string TfrmMain::playWinningAnimation(std::string name, int seconds) {

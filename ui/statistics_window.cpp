@@ -142,8 +142,9 @@ TfrmStatistics::TfrmStatistics(QWidget* owner) : QDialog(owner) {
   // The games and the players, the game in play and the current player selected.
   model::StringList names;
   model::MainGame().AllGameNames(names);
-  const std::string current = model::MainGame().GameNameOf(model::fnGetSettingInteger(model::Setting::GameId, 4, -1));
-  for (const std::string& name : names) cboGames->addItem(platform::fromBytes(name));
+  const std::string current =
+      model::fnTrimRight(model::MainGame().GameNameOf(model::fnGetSettingInteger(model::Setting::GameId, 4, -1)));
+  for (const std::string& name : names) cboGames->addItem(platform::fromBytes(model::fnTrimRight(name)));
   cboGames->setCurrentIndex(std::max(0, cboGames->findText(platform::fromBytes(current))));
   std::vector<std::string> players = records::fnReadPlayers();
   const std::string me = records::currentPlayer();
@@ -387,7 +388,8 @@ void TfrmStatistics::ShowListTab() {
   const char* headings[] = {"Game", "Won", "Lost", "%Won", "%Av"};
   for (int c = 0; c < 5; ++c) stgGames->SetCells(c, 0, headings[c]);
   std::vector<std::vector<std::string>> rows;
-  for (const std::string& name : names) {
+  for (const std::string& padded : names) {
+    const std::string name = model::fnTrimRight(padded);
     const int id = game.GameIdOfName(name);
     if (id < 0 || id >= kFirstCustomId) continue;  // customized games are not listed
     const records::StatisticsRecord r = records::fnReadGameStatistics(id, player()).record;
