@@ -54,7 +54,7 @@ QLabel* valueLabel(QWidget* parent, const char* name) {
 TfrmGameWon::TfrmGameWon(QWidget* owner, TfrmMain& main) : QDialog(owner), main_(main) {
   setObjectName("frmGameWon");
   setWindowTitle("Game won");
-  setFixedSize(312, 214);
+  setMinimumSize(312, 214);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(4, 2, 4, 4);
   auto* bar = new QToolBar(this);

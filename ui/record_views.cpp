@@ -5,10 +5,10 @@
 #include <QChart>
 #include <QChartView>
 #include <QDate>
-#include <QHorizontalBarSeries>
+#include <QHorizontalStackedBarSeries>
+#include <QStackedBarSeries>
 #include <QLineSeries>
 #include <QLocale>
-#include <QBarSeries>
 #include <QCategoryAxis>
 #include <QValueAxis>
 #include <cmath>
@@ -58,12 +58,19 @@ QChartView* fnMakeBarChart(QWidget* parent, bool horizontal) {
   chart->legend()->hide();
   chart->setMargins(QMargins(2, 2, 2, 2));
   chart->setBackgroundRoundness(0);
-  QAbstractBarSeries* series = horizontal ? static_cast<QAbstractBarSeries*>(new QHorizontalBarSeries)
-                                          : static_cast<QAbstractBarSeries*>(new QBarSeries);
+  // Bar i is set i's value in category i: one bar a category, each in its own colour.
+  QAbstractBarSeries* series = horizontal ? static_cast<QAbstractBarSeries*>(new QHorizontalStackedBarSeries)
+                                          : static_cast<QAbstractBarSeries*>(new QStackedBarSeries);
   series->setBarWidth(0.8);
   chart->addSeries(series);
+  // The small charts carry no labels.
+  auto* category = new QBarCategoryAxis;
+  category->setVisible(false);
+  chart->addAxis(category, horizontal ? Qt::AlignLeft : Qt::AlignBottom);
+  series->attachAxis(category);
   auto* values = new QValueAxis;
   values->setLabelFormat("%.0f");
+  values->setLabelsVisible(false);
   chart->addAxis(values, horizontal ? Qt::AlignBottom : Qt::AlignLeft);
   series->attachAxis(values);
   auto* view = new QChartView(chart, parent);
@@ -75,25 +82,30 @@ void fnSetBars(QChartView& view, const std::vector<double>& values, const std::v
                const std::vector<QString>& labels) {
   auto* series = static_cast<QAbstractBarSeries*>(view.chart()->series().front());
   series->clear();
-  // One set per bar, so that each bar has its own colour; the sets stand side by side.
   double top = 0;
+  for (QAbstractAxis* a : view.chart()->axes())
+    if (auto* category = qobject_cast<QBarCategoryAxis*>(a)) {
+      QStringList names;
+      for (size_t i = 0; i < values.size(); ++i) names << (i < labels.size() ? labels[i] : QString(i + 1, ' '));
+      category->setCategories(names);
+      category->setVisible(!labels.empty());
+    }
   for (size_t i = 0; i < values.size(); ++i) {
     auto* set = new QBarSet(i < labels.size() ? labels[i] : QString());
-    set->append(values[i]);
+    for (size_t k = 0; k < values.size(); ++k) set->append(k == i ? values[i] : 0.0);
     if (i < colors.size()) set->setColor(QColor::fromRgb(colors[i]));
     series->append(set);
     top = std::max(top, values[i]);
   }
-  auto* axis = static_cast<QValueAxis*>(view.chart()->axes(Qt::Vertical | Qt::Horizontal).front());
-  axis->setRange(0, top > 0 ? top : 100);
-  axis->applyNiceNumbers();
+  for (QAbstractAxis* a : view.chart()->axes())
+    if (auto* axis = qobject_cast<QValueAxis*>(a)) axis->setRange(0, top > 0 ? top * 1.05 : 100);
 }
 
 std::vector<double> fnBarValues(const QChartView& view) {
   std::vector<double> values;
   const auto* series = static_cast<const QAbstractBarSeries*>(view.chart()->series().front());
-  for (const QBarSet* set : series->barSets())
-    for (int i = 0; i < set->count(); ++i) values.push_back(set->at(i));
+  const QList<QBarSet*> sets = series->barSets();
+  for (int i = 0; i < static_cast<int>(sets.size()); ++i) values.push_back(sets[i]->at(i));
   return values;
 }
 
@@ -165,6 +177,10 @@ QChartView* fnMakeProgressionChart(QWidget* parent) {
   auto* x = new QCategoryAxis;
   x->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
   auto* y = new QValueAxis;
+  QFont small = x->labelsFont();
+  small.setPointSize(7);
+  x->setLabelsFont(small);
+  y->setLabelsFont(small);
   chart->addAxis(x, Qt::AlignBottom);
   chart->addAxis(y, Qt::AlignLeft);
   series->attachAxis(x);
@@ -212,6 +228,7 @@ void fnFillProgressionChart(QChartView& view, std::string_view player, int gameI
     y->setRange(0, top);
     y->applyNiceNumbers();
   }
+  y->setTickCount(3);
   y->setLabelFormat(top >= 10 ? "%.0f" : "%.1f");
 }
 

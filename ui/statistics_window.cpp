@@ -169,9 +169,13 @@ QWidget* TfrmStatistics::buildGameTab() {
   cboGames = new QComboBox(page);
   cboGames->setObjectName("cboGames");
   cboGames->setMaxVisibleItems(18);
-  choose->addWidget(new QLabel("&Player:", page));
+  auto* playerLabel = new QLabel("&Player:", page);
+  playerLabel->setBuddy(cboPlayers);
+  auto* gameLabel = new QLabel("&Game:", page);
+  gameLabel->setBuddy(cboGames);
+  choose->addWidget(playerLabel);
   choose->addWidget(cboPlayers, 1);
-  choose->addWidget(new QLabel("&Game:", page));
+  choose->addWidget(gameLabel);
   choose->addWidget(cboGames, 2);
   layout->addLayout(choose);
   auto* row = new QHBoxLayout;

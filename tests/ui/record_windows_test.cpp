@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -135,6 +136,18 @@ class RecordWindowsTest : public ::testing::Test {
 
 std::string text(const QLabel* label) { return label->text().toStdString(); }
 
+// With KAVELUND_RECORDS_SHOT_DIR set (a run on an X server), the whole screen is grabbed there.
+void screenshot(QWidget& shown, const std::string& name) {
+  const char* folder = std::getenv("KAVELUND_RECORDS_SHOT_DIR");
+  if (!folder) return;
+  shown.raise();
+  shown.activateWindow();
+  QTest::qWait(300);
+  const std::string command =
+      std::string(KAVELUND_TEST_BUILD_DIR) + "/tools/xshot/xshot " + folder + "/" + name + ".png";
+  EXPECT_EQ(std::system(command.c_str()), 0);
+}
+
 TEST_F(RecordWindowsTest, F4ShowsTheRecordsOnTheGameTotalAndListTabs) {
   knownRecords();
   const std::string firstName = model::MainGame().GameNameOf(ui::kFirstSelectedGameId);
@@ -154,6 +167,7 @@ TEST_F(RecordWindowsTest, F4ShowsTheRecordsOnTheGameTotalAndListTabs) {
     EXPECT_DOUBLE_EQ(bars[0], 75.0);
     // The progression: 100, 50, 66.7, 75 per game, in order.
     EXPECT_EQ(ui::fnLineValues(*s.GraphProgressionGame), (std::vector<double>{100, 50, 66.7, 75}));
+    screenshot(s, "statistics-game");
 
     // Golf: never won, the pie gives way to the empty picture.
     s.cboGames->setCurrentText(QString::fromStdString(model::MainGame().GameNameOf(kGolf)));
@@ -175,6 +189,7 @@ TEST_F(RecordWindowsTest, F4ShowsTheRecordsOnTheGameTotalAndListTabs) {
     ASSERT_EQ(totals.size(), 2u);
     EXPECT_NEAR(totals[0], 75.0 / static_cast<double>(catalogue), 1e-9);  // Golf and the rest count 0
     EXPECT_EQ(ui::fnLineValues(*s.GraphProgressionTotal), (std::vector<double>{100, 50, 66.7, 75, 60, 50}));
+    screenshot(s, "statistics-total");
 
     s.tabs->setCurrentIndex(2);
     EXPECT_EQ(s.stgGames->RowCount(), static_cast<int>(catalogue) + 1);
@@ -194,6 +209,8 @@ TEST_F(RecordWindowsTest, F4ShowsTheRecordsOnTheGameTotalAndListTabs) {
     EXPECT_EQ(listed(ui::TfrmStatistics::NotWon), (Rows{{model::MainGame().GameNameOf(kGolf), "", "2", ""}}));
     EXPECT_EQ(static_cast<size_t>(listed(ui::TfrmStatistics::NotPlayed).size()), catalogue - 2);
     EXPECT_TRUE(s.btnPlay->isEnabled());
+    listed(ui::TfrmStatistics::AllGames);
+    screenshot(s, "statistics-list");
   });
   EXPECT_TRUE(looked);
   EXPECT_EQ(windows, std::vector<std::string>{"frmStatistics"});
@@ -320,6 +337,7 @@ TEST_F(GameWonTest, AWinShowsTheTotalsAndCloseLeavesTheBareTable) {
     EXPECT_EQ(text(w.lblGraphTotPercLost), "(0%)");
     EXPECT_TRUE(w.pieGameWonLost->isVisible());
     EXPECT_EQ(w.pieGameWonLost->Value(), 100);
+    screenshot(w, "game-won");
     // "Stats" opens the statistics and the window stays.
     w.tbStats_Large->click();
     EXPECT_TRUE(w.isVisible());
