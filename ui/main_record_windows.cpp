@@ -3,6 +3,7 @@
 #include <QAction>
 
 #include "model/data_folder.h"
+#include "model/game_model.h"
 #include "model/settings_record.h"
 #include "table/canvas.h"
 #include "table/card_drawing.h"
@@ -12,6 +13,7 @@
 #include "ui/hi_score_window.h"
 #include "ui/main_window.h"
 #include "ui/modal.h"
+#include "ui/statistics_log_window.h"
 #include "ui/statistics_window.h"
 #include "ui/winning_animations.h"
 
@@ -22,6 +24,16 @@ void TfrmMain::connectRecordWindowCommands() {
           [this] { runHandler([this] { fnShowStatistics(this); }); });
   connect(action("mnuHiScores"), &QAction::triggered, this,
           [this] { runHandler([this] { fnShowHiScores(this, true, 0, "", -1); }); });
+  connect(action("mnuLogStatistics"), &QAction::triggered, this, [this] {
+    runHandler([this] {
+      if (model::MainGame().slot(model::Slot::StatisticsDisabled) == 1) {
+        fnShowStatistics(this);  // the same message
+        return;
+      }
+      fnShowLogStatistics(this, {}, {});
+      fnUpdateMainWindows();
+    });
+  });
 }
 
 void TfrmMain::showNewHiScore(int place, std::string_view caption) {

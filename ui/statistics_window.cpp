@@ -30,6 +30,7 @@
 #include "records/record_files.h"
 #include "records/statistics.h"
 #include "ui/hi_score_window.h"
+#include "ui/statistics_log_window.h"
 #include "ui/modal.h"
 #include "ui/record_views.h"
 
@@ -213,9 +214,14 @@ QWidget* TfrmStatistics::buildGameTab() {
   chkProgression->setObjectName("chkProgression");
   btnProgWonZoom = new QPushButton("Zoom...", page);
   btnProgWonZoom->setEnabled(false);  // the zoomed chart window is still to come
+  auto* btnListPlayed = new QPushButton("List played...", page);
+  btnListPlayed->setObjectName("btnListPlayed");
   buttons->addWidget(chkProgression);
   buttons->addStretch();
+  buttons->addWidget(btnListPlayed);
   buttons->addWidget(btnProgWonZoom);
+  connect(btnListPlayed, &QPushButton::clicked, this,
+          [this] { showLog(platform::toBytes(cboGames->currentText()), player()); });
   layout->addLayout(buttons);
   connect(chkProgression, &QCheckBox::toggled, this, [this] {
     applyProgressionSwitch();
@@ -253,6 +259,13 @@ QWidget* TfrmStatistics::buildTotalTab() {
   GraphProgressionTotal->setMinimumHeight(120);
   pl->addWidget(GraphProgressionTotal);
   layout->addWidget(progression, 1);
+  auto* btnLog = new QPushButton("&Log...", page);
+  btnLog->setObjectName("btnLog");
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(btnLog);
+  buttons->addStretch();
+  layout->addLayout(buttons);
+  connect(btnLog, &QPushButton::clicked, this, [this] { showLog({}, {}); });
   return page;
 }
 
@@ -422,6 +435,14 @@ void TfrmStatistics::ShowListTab() {
   btnPlay->setEnabled(!model::fnTrimRight(stgGames->Cells(0, 1)).empty());
   if (!rows.empty()) stgGames->GoToCell(0, 1);
   listFilled_ = true;
+}
+
+void TfrmStatistics::showLog(const std::string& game, const std::string& player) {
+  // A game started from the log ends this window too.
+  if (fnShowLogStatistics(this, game, player)) {
+    gameStarted_ = true;
+    accept();
+  }
 }
 
 void TfrmStatistics::btnPlayClick() {

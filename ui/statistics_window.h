@@ -87,6 +87,7 @@ class TfrmStatistics : public QDialog {
   // The reference percentage of the catalogue game at catalogue index k.
   double referencePercent(size_t k) const;
   void btnPlayClick();
+  void showLog(const std::string& game, const std::string& player);
   std::string player() const;
 
   std::vector<std::string> reference_;

@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QLocale>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -50,6 +51,7 @@
 #include "ui/modal.h"
 #include "ui/program.h"
 #include "ui/record_views.h"
+#include "ui/statistics_log_window.h"
 #include "ui/statistics_window.h"
 #include "ui/table_view.h"
 #include "ui/winning_animations.h"
@@ -266,6 +268,37 @@ TEST_F(RecordWindowsTest, F9ShowsTheHiScoresOfTheGameInPlay) {
     }
   });
   EXPECT_TRUE(looked);
+}
+
+TEST_F(RecordWindowsTest, TheLogListsEveryGameNewestFirstAndPlaysARowsDealAgain) {
+  knownRecords();
+  const std::string golf = model::MainGame().GameNameOf(kGolf);
+  const std::string number = model::fnTrimRight(model::fnGetSetting(model::Setting::GameNumber, 15));
+  bool looked = false;
+  opened<ui::TfrmStatisLog>("mnuLogStatistics", [&](ui::TfrmStatisLog& log) {
+    looked = true;
+    EXPECT_EQ(log.cboPlayers->itemText(0).toStdString(), ui::kAllPlayers);
+    EXPECT_EQ(log.cboGames->itemText(0).toStdString(), ui::kAllGames);
+    EXPECT_FALSE(log.cboBrowse->isVisible());  // a short log is read whole
+    EXPECT_EQ(log.lblRecCount->text(), "6");
+    const std::vector<std::string> newest = {log.stgLog->Cells(3, 1), log.stgLog->Cells(4, 1), log.stgLog->Cells(5, 1),
+                                             log.stgLog->Cells(6, 1), log.stgLog->Cells(7, 1)};
+    EXPECT_EQ(newest, (std::vector<std::string>{golf, "Lost", "7", records::currentPlayer(), number}));
+    EXPECT_EQ(log.stgLog->Cells(2, 1), model::fnSecondsToTime(60, 1));
+    EXPECT_EQ(log.stgLog->Cells(0, 6), QLocale().toString(QDate(2004, 3, 1), QLocale::ShortFormat).toStdString());
+    EXPECT_EQ(log.stgLog->Cells(4, 6), "Won");
+    log.cboGames->setCurrentText(QString::fromStdString(golf));
+    EXPECT_EQ(log.lblRecCount->text(), "2");
+    EXPECT_EQ(log.stgLog->Cells(5, 2), "5");
+    // The row's deal comes back with its own number.
+    ASSERT_TRUE(log.btnPlay->isEnabled());
+    log.btnPlay->click();
+    EXPECT_TRUE(log.gameStarted());
+  });
+  EXPECT_TRUE(looked);
+  EXPECT_EQ(model::fnGetSettingInteger(model::Setting::GameId, 4, -1), kGolf);
+  EXPECT_EQ(model::fnTrimRight(model::fnGetSetting(model::Setting::GameNumber, 15)), number);
+  EXPECT_EQ(model::fnGetFlag(model::Flag::GameInProgress), 1);
 }
 
 // The committed Accordion line, played by presses on the window's table.
