@@ -30,6 +30,7 @@
 #include "records/record_files.h"
 #include "records/statistics.h"
 #include "ui/hi_score_window.h"
+#include "ui/statistics_charts.h"
 #include "ui/statistics_log_window.h"
 #include "ui/modal.h"
 #include "ui/record_views.h"
@@ -125,7 +126,13 @@ TfrmStatistics::TfrmStatistics(QWidget* owner) : QDialog(owner) {
   btnHiScore = new QPushButton("  &Hi-Scores...", this);
   btnHiScore->setObjectName("btnHiScore");
   auto* btnPlayers = new QPushButton("Pla&yers...", this);
-  btnPlayers->setEnabled(false);  // the players' comparison window is still to come
+  btnPlayers->setObjectName("btnPlayers");
+  connect(btnPlayers, &QPushButton::clicked, this, [this] {
+    std::vector<std::string> players;
+    for (int i = 0; i < cboPlayers->count(); ++i) players.push_back(platform::toBytes(cboPlayers->itemText(i)));
+    TfrmStatisOperat window(this, players, cboGames->currentIndex());
+    fnShowModal(window);
+  });
   btnOK = new QPushButton("OK", this);
   btnOK->setObjectName("btnOK");
   btnOK->setDefault(true);
@@ -214,6 +221,21 @@ QWidget* TfrmStatistics::buildGameTab() {
   chkProgression->setObjectName("chkProgression");
   btnProgWonZoom = new QPushButton("Zoom...", page);
   btnProgWonZoom->setEnabled(false);  // the zoomed chart window is still to come
+  auto* btnSequences = new QPushButton("Se&quences...", page);
+  btnSequences->setObjectName("btnSequences");
+  auto* btnSession = new QPushButton("&Session...", page);
+  btnSession->setObjectName("btnSession");
+  buttons->addWidget(btnSequences);
+  buttons->addWidget(btnSession);
+  auto gameId = [this] { return model::MainGame().GameIdOfName(platform::toBytes(cboGames->currentText())); };
+  connect(btnSequences, &QPushButton::clicked, this, [this, gameId] {
+    TfrmStatSequences window(this, gameId(), player());
+    fnShowModal(window);
+  });
+  connect(btnSession, &QPushButton::clicked, this, [this, gameId] {
+    TfrmStatSession window(this, gameId(), player());
+    fnShowModal(window);
+  });
   auto* btnListPlayed = new QPushButton("List played...", page);
   btnListPlayed->setObjectName("btnListPlayed");
   buttons->addWidget(chkProgression);
@@ -297,6 +319,22 @@ QWidget* TfrmStatistics::buildListTab() {
   btnPlay = new QPushButton("&Play this game", page);
   btnPlay->setObjectName("btnPlay");
   side->addWidget(btnPlay);
+  auto* btnTotWon = new QPushButton("% Won...", page);
+  btnTotWon->setObjectName("btnTotWon");
+  auto* btnTotAverage = new QPushButton("% Average...", page);
+  btnTotAverage->setObjectName("btnTotAverage");
+  side->addWidget(btnTotWon);
+  side->addWidget(btnTotAverage);
+  connect(btnTotWon, &QPushButton::clicked, this, [this] {
+    TfrmStatTotals window(this, player(), nullptr);
+    fnShowModal(window);
+  });
+  connect(btnTotAverage, &QPushButton::clicked, this, [this] {
+    loadReferenceTable();
+    const std::vector<std::string> reference = reference_;
+    TfrmStatTotals window(this, player(), &reference);
+    fnShowModal(window);
+  });
   side->addStretch();
   layout->addLayout(side);
   connect(rgbType, &QButtonGroup::idClicked, this, [this] { ShowListTab(); });

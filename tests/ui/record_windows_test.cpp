@@ -51,6 +51,7 @@
 #include "ui/modal.h"
 #include "ui/program.h"
 #include "ui/record_views.h"
+#include "ui/statistics_charts.h"
 #include "ui/statistics_log_window.h"
 #include "ui/statistics_window.h"
 #include "ui/table_view.h"
@@ -216,6 +217,65 @@ TEST_F(RecordWindowsTest, F4ShowsTheRecordsOnTheGameTotalAndListTabs) {
   });
   EXPECT_TRUE(looked);
   EXPECT_EQ(windows, std::vector<std::string>{"frmStatistics"});
+}
+
+TEST_F(RecordWindowsTest, TheCloserLooksCountTheRecordsOfTheGamePlayersAndCatalogue) {
+  knownRecords();
+  model::PreferencesFile().writeString("Users", "User001", "Bob");
+  model::PreferencesFile().writeString("Users", "User002", records::currentPlayer());
+  record(ui::kFirstSelectedGameId, true, 80, QDate(2004, 6, 1), "Bob");
+  const size_t catalogue = model::MainGame().GameCatalogue.size();
+  const records::GameStatistics mine = records::fnReadGameStatistics(ui::kFirstSelectedGameId, records::currentPlayer());
+  std::vector<std::string> seen;
+  ui::ScopedModalAnswer answer{[&](QDialog& dialog) -> int {
+    seen.push_back(dialog.objectName().toStdString());
+    if (auto* s = qobject_cast<ui::TfrmStatistics*>(&dialog)) {
+      s->show();
+      settle();
+      for (const char* button : {"btnSession", "btnSequences", "btnTotWon", "btnTotAverage", "btnPlayers"})
+        s->findChild<QPushButton*>(button)->click();
+    } else if (auto* w = qobject_cast<ui::TfrmStatSession*>(&dialog)) {
+      EXPECT_EQ(text(w->lblGraphSesWon), std::to_string(mine.currentPlayWon));
+      EXPECT_EQ(text(w->lblGraphSesLost), std::to_string(mine.currentPlayLost));
+      EXPECT_EQ(w->pieWonLost->Value(), static_cast<int>(model::fnPercentWon(mine.currentPlayWon, mine.currentPlayLost)));
+    } else if (auto* q = qobject_cast<ui::TfrmStatSequences*>(&dialog)) {
+      EXPECT_EQ(text(q->lblGraphSerWon), "2");  // W L W W
+      EXPECT_EQ(text(q->lblGraphSerLost), "1");
+      EXPECT_EQ(text(q->lblSerCur), "Current: 2 Won");
+      EXPECT_EQ(ui::fnBarValues(*q->GraphSer), (std::vector<double>{1, 2}));  // losing first
+    } else if (auto* t = qobject_cast<ui::TfrmStatTotals*>(&dialog)) {
+      if (dialog.objectName() == "frmStatTotWon") {
+        EXPECT_EQ(ui::fnBarValues(*t->GraphSer), (std::vector<double>{1, 1, static_cast<double>(catalogue - 2)}));
+        EXPECT_EQ(text(t->counts[3]), std::to_string(catalogue));
+      } else {
+        // 75 % against the game's reference; Golf's 0 % is under any reference above 0.
+        const std::vector<double> bars = ui::fnBarValues(*t->GraphSer);
+        EXPECT_EQ(bars.size(), 3u);
+        if (bars.size() == 3) {
+          EXPECT_EQ(bars[0] + bars[1], 2);
+          EXPECT_EQ(bars[2], static_cast<double>(catalogue - 2));
+        }
+      }
+    } else if (auto* p = qobject_cast<ui::TfrmStatisOperat*>(&dialog)) {
+      // Highest first; a player of the list without records of the game stands last with 0.
+      auto firstTwo = [&] {
+        std::vector<double> bars = ui::fnBarValues(*p->grafPlayer);
+        EXPECT_LE(bars.size(), 5u);
+        for (size_t i = 2; i < bars.size(); ++i) EXPECT_EQ(bars[i], 0);
+        bars.resize(2);
+        return bars;
+      };
+      EXPECT_EQ(firstTwo(), (std::vector<double>{100, 75}));  // Bob first
+      p->rgbTypeVal->button(1)->click();
+      EXPECT_EQ(firstTwo(), (std::vector<double>{3, 1}));
+      p->rgbTypeVal->button(2)->click();
+      EXPECT_EQ(firstTwo(), (std::vector<double>{80, 33}));  // 132 / 4 truncated
+    }
+    return static_cast<int>(QDialog::Rejected);
+  }};
+  window().action("mnuGameStatistics")->trigger();
+  EXPECT_EQ(seen, (std::vector<std::string>{"frmStatistics", "frmStatSession", "frmStatSequences", "frmStatTotWon",
+                                            "frmStatTotAverage", "frmStatisOperat"}));
 }
 
 TEST_F(RecordWindowsTest, StatisticsSwitchedOffShowTheMessageInstead) {
