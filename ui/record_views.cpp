@@ -21,8 +21,6 @@
 namespace ui {
 namespace {
 
-constexpr int kProgressionPoints = 30;
-
 double oneDecimal(double value) { return std::round(value * 10.0) / 10.0; }
 
 double percentSoFar(int won, int lost) { return won == 0 ? 0.0 : oneDecimal(won * 100.0 / (won + lost)); }
@@ -124,10 +122,16 @@ std::string fnMonthKey(unsigned char year, unsigned char month) {
   return model::fnZeroPad(y < 91 ? 2000 + y : 1900 + y, 4) + model::fnZeroPad(m, 2);
 }
 
-std::vector<ProgressionPoint> fnProgressionOfGame(std::string_view bytes, std::string_view gameBytes, int points) {
+namespace {
+std::string keyOf(std::string_view r) { return fnMonthKey(static_cast<unsigned char>(r[2]), static_cast<unsigned char>(r[3])); }
+}  // namespace
+
+std::vector<ProgressionPoint> fnProgressionOfGame(std::string_view bytes, std::string_view gameBytes, int points,
+                                                  ProgressionRange* range) {
   std::vector<std::string_view> records;
   for (size_t at = 0; at + 4 <= bytes.size(); at += 4)
-    if (bytes.substr(at, 2) == gameBytes) records.push_back(bytes.substr(at, 4));
+    if (bytes.substr(at, 2) == gameBytes && (!range || range->contains(keyOf(bytes.substr(at, 4)))))
+      records.push_back(bytes.substr(at, 4));
   const int n = static_cast<int>(records.size());
   const int step = points < n ? n / points : 1;
   std::vector<ProgressionPoint> out;
@@ -143,11 +147,15 @@ std::vector<ProgressionPoint> fnProgressionOfGame(std::string_view bytes, std::s
   if (n > 0) {
     count(records.back());
     point(records.back());
+    if (range) {
+      range->firstMonth = keyOf(records.front());
+      range->lastMonth = keyOf(records.back());
+    }
   }
   return out;
 }
 
-std::vector<ProgressionPoint> fnProgressionOfAllGames(std::string_view bytes, int points) {
+std::vector<ProgressionPoint> fnProgressionOfAllGames(std::string_view bytes, int points, ProgressionRange* range) {
   const int n = static_cast<int>(bytes.size() / 4);
   const int step = points < n ? n / points : 1;
   std::vector<ProgressionPoint> out;
@@ -157,12 +165,20 @@ std::vector<ProgressionPoint> fnProgressionOfAllGames(std::string_view bytes, in
     const std::string_view r = bytes.substr(static_cast<size_t>(i) * 4, 4);
     recordWon(static_cast<unsigned char>(r[3])) ? ++won : ++lost;
     lastSampled = i % step == 0;
-    if (lastSampled)
+    if (!lastSampled) continue;
+    // The counts run over the whole file; only the points are kept to the range.
+    if (range) {
+      if (range->firstMonth.empty()) range->firstMonth = keyOf(r);
+      range->lastMonth = keyOf(r);
+    }
+    if (!range || range->contains(keyOf(r)))
       out.push_back({fnMonthLabel(static_cast<unsigned char>(r[2]), static_cast<unsigned char>(r[3])), percentSoFar(won, lost)});
   }
   if (n > 0 && !lastSampled && !out.empty()) {
     const std::string_view r = bytes.substr(static_cast<size_t>(n - 1) * 4, 4);
-    out.push_back({fnMonthLabel(static_cast<unsigned char>(r[2]), static_cast<unsigned char>(r[3])), percentSoFar(won, lost)});
+    if (range) range->lastMonth = keyOf(r);
+    if (!range || range->contains(keyOf(r)))
+      out.push_back({fnMonthLabel(static_cast<unsigned char>(r[2]), static_cast<unsigned char>(r[3])), percentSoFar(won, lost)});
   }
   return out;
 }
@@ -190,7 +206,8 @@ QChartView* fnMakeProgressionChart(QWidget* parent) {
   return view;
 }
 
-void fnFillProgressionChart(QChartView& view, std::string_view player, int gameId) {
+void fnFillProgressionChart(QChartView& view, std::string_view player, int gameId, int pointCount,
+                            ProgressionRange* range) {
   const std::string path = records::recordPath(records::fnProgressionFileName(player));
   std::optional<std::string> bytes = records::readRecordFile(path);
   if (!bytes) {
@@ -200,8 +217,8 @@ void fnFillProgressionChart(QChartView& view, std::string_view player, int gameI
   std::vector<ProgressionPoint> points;
   if (bytes) {
     points = gameId >= 0 ? fnProgressionOfGame(*bytes, records::fnProgressionGameBytes(model::fnZeroPad(gameId, 4)),
-                                               kProgressionPoints)
-                         : fnProgressionOfAllGames(*bytes, kProgressionPoints);
+                                               pointCount, range)
+                         : fnProgressionOfAllGames(*bytes, pointCount, range);
   }
   if (points.size() == 1) points.push_back({QString(), points.front().value});
   auto* series = static_cast<QLineSeries*>(view.chart()->series().front());

@@ -44,15 +44,25 @@ struct ProgressionPoint {
 QString fnMonthLabel(unsigned char year, unsigned char month);
 // "YYYYMM" of the same bytes.
 std::string fnMonthKey(unsigned char year, unsigned char month);
+// A range of month keys ("YYYYMM", both inclusive; empty for none) and what was plotted: the
+// first and last month keys of the sampled records.
+struct ProgressionRange {
+  std::string start, end;
+  std::string firstMonth, lastMonth;
+  bool contains(const std::string& key) const { return start.empty() || (key >= start && key <= end); }
+};
 // The percentage won so far at sampled records of the progression file's bytes: of one game
 // (its two id bytes) or of every game. `points` bounds the samples; the last record always has one.
-std::vector<ProgressionPoint> fnProgressionOfGame(std::string_view bytes, std::string_view gameBytes, int points);
-std::vector<ProgressionPoint> fnProgressionOfAllGames(std::string_view bytes, int points);
+std::vector<ProgressionPoint> fnProgressionOfGame(std::string_view bytes, std::string_view gameBytes, int points,
+                                                  ProgressionRange* range = nullptr);
+std::vector<ProgressionPoint> fnProgressionOfAllGames(std::string_view bytes, int points,
+                                                      ProgressionRange* range = nullptr);
 // A line chart for the progression.
 QChartView* fnMakeProgressionChart(QWidget* parent);
 // Reads the player's progression file (rebuilt from the log when missing) and draws 30 points of
 // the game (gameId >= 0) or of every game (-1); labels on the first, middle and last point only.
-void fnFillProgressionChart(QChartView& view, std::string_view player, int gameId);
+void fnFillProgressionChart(QChartView& view, std::string_view player, int gameId, int points = 30,
+                            ProgressionRange* range = nullptr);
 // The values of the chart's line, in order.
 std::vector<double> fnLineValues(const QChartView& view);
 

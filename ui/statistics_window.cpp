@@ -30,6 +30,7 @@
 #include "records/record_files.h"
 #include "records/statistics.h"
 #include "ui/hi_score_window.h"
+#include "ui/progression_zoom_window.h"
 #include "ui/statistics_charts.h"
 #include "ui/statistics_log_window.h"
 #include "ui/modal.h"
@@ -220,7 +221,11 @@ QWidget* TfrmStatistics::buildGameTab() {
   chkProgression = new QCheckBox("Show Progression", page);
   chkProgression->setObjectName("chkProgression");
   btnProgWonZoom = new QPushButton("Zoom...", page);
-  btnProgWonZoom->setEnabled(false);  // the zoomed chart window is still to come
+  btnProgWonZoom->setObjectName("btnProgWonZoom");
+  connect(btnProgWonZoom, &QPushButton::clicked, this, [this] {
+    TfrmStatisProgression zoom(this, player(), model::MainGame().GameIdOfName(platform::toBytes(cboGames->currentText())));
+    fnShowModal(zoom);
+  });
   auto* btnSequences = new QPushButton("Se&quences...", page);
   btnSequences->setObjectName("btnSequences");
   auto* btnSession = new QPushButton("&Session...", page);
@@ -283,9 +288,16 @@ QWidget* TfrmStatistics::buildTotalTab() {
   layout->addWidget(progression, 1);
   auto* btnLog = new QPushButton("&Log...", page);
   btnLog->setObjectName("btnLog");
+  btnProgTotalZoom = new QPushButton("Zoom...", page);
+  btnProgTotalZoom->setObjectName("btnProgTotalZoom");
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(btnLog);
   buttons->addStretch();
+  buttons->addWidget(btnProgTotalZoom);
+  connect(btnProgTotalZoom, &QPushButton::clicked, this, [this] {
+    TfrmStatisProgression zoom(this, player(), -1);
+    fnShowModal(zoom);
+  });
   layout->addLayout(buttons);
   connect(btnLog, &QPushButton::clicked, this, [this] { showLog({}, {}); });
   return page;
@@ -359,6 +371,8 @@ void TfrmStatistics::applyProgressionSwitch() {
   const bool on = chkProgression->isChecked();
   GraphProgressionGame->parentWidget()->setVisible(on);
   GraphProgressionTotal->parentWidget()->setVisible(on);
+  btnProgWonZoom->setEnabled(on);
+  btnProgTotalZoom->setEnabled(on);
 }
 
 void TfrmStatistics::playerChanged() {

@@ -52,6 +52,7 @@ class TfrmStatistics : public QDialog {
   QChartView* GraphProgressionGame = nullptr;
   QCheckBox* chkProgression = nullptr;
   QPushButton* btnProgWonZoom = nullptr;
+  QPushButton* btnProgTotalZoom = nullptr;
   QLabel* lblTotalTotWon = nullptr;
   QLabel* lblTotalTotLost = nullptr;
   QLabel* lblTotalTotTotal = nullptr;

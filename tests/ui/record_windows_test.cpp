@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QChartView>
 #include <QComboBox>
 #include <QFile>
@@ -51,6 +52,7 @@
 #include "ui/modal.h"
 #include "ui/program.h"
 #include "ui/record_views.h"
+#include "ui/progression_zoom_window.h"
 #include "ui/statistics_charts.h"
 #include "ui/statistics_log_window.h"
 #include "ui/statistics_window.h"
@@ -276,6 +278,38 @@ TEST_F(RecordWindowsTest, TheCloserLooksCountTheRecordsOfTheGamePlayersAndCatalo
   window().action("mnuGameStatistics")->trigger();
   EXPECT_EQ(seen, (std::vector<std::string>{"frmStatistics", "frmStatSession", "frmStatSequences", "frmStatTotWon",
                                             "frmStatTotAverage", "frmStatisOperat"}));
+}
+
+TEST_F(RecordWindowsTest, TheZoomedProgressionDrawsTheChosenMonthsOnly) {
+  knownRecords();
+  bool looked = false;
+  ui::ScopedModalAnswer answer{[&](QDialog& dialog) -> int {
+    if (auto* s = qobject_cast<ui::TfrmStatistics*>(&dialog)) {
+      s->show();
+      settle();
+      s->btnProgWonZoom->click();
+    } else if (auto* z = qobject_cast<ui::TfrmStatisProgression*>(&dialog)) {
+      looked = true;
+      EXPECT_EQ(z->months(), (std::vector<std::string>{"200403", "200404", "200405"}));
+      EXPECT_EQ(z->cboStart->itemText(0), "First");
+      EXPECT_EQ(z->cboEnd->itemText(0), "Last");
+      EXPECT_EQ(z->cboStart->count(), 4);
+      EXPECT_FALSE(z->cboStart->isEnabled());
+      EXPECT_EQ(ui::fnLineValues(*z->GraphProgressionGame), (std::vector<double>{100, 50, 66.7, 75}));
+      z->chkAllValues->setChecked(false);
+      EXPECT_TRUE(z->cboStart->isEnabled());
+      z->cboStart->setCurrentIndex(2);  // from April: won, won
+      EXPECT_EQ(ui::fnLineValues(*z->GraphProgressionGame), (std::vector<double>{100, 100}));
+      z->cboEnd->setCurrentIndex(1);  // to March: before the start
+      EXPECT_EQ(ui::fnLineValues(*z->GraphProgressionGame), (std::vector<double>{100, 100}));
+      EXPECT_FALSE(z->redraw());
+    }
+    return static_cast<int>(QDialog::Rejected);
+  }};
+  window().action("mnuGameStatistics")->trigger();
+  EXPECT_TRUE(looked);
+  ASSERT_FALSE(notes.entries.empty());
+  EXPECT_EQ(notes.entries.back().text, "Start Date is more recent than End Date.");
 }
 
 TEST_F(RecordWindowsTest, StatisticsSwitchedOffShowTheMessageInstead) {
@@ -587,6 +621,20 @@ TEST(Progression, PointsSampleTheRecordsAndTheLastAlwaysCounts) {
   all = ui::fnProgressionOfAllGames(many, 30);
   ASSERT_EQ(all.size(), 32u);
   EXPECT_EQ(all.back().value, 33.4);
+  // A range: every game counts from the file's start, one game only within the range.
+  const std::string three = rec(18, 4, 1, true) + rec(18, 4, 2, false) + rec(18, 4, 3, true);
+  ui::ProgressionRange range;
+  range.start = "200402";
+  range.end = "200403";
+  std::vector<double> values;
+  for (const auto& p : ui::fnProgressionOfAllGames(three, 30, &range)) values.push_back(p.value);
+  EXPECT_EQ(values, (std::vector<double>{50, 66.7}));
+  EXPECT_EQ(range.firstMonth, "200401");
+  EXPECT_EQ(range.lastMonth, "200403");
+  values.clear();
+  for (const auto& p : ui::fnProgressionOfGame(three, three.substr(0, 2), 30, &range)) values.push_back(p.value);
+  EXPECT_EQ(values, (std::vector<double>{0, 50}));
+  EXPECT_EQ(range.firstMonth, "200402");
   EXPECT_EQ(ui::fnMonthKey(33 + 99, 51), "199901");
   EXPECT_TRUE(ui::fnMonthLabel(33, 50).isEmpty());  // month 0
   EXPECT_EQ(ui::fnPercentLabel(66.66), "66.7");
