@@ -35,6 +35,7 @@ class AppMessageHooks final : public QObject {
   void setHandler(AppMessageHandler handler) { handler_ = std::move(handler); }
   void restoreSaved() { handler_ = nullptr; }
   bool hooked() const { return static_cast<bool>(handler_); }
+  const AppMessageHandler& handler() const { return handler_; }
 
   // Handlers of the program: each swallows what the main window's hooks swallow.
   // Blocks every press and key (animations that must not be disturbed).

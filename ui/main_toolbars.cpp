@@ -49,6 +49,7 @@ const char* const kAvailableCommands[] = {
     "mnuSave", "mnuRestartGame", "mnuHoldAndExit", "mnuSnapshotPosition", "mnuUndoToSnapshot",
     "mnuSeriesNextGame", "mnuSeriesEnd",
     "mnuCustomize",
+    "mnuGameStatistics", "mnuHiScores", "mnuLogStatistics",
 };
 
 // Swallows the status-tip events of the toolbars: their hints show only as tool-tips.

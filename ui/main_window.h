@@ -28,6 +28,7 @@ class QToolBar;
 namespace ui {
 
 class TableView;
+class TfrmGameWon;
 
 // Starts the game the player played last (by the settings record), or the catalogue's
 // first-selected game when that is unknown.
@@ -252,6 +253,14 @@ class TfrmMain : public QMainWindow, public engine::EngineHost, public table::Ta
   void seriesShowTotalScore() override;
   void clearSaveFileName() override;
 
+  // ---- Record windows (main_record_windows.cpp)
+  void showNewHiScore(int place, std::string_view caption) override;
+  void playWinningAnimation() override { playWinningAnimation({}, 0); }
+  // Plays `name` for `seconds` (an empty name reads the preferences); the animation played.
+  std::string playWinningAnimation(std::string name, int seconds);
+  void showGameWonWindow() override;
+  TfrmGameWon* gameWonWindow() const { return frmGameWon_; }
+
   // Runs `work` as a handler of the window: a close that arrives while a handler runs (inside one
   // of its nested loops) is refused and completed when the outermost handler has returned.
   void runHandler(const std::function<void()>& work);
@@ -283,6 +292,7 @@ class TfrmMain : public QMainWindow, public engine::EngineHost, public table::Ta
   void FormClose();
   void writeWindowState();
   void connectSavedGameCommands();
+  void connectRecordWindowCommands();
   // The hold-and-exit step of the close; false refuses the close.
   bool offerHoldAndExit(const std::string& confirmSaveAndExit, int confirmSaveAndExitType);
   void pauseLoop();
@@ -325,6 +335,7 @@ class TfrmMain : public QMainWindow, public engine::EngineHost, public table::Ta
   std::function<void()> firstActivationDuty_;
   std::function<void()> onClosed_;
   std::function<void()> openGameChooser_;
+  TfrmGameWon* frmGameWon_ = nullptr;  // made on the first win, kept for the run
 };
 
 }  // namespace ui

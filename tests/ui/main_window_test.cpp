@@ -200,9 +200,9 @@ TEST_F(MainWindowTest, CommandsOfLaterPartsStayDisabledWhateverTheGameEnables) {
   model::RuleTable()[47] = 1;
   window->fnEnableGameCommands(true);
   for (const char* name : {"mnuNew", "mnuUndo", "mnuRedo", "mnuPause", "mnuQuitGame", "mnuAutoPlay", "mnuEsci",
-                           "mnuRestartGame", "mnuSave", "mnuCustomize"})
+                           "mnuRestartGame", "mnuSave", "mnuCustomize", "mnuGameStatistics", "mnuHiScores"})
     EXPECT_TRUE(window->action(name)->isEnabled()) << name;
-  for (const char* name : {"mnuSelect", "mnuGameStatistics", "mnuComments", "mnuSeriesManager", "mnuContents",
+  for (const char* name : {"mnuSelect", "mnuMultiPlayersStatistics", "mnuComments", "mnuSeriesManager", "mnuContents",
                            "mnuFullScreen"})
     EXPECT_FALSE(window->action(name)->isEnabled()) << name;
   window->fnEnableGameCommands(false);

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QTest>
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -27,7 +28,9 @@
 #include "support/temp_folder.h"
 #include "table/card_metrics.h"
 #include "table/hit_testing.h"
+#include "ui/game_won_window.h"
 #include "ui/main_window.h"
+#include "ui/modal.h"
 #include "ui/program.h"
 #include "ui/table_view.h"
 
@@ -93,6 +96,12 @@ class PressGamesWindowTest : public ::testing::Test {
   platform::ScopedSoundBackend scopedSounds{sounds};
   testsupport::DeliveringClock clock;
   platform::ScopedClock scopedClock{clock};
+  // The windows a win opens (the game-won window, a new hi-score) are noted and closed.
+  std::vector<std::string> modalWindows;
+  ui::ScopedModalAnswer modalAnswer{[this](QDialog& dialog) {
+    modalWindows.push_back(dialog.objectName().toStdString());
+    return static_cast<int>(QDialog::Rejected);
+  }};
   std::unique_ptr<ui::Program> program;
 };
 
@@ -159,6 +168,7 @@ TEST_F(PressGamesWindowTest, AccordionIsWonByPressesAndTheLastRemovalLetsADialog
   EXPECT_TRUE(model::PileLists().stock[0].empty());
   EXPECT_EQ(model::pileGroupCount(model::PileLists().tableau[0]), 1);
   EXPECT_FALSE(window().hooks().hooked());
+  EXPECT_NE(std::find(modalWindows.begin(), modalWindows.end(), "frmGameWon"), modalWindows.end());
 }
 
 }  // namespace

@@ -1,0 +1,70 @@
+#pragma once
+// The window shown after a won game outside a series: the player's totals of the game just won
+// (won, lost, total, the percentages and the won/lost pie) and the next steps: a new deal, another
+// game, a restart, a random game, a game number, the statistics. Made once and kept for the run;
+// every showing reads the records again.
+#include <QDialog>
+#include <functional>
+
+class QGroupBox;
+class QLabel;
+class QStackedWidget;
+class QToolButton;
+
+namespace controls {
+class C_TPieChart;
+}
+
+namespace ui {
+
+class TfrmMain;
+
+class TfrmGameWon : public QDialog {
+  Q_OBJECT
+ public:
+  TfrmGameWon(QWidget* owner, TfrmMain& main);
+
+  // Reads the current player's record of the current game into the labels and the pie.
+  void ShowTotals();
+  // The picture shown in place of a pie when there is nothing to chart.
+  QPixmap graphNoValues() const;
+
+  QToolButton* tbNew_Large = nullptr;
+  QToolButton* tbOpen_Large = nullptr;
+  QToolButton* tbRestart_Large = nullptr;
+  QToolButton* tbRandom_Large = nullptr;
+  QToolButton* tbSelect_Large = nullptr;
+  QToolButton* tbStats_Large = nullptr;
+  QToolButton* tbCancel = nullptr;
+  QStackedWidget* Notebook1 = nullptr;
+  QGroupBox* grbGame = nullptr;
+  QGroupBox* grbGame2 = nullptr;
+  QLabel* lblTotVin = nullptr;
+  QLabel* lblTotPer = nullptr;
+  QLabel* lblTotNumPar = nullptr;
+  QLabel* lblGraphTotWon = nullptr;
+  QLabel* lblGraphTotLost = nullptr;
+  QLabel* lblGraphTotTotal = nullptr;
+  QLabel* lblGraphTotPercWon = nullptr;
+  QLabel* lblGraphTotPercLost = nullptr;
+  controls::C_TPieChart* pieGameWonLost = nullptr;
+  QLabel* imgGraphTot = nullptr;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void done(int result) override;
+
+ private:
+  // Hides the window and lets the main window repaint before a step runs.
+  void hideForStep();
+  // Runs a main-window command; the window comes back when no game is in progress afterwards.
+  void runCommand(const char* name);
+  void tbNewClick();
+  void tbRestartClick();
+  void tbRandomClick();
+  void tbStatsClick();
+
+  TfrmMain& main_;
+};
+
+}  // namespace ui
