@@ -48,6 +48,8 @@ const char* const kAvailableCommands[] = {
     "mnuOpen", "mnuGamesFastSearch", "mnuRandomFavorites", "mnuRandomAll", "mnuAddFavorites", "mnuOrganizeFavorite",
     "mnuSave", "mnuRestartGame", "mnuHoldAndExit", "mnuSnapshotPosition", "mnuUndoToSnapshot",
     "mnuSeriesNextGame", "mnuSeriesEnd",
+    "mnuPlayers", "mnuSelect", "mnuMultiPlayersStart", "mnuMultiPlayersStatistics", "mnuMultiPlayersQuit",
+    "mnuComments",
 };
 
 // Swallows the status-tip events of the toolbars: their hints show only as tool-tips.
@@ -184,7 +186,7 @@ std::span<const TfrmMain::SwitchCommand> TfrmMain::switchCommands() {
       {"mnuFullScreen", nullptr},
       {"mnuSeriesDisplay", nullptr},
       {"mnuCardCounter", nullptr},
-      {"mnuMultiPlayersStart", nullptr},
+      {"mnuMultiPlayersStart", &TfrmMain::setMultiPlayerMode},
   };
   return kSwitches;
 }

@@ -252,6 +252,16 @@ class TfrmMain : public QMainWindow, public engine::EngineHost, public table::Ta
   void seriesShowTotalScore() override;
   void clearSaveFileName() override;
 
+  // ---- Players, multi-player mode, game numbers and comments (main_players.cpp)
+  void mnuPlayersClick();
+  void setMultiPlayerMode(bool on);
+  void fnEnableMultiPlayerMenus();
+  void mnuMultiPlayersStatisticsClick();
+  void mnuMultiPlayersQuitClick();
+  void mnuSelectClick();
+  void mnuCommentsClick();
+  void addMultiPlayerResult(const engine::GameResult& result) override;
+
   // Runs `work` as a handler of the window: a close that arrives while a handler runs (inside one
   // of its nested loops) is refused and completed when the outermost handler has returned.
   void runHandler(const std::function<void()>& work);
@@ -283,6 +293,7 @@ class TfrmMain : public QMainWindow, public engine::EngineHost, public table::Ta
   void FormClose();
   void writeWindowState();
   void connectSavedGameCommands();
+  void connectPlayerCommands();
   // The hold-and-exit step of the close; false refuses the close.
   bool offerHoldAndExit(const std::string& confirmSaveAndExit, int confirmSaveAndExitType);
   void pauseLoop();

@@ -1,0 +1,76 @@
+// The main window's player commands: the players, multi-player mode, a game by its number, and the
+// comments on the games.
+#include <QAction>
+
+#include "engine/engine_host.h"
+#include "model/game_model.h"
+#include "records/multi_player.h"
+#include "ui/comments_dialog.h"
+#include "ui/game_chooser.h"
+#include "ui/game_number_dialog.h"
+#include "ui/main_window.h"
+#include "ui/modal.h"
+#include "ui/multi_player_dialogs.h"
+#include "ui/players_dialog.h"
+
+namespace ui {
+
+void TfrmMain::connectPlayerCommands() {
+  connectCommand("mnuPlayers", &TfrmMain::mnuPlayersClick);
+  connectCommand("mnuSelect", &TfrmMain::mnuSelectClick);
+  connectCommand("mnuMultiPlayersStatistics", &TfrmMain::mnuMultiPlayersStatisticsClick);
+  connectCommand("mnuMultiPlayersQuit", &TfrmMain::mnuMultiPlayersQuitClick);
+  connectCommand("mnuComments", &TfrmMain::mnuCommentsClick);
+  fnEnableMultiPlayerMenus();
+}
+
+void TfrmMain::mnuPlayersClick() {
+  if (!fnRunPlayersDialog(this)) return;
+  // The new player picks a game.
+  fnUpdateMainWindows();
+  TfrmOpenGame* chooser = frmOpenGame();
+  if (chooser && chooser->isVisible()) return;
+  chooserPlayerChanged();
+  if (openGameChooser_) openGameChooser_();
+}
+
+void TfrmMain::setMultiPlayerMode(bool) {
+  TfrmMultiPlayersMode dialog(this);
+  dialog.onPlay = [this] { mnuNewClick(); };
+  fnShowModal(dialog);
+  fnEnableMultiPlayerMenus();
+}
+
+void TfrmMain::fnEnableMultiPlayerMenus() {
+  const bool on = model::MainGame().slot(model::Slot::MultiPlayerMode) > 0;
+  action("mnuMultiPlayersStart")->setChecked(on);
+  setCommandEnabled("mnuMultiPlayersStatistics", on);
+  setCommandEnabled("mnuMultiPlayersQuit", on);
+}
+
+void TfrmMain::mnuMultiPlayersStatisticsClick() {
+  TfrmMultiPlayersStatistics dialog(this);
+  fnShowModal(dialog);
+}
+
+void TfrmMain::mnuMultiPlayersQuitClick() {
+  fnQuitMultiPlayerMode();
+  fnEnableMultiPlayerMenus();
+}
+
+void TfrmMain::mnuSelectClick() {
+  TfrmSelectGameNumber dialog(this);
+  fnShowModal(dialog);
+  fnUpdateMainWindows();
+}
+
+void TfrmMain::mnuCommentsClick() {
+  TfrmComments dialog(this);
+  fnShowModal(dialog);
+}
+
+void TfrmMain::addMultiPlayerResult(const engine::GameResult& result) {
+  records::fnAddMultiPlayerResult(result.player, result.won, result.score, result.seconds);
+}
+
+}  // namespace ui
