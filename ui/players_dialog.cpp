@@ -229,14 +229,18 @@ void TfrmPlayers::tbEditClick() {
 void TfrmPlayers::editName(const std::string& oldName) {
   const std::string newName = askName(true, oldName);
   if (newName.empty() || newName == oldName) return;
-  lblRename1->show();
-  lblRename2->show();
-  const bool renamed = records::fnRenamePlayerInStatistics(oldName, newName, [this](int lines) {
-    lblRename2->setText(QString::number(lines));
-    lblRename2->repaint();
-  });
-  lblRename1->hide();
-  lblRename2->hide();
+  // A name the record files cannot hold has no records to rename.
+  bool renamed = true;
+  if (records::fnIsValidPlayerName(oldName)) {
+    lblRename1->show();
+    lblRename2->show();
+    renamed = records::fnRenamePlayerInStatistics(oldName, newName, [this](int lines) {
+      lblRename2->setText(QString::number(lines));
+      lblRename2->repaint();
+    });
+    lblRename1->hide();
+    lblRename2->hide();
+  }
   // A rename the records refused leaves the list as it was: names and records stay together.
   if (!renamed) return;
   listChanged_ = true;
