@@ -34,6 +34,9 @@ std::string commentPath(std::string_view gameName) { return model::DataFolder() 
 
 std::string gameInPlay() { return model::fnGetSetting(model::Setting::GameName, 50); }
 
+// The game lists hold the names blank-padded to their field.
+std::string gameNameAt(const QComboBox* combo, int index) { return model::fnTrimRight(platform::toBytes(combo->itemText(index))); }
+
 }  // namespace
 
 std::string fnCommentFileName(std::string_view gameName) {
@@ -113,13 +116,13 @@ TfrmComments::TfrmComments(QWidget* owner) : QDialog(owner) {
 void TfrmComments::markGames() {
   const QIcon mark = style()->standardIcon(QStyle::SP_FileDialogDetailedView);
   for (int i = 0; i < cboGames->count(); ++i) {
-    const bool has = platform::fileExists(commentPath(platform::toBytes(cboGames->itemText(i))));
+    const bool has = platform::fileExists(commentPath(gameNameAt(cboGames, i)));
     cboGames->setItemIcon(i, has ? mark : QIcon());
   }
 }
 
 void TfrmComments::LoadComment() {
-  shownGame_ = platform::toBytes(cboGames->currentText());
+  shownGame_ = gameNameAt(cboGames, cboGames->currentIndex());
   const std::string path = commentPath(shownGame_);
   rchEdit->clear();
   if (platform::fileExists(path)) {
@@ -127,7 +130,7 @@ void TfrmComments::LoadComment() {
     if (bytes) platform::fnRtfToDocument(QByteArray::fromStdString(*bytes), *rchEdit->document());
     else model::fnShowMessage("Cannot open file " + path);
   }
-  const bool inPlay = !shownGame_.empty() && model::fnTrimRight(gameInPlay()) == model::fnTrimRight(shownGame_) &&
+  const bool inPlay = !shownGame_.empty() && model::fnTrimRight(gameInPlay()) == shownGame_ &&
                       model::fnGetFlag(model::Flag::GameInProgress);
   tbGameNumber->setEnabled(inPlay);
   followSelectionStyle();
@@ -145,9 +148,9 @@ bool TfrmComments::SaveComment() {
       return false;
     }
   }
-  const int index = cboGames->findText(platform::fromBytes(shownGame_));
-  if (index >= 0)
-    cboGames->setItemIcon(index, platform::fileExists(path) ? style()->standardIcon(QStyle::SP_FileDialogDetailedView) : QIcon());
+  for (int i = 0; i < cboGames->count(); ++i)
+    if (gameNameAt(cboGames, i) == shownGame_)
+      cboGames->setItemIcon(i, platform::fileExists(path) ? style()->standardIcon(QStyle::SP_FileDialogDetailedView) : QIcon());
   return true;
 }
 
