@@ -48,7 +48,8 @@ std::string trimmed(const std::string& text) { return model::fnTrimLeft(model::f
 TfrmSelectGameNumber::TfrmSelectGameNumber(QWidget* owner) : QDialog(owner) {
   setObjectName("frmSelectGameNumber");
   setWindowTitle("Select a game number");
-  resize(323, 239);
+  // Wider than the grids' columns need with the fonts found here (their widths add up to 367).
+  resize(470, 300);
   auto* layout = new QVBoxLayout(this);
   TabbedNotebook1 = new QTabWidget(this);
   TabbedNotebook1->setObjectName("TabbedNotebook1");

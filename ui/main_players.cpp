@@ -7,7 +7,9 @@
 #include "records/multi_player.h"
 #include "ui/comments_dialog.h"
 #include "ui/game_chooser.h"
+#include "ui/game_information.h"
 #include "ui/game_number_dialog.h"
+#include "ui/info_windows.h"
 #include "ui/main_window.h"
 #include "ui/modal.h"
 #include "ui/multi_player_dialogs.h"
@@ -21,6 +23,10 @@ void TfrmMain::connectPlayerCommands() {
   connectCommand("mnuMultiPlayersStatistics", &TfrmMain::mnuMultiPlayersStatisticsClick);
   connectCommand("mnuMultiPlayersQuit", &TfrmMain::mnuMultiPlayersQuitClick);
   connectCommand("mnuComments", &TfrmMain::mnuCommentsClick);
+  connectCommand("mnuGameInformation", &TfrmMain::mnuGameInformationClick);
+  connectCommand("mnuTips", &TfrmMain::mnuTipsClick);
+  connectCommand("mnuAbout", &TfrmMain::mnuAboutClick);
+  connectCommand("mnuNewsletter", &TfrmMain::mnuNewsletterClick);
   fnEnableMultiPlayerMenus();
 }
 
@@ -66,6 +72,28 @@ void TfrmMain::mnuSelectClick() {
 
 void TfrmMain::mnuCommentsClick() {
   TfrmComments dialog(this);
+  fnShowModal(dialog);
+}
+
+void TfrmMain::mnuGameInformationClick() {
+  TfrmAboutGame dialog(this);
+  fnShowModal(dialog);
+}
+
+void TfrmMain::mnuTipsClick() {
+  TfrmTips dialog(this);
+  fnShowModal(dialog);
+  fnUpdateMainWindows();
+}
+
+void TfrmMain::mnuAboutClick() {
+  TfrmAbout dialog(this);
+  fnShowModal(dialog);
+  fnUpdateMainWindows();
+}
+
+void TfrmMain::mnuNewsletterClick() {
+  TfrmNews2 dialog(this);
   fnShowModal(dialog);
 }
 

@@ -49,7 +49,7 @@ const char* const kAvailableCommands[] = {
     "mnuSave", "mnuRestartGame", "mnuHoldAndExit", "mnuSnapshotPosition", "mnuUndoToSnapshot",
     "mnuSeriesNextGame", "mnuSeriesEnd",
     "mnuPlayers", "mnuSelect", "mnuMultiPlayersStart", "mnuMultiPlayersStatistics", "mnuMultiPlayersQuit",
-    "mnuComments",
+    "mnuComments", "mnuGameInformation", "mnuTips", "mnuAbout", "mnuNewsletter",
 };
 
 // Swallows the status-tip events of the toolbars: their hints show only as tool-tips.

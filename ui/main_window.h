@@ -260,6 +260,10 @@ class TfrmMain : public QMainWindow, public engine::EngineHost, public table::Ta
   void mnuMultiPlayersQuitClick();
   void mnuSelectClick();
   void mnuCommentsClick();
+  void mnuGameInformationClick();
+  void mnuTipsClick();
+  void mnuAboutClick();
+  void mnuNewsletterClick();
   void addMultiPlayerResult(const engine::GameResult& result) override;
 
   // Runs `work` as a handler of the window: a close that arrives while a handler runs (inside one
