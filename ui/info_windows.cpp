@@ -154,8 +154,10 @@ TfrmAbout::TfrmAbout(QWidget* owner) : QDialog(owner) {
   btnOK->setDefault(true);
   layout->addLayout(buttons);
   connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
+  // The newsletter command of the main window: the invitation without its "don't show" box.
   connect(btnNewsletter, &QPushButton::clicked, this, [this] {
-    TfrmNews2 news(this);
+    TfrmNews news(this);
+    news.chkNotDisplay->hide();
     fnShowModal(news);
   });
 }

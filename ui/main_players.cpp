@@ -1,9 +1,12 @@
 // The main window's player commands: the players, multi-player mode, a game by its number, and the
 // comments on the games.
 #include <QAction>
+#include <QCheckBox>
 
 #include "engine/engine_host.h"
+#include "model/data_folder.h"
 #include "model/game_model.h"
+#include "model/settings_record.h"
 #include "records/multi_player.h"
 #include "ui/comments_dialog.h"
 #include "ui/game_chooser.h"
@@ -16,6 +19,11 @@
 #include "ui/players_dialog.h"
 
 namespace ui {
+namespace {
+
+constexpr int kNewsletterFromRun = 5;
+
+}  // namespace
 
 void TfrmMain::connectPlayerCommands() {
   connectCommand("mnuPlayers", &TfrmMain::mnuPlayersClick);
@@ -93,8 +101,30 @@ void TfrmMain::mnuAboutClick() {
 }
 
 void TfrmMain::mnuNewsletterClick() {
-  TfrmNews2 dialog(this);
+  TfrmNews dialog(this);
+  dialog.chkNotDisplay->hide();
   fnShowModal(dialog);
+}
+
+void TfrmMain::fnFirstActivationWindows() {
+  platform::ProfileFile ini = model::PreferencesFile();
+  // The newsletter invitation from the fifth start on, until the player stops it.
+  if (model::fnReadRunCount(model::DataFolder()) >= kNewsletterFromRun &&
+      ini.readString("Preference", "News_Question", "Y") != "N") {
+    TfrmNews news(this);
+    news.chkNotDisplay->setVisible(ini.readString("Preference", "News_First_Display", "Y") != "Y");
+    fnShowModal(news);
+    if (news.chkNotDisplay->isChecked()) ini.writeString("Preference", "News_Question", "N");
+    ini.writeString("Preference", "News_First_Display", "N");
+    repaint();
+  }
+  if (ini.readString("Preference", "Tips_StartUp", "N") != "N") mnuTipsClick();
+  // Names of an older program may hold characters the record files refuse: the player renames them.
+  if (ini.readString("Parameters", "Players_Names_V01", "") == "N") {
+    ini.writeString("Parameters", "Players_Names_V01", "Y");
+    TfrmPlayers players(this);
+    if (!fnPlayerNamesValid()) fnShowModal(players);
+  }
 }
 
 void TfrmMain::addMultiPlayerResult(const engine::GameResult& result) {

@@ -264,6 +264,8 @@ class TfrmMain : public QMainWindow, public engine::EngineHost, public table::Ta
   void mnuTipsClick();
   void mnuAboutClick();
   void mnuNewsletterClick();
+  // The first activation's windows: the newsletter invitation, the tip of the day, the names check.
+  void fnFirstActivationWindows();
   void addMultiPlayerResult(const engine::GameResult& result) override;
 
   // Runs `work` as a handler of the window: a close that arrives while a handler runs (inside one

@@ -75,6 +75,9 @@ class TfrmPlayers : public QDialog {
   bool playerChanged_ = false;
 };
 
+// True when no name of [Users] holds a character the record files refuse.
+bool fnPlayerNamesValid();
+
 // Shows the players dialog modally; the main window's caption follows the saved player. True when
 // another player became current.
 bool fnRunPlayersDialog(QWidget* owner);

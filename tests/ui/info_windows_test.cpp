@@ -18,6 +18,7 @@
 #include "support/program_fixture.h"
 #include "ui/game_information.h"
 #include "ui/info_windows.h"
+#include "ui/modal.h"
 
 namespace {
 
@@ -66,6 +67,11 @@ TEST_F(InfoWindowsTest, TheNewsletterRefusesABadAddressAndKeepsTheTypedNameInsid
     EXPECT_EQ(d.windowTitle(), "About Kavelund 2003");
     d.btnNewsletter->click();
     return int(QDialog::Accepted);
+  });
+  script().then<ui::TfrmNews>([](ui::TfrmNews& d) {
+    EXPECT_TRUE(d.chkNotDisplay->isHidden());
+    d.btnSend->click();
+    return d.result();
   });
   script().then<ui::TfrmNews2>([](ui::TfrmNews2& d) {
     d.edtEmail->setText("nobody.example");
@@ -117,6 +123,33 @@ TEST(GameShares, RoundHalfUpAndAddUpToAHundred) {
     EXPECT_EQ(s.won, c.wonText) << c.won << "/" << c.lost;
     EXPECT_EQ(s.lost, c.lostText) << c.won << "/" << c.lost;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A player's fifth start or later, with the tips switched on at start-up.
+class FirstActivationWindowsTest : public testsupport::ProgramRunTest {
+ protected:
+  std::string startPreferences() const override {
+    return "[Parameters]\r\nRun_Exe=6\r\n[Preference]\r\nTips_StartUp=Y\r\n";
+  }
+  std::vector<std::string> shown;
+  bool newsCheckVisible = true;
+  ui::ScopedModalAnswer answer{[this](QDialog& d) {
+    shown.push_back(d.objectName().toStdString());
+    if (auto* news = qobject_cast<ui::TfrmNews*>(&d)) newsCheckVisible = !news->chkNotDisplay->isHidden();
+    return int(QDialog::Rejected);
+  }};
+};
+
+TEST_F(FirstActivationWindowsTest, TheNewsletterInvitationAndTheTipOfTheDayOpenAtTheStart) {
+  ASSERT_GE(shown.size(), 2u);
+  EXPECT_EQ(shown[0], "frmNews");
+  EXPECT_EQ(shown[1], "frmTips");
+  EXPECT_FALSE(newsCheckVisible) << "the first invitation cannot be switched off";
+  EXPECT_EQ(model::PreferencesFile().readString("Preference", "News_First_Display", ""), "N");
 }
 
 }  // namespace
