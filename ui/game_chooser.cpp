@@ -34,6 +34,7 @@
 #include "model/text_helpers.h"
 #include "ui/favorite_dialogs.h"
 #include "ui/game_trees.h"
+#include "ui/players_dialog.h"
 
 namespace ui {
 namespace {
@@ -255,9 +256,11 @@ TfrmOpenGame::TfrmOpenGame(QWidget* owner) : QDialog(owner) {
   PopupMenu1->addSeparator();
   QAction* favorites = PopupMenu1->addAction("Favorite games...", this, [this] { mnuRightClickFavoritesClick(); });
   favorites->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
-  QAction* players = PopupMenu1->addAction("Players...");
-  // The players dialog is not built yet.
-  players->setEnabled(false);
+  PopupMenu1->addAction("Players...", this, [this] {
+    fnRunPlayersDialog(this);
+    FillPlayers();
+    chkWonLostClick();
+  });
   PopupMenu1->addSeparator();
   mnuRightClickDeleteCustomGame = PopupMenu1->addAction("Delete", this, [this] { deleteCustomGame(); });
 

@@ -50,6 +50,8 @@ const char* const kAvailableCommands[] = {
     "mnuSeriesNextGame", "mnuSeriesEnd",
     "mnuCustomize",
     "mnuGameStatistics", "mnuHiScores", "mnuLogStatistics",
+    "mnuPlayers", "mnuSelect", "mnuMultiPlayersStart", "mnuMultiPlayersStatistics", "mnuMultiPlayersQuit",
+    "mnuComments", "mnuGameInformation", "mnuTips", "mnuAbout", "mnuNewsletter",
 };
 
 // Swallows the status-tip events of the toolbars: their hints show only as tool-tips.
@@ -186,7 +188,7 @@ std::span<const TfrmMain::SwitchCommand> TfrmMain::switchCommands() {
       {"mnuFullScreen", nullptr},
       {"mnuSeriesDisplay", nullptr},
       {"mnuCardCounter", nullptr},
-      {"mnuMultiPlayersStart", nullptr},
+      {"mnuMultiPlayersStart", &TfrmMain::setMultiPlayerMode},
   };
   return kSwitches;
 }

@@ -55,6 +55,7 @@ TfrmMain::TfrmMain(QWidget* owner) : QMainWindow(owner), hooks_(this) {
   createTablePopup();
   connectSavedGameCommands();
   connectRecordWindowCommands();
+  connectPlayerCommands();
 
   Timer1_ = new QTimer(this);
   Timer1_->setObjectName("Timer1");

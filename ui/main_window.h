@@ -260,6 +260,21 @@ class TfrmMain : public QMainWindow, public engine::EngineHost, public table::Ta
   std::string playWinningAnimation(std::string name, int seconds);
   void showGameWonWindow() override;
   TfrmGameWon* gameWonWindow() const { return frmGameWon_; }
+  // ---- Players, multi-player mode, game numbers and comments (main_players.cpp)
+  void mnuPlayersClick();
+  void setMultiPlayerMode(bool on);
+  void fnEnableMultiPlayerMenus();
+  void mnuMultiPlayersStatisticsClick();
+  void mnuMultiPlayersQuitClick();
+  void mnuSelectClick();
+  void mnuCommentsClick();
+  void mnuGameInformationClick();
+  void mnuTipsClick();
+  void mnuAboutClick();
+  void mnuNewsletterClick();
+  // The first activation's windows: the newsletter invitation, the tip of the day, the names check.
+  void fnFirstActivationWindows();
+  void addMultiPlayerResult(const engine::GameResult& result) override;
 
   // Runs `work` as a handler of the window: a close that arrives while a handler runs (inside one
   // of its nested loops) is refused and completed when the outermost handler has returned.
@@ -293,6 +308,7 @@ class TfrmMain : public QMainWindow, public engine::EngineHost, public table::Ta
   void writeWindowState();
   void connectSavedGameCommands();
   void connectRecordWindowCommands();
+  void connectPlayerCommands();
   // The hold-and-exit step of the close; false refuses the close.
   bool offerHoldAndExit(const std::string& confirmSaveAndExit, int confirmSaveAndExitType);
   void pauseLoop();

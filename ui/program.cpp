@@ -52,8 +52,10 @@ void Program::start() {
   // The first activation resumes a held game, or else opens the game chooser.
   gameSelection_ = std::make_unique<GameSelection>(*window_);
   GameSelection* selection = gameSelection_.get();
-  window_->setFirstActivationDuty([selection] {
+  TfrmMain* main = window_.get();
+  window_->setFirstActivationDuty([selection, main] {
     records::fnUpgradeHiScoreFile();
+    main->fnFirstActivationWindows();
     selection->firstActivation([] { return records::fnResumeHeldGame(true); });
   });
   installOverallCorrectionNotice(window_.get());

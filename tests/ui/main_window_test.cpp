@@ -166,11 +166,13 @@ TEST_F(MainWindowTest, EveryCommandWithACheckMarkIsASwitchThatMovesItOncePerTrig
     if (!item.name || item.submenu) continue;
     EXPECT_EQ(window->action(item.name)->isCheckable(), switches.count(item.name) == 1) << item.name;
   }
-  // The switches that work now (the pause has tests of its own: it returns when it has ended).
+  // The switches that work now (the pause has tests of its own: it returns when it has ended; the
+  // multi-player mark follows the mode the players' dialog starts, tested with that dialog).
   for (const ui::TfrmMain::SwitchCommand& command : ui::TfrmMain::switchCommands()) {
     QAction* action = window->action(command.name);
     EXPECT_EQ(action->isEnabled(), command.set != nullptr) << command.name;
-    if (!command.set || std::string(command.name) == "mnuPause") continue;
+    if (!command.set || std::string(command.name) == "mnuPause" || std::string(command.name) == "mnuMultiPlayersStart")
+      continue;
     for (bool expected : {!action->isChecked(), action->isChecked()}) {
       action->trigger();
       EXPECT_EQ(action->isChecked(), expected) << command.name;
@@ -200,14 +202,15 @@ TEST_F(MainWindowTest, CommandsOfLaterPartsStayDisabledWhateverTheGameEnables) {
   model::RuleTable()[47] = 1;
   window->fnEnableGameCommands(true);
   for (const char* name : {"mnuNew", "mnuUndo", "mnuRedo", "mnuPause", "mnuQuitGame", "mnuAutoPlay", "mnuEsci",
-                           "mnuRestartGame", "mnuSave", "mnuCustomize", "mnuGameStatistics", "mnuHiScores"})
+                           "mnuRestartGame", "mnuSave", "mnuCustomize", "mnuGameStatistics", "mnuHiScores",
+                           "mnuSelect", "mnuGameInformation"})
     EXPECT_TRUE(window->action(name)->isEnabled()) << name;
-  for (const char* name : {"mnuSelect", "mnuMultiPlayersStatistics", "mnuComments", "mnuSeriesManager", "mnuContents",
+  for (const char* name : {"mnuSeriesManager", "mnuContents",
                            "mnuFullScreen"})
     EXPECT_FALSE(window->action(name)->isEnabled()) << name;
   window->fnEnableGameCommands(false);
   for (const char* name : {"mnuNew", "mnuUndo", "mnuRedo", "mnuPause", "mnuQuitGame", "mnuAutoPlay", "mnuRestartGame",
-                           "mnuSave"})
+                           "mnuSave", "mnuSelect", "mnuGameInformation"})
     EXPECT_FALSE(window->action(name)->isEnabled()) << name;
   for (const char* name : {"mnuEsci", "mnuOpen", "mnuGamesFastSearch", "mnuRandomAll", "mnuOrganizeFavorite"})
     EXPECT_TRUE(window->action(name)->isEnabled()) << name;
