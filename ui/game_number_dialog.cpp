@@ -26,6 +26,7 @@
 #include "ui/game_name_lists.h"
 #include "ui/main_window.h"
 #include "ui/recent_games.h"
+#include "ui/statistics_log_window.h"
 
 namespace ui {
 namespace {
@@ -108,8 +109,6 @@ TfrmSelectGameNumber::TfrmSelectGameNumber(QWidget* owner) : QDialog(owner) {
   auto* buttons = new QHBoxLayout;
   btnViewLog = new QPushButton("L&og...", this);
   btnViewLog->setObjectName("btnViewLog");
-  // The game-log window is not part of the program yet.
-  btnViewLog->setEnabled(false);
   btnOk = new QPushButton("Play &this game", this);
   btnOk->setObjectName("btnOk");
   btnOk->setDefault(true);
@@ -141,6 +140,13 @@ TfrmSelectGameNumber::TfrmSelectGameNumber(QWidget* owner) : QDialog(owner) {
   connect(cboGamesLost, &QComboBox::currentIndexChanged, this, &TfrmSelectGameNumber::FillLostGames);
   connect(btnOk, &QPushButton::clicked, this, &TfrmSelectGameNumber::btnOkClick);
   connect(btnAnnulla, &QPushButton::clicked, this, &QDialog::reject);
+  // The game log, unfiltered, over this window; a game started from it ends this window too.
+  connect(btnViewLog, &QPushButton::clicked, this, [this] {
+    if (fnShowLogStatistics(this, {}, {})) {
+      hide();
+      reject();
+    }
+  });
 }
 
 void TfrmSelectGameNumber::TabbedNotebook1Change(int page) {

@@ -29,6 +29,7 @@
 #include "support/program_fixture.h"
 #include "ui/comments_dialog.h"
 #include "ui/game_number_dialog.h"
+#include "ui/statistics_log_window.h"
 #include "ui/table_view.h"
 
 namespace {
@@ -137,6 +138,28 @@ TEST_F(GameNumberWindowTest, ThePreviousAndLostListsComeFromTheLogAndPlayTheirDe
   EXPECT_TRUE(script().done());
   EXPECT_EQ(number(), chosen);
   EXPECT_EQ(engine::tableText(), playDeal(gameId(), chosen));
+}
+
+// "Log..." opens the game log over the window, with every game of every player.
+TEST_F(GameNumberWindowTest, TheLogButtonShowsTheWholeGameLog) {
+  for (int k = 0; k < 2; ++k) QTest::keyClick(window().table(), Qt::Key_F2);
+  bool logShown = false;
+  script().then<TfrmSelectGameNumber>([&](TfrmSelectGameNumber& d) {
+    EXPECT_TRUE(d.btnViewLog->isEnabled());
+    d.btnViewLog->click();
+    return static_cast<int>(QDialog::Rejected);
+  });
+  script().then<ui::TfrmStatisLog>([&](ui::TfrmStatisLog& log) {
+    log.show();
+    logShown = true;
+    EXPECT_EQ(log.cboPlayers->currentText().toStdString(), ui::kAllPlayers);
+    EXPECT_EQ(log.cboGames->currentText().toStdString(), ui::kAllGames);
+    EXPECT_EQ(log.stgLog->RowCount(), 3) << "the heading and the two games given up";
+    return static_cast<int>(QDialog::Rejected);
+  });
+  window().action("mnuSelect")->trigger();
+  EXPECT_TRUE(logShown);
+  EXPECT_TRUE(script().done());
 }
 
 TEST_F(GameNumberWindowTest, AListWithNoRowChosenAsksForACorrectNumber) {
