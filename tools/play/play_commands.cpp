@@ -14,6 +14,7 @@
 #include "model/text_helpers.h"
 #include "tools/play/command_line.h"
 #include "tools/play/demo_commands.h"
+#include "tools/play/verify_commands.h"
 
 namespace tools::play {
 namespace {
@@ -27,7 +28,10 @@ constexpr const char* kUsage =
     "[--short <0|1|2>]\n"
     "       kavelund-play demo --game <id|name> --number <1-13 digits> [--max-steps <n>]\n"
     "       kavelund-play bench --games <ids|names|all> (--numbers <list|file> | --deals <n>) [--max-steps <n>] "
-    "[--csv <file>]\n";
+    "[--csv <file>]\n"
+    "       kavelund-play solve --game <id|name> --number <1-13 digits> [--max-states <n>] [--seconds <s>]\n"
+    "       kavelund-play layout --game <id|name> [--number <1-13 digits>] [--width <w> --height <h>]\n"
+    "       kavelund-play --help\n";
 
 int deckCommand(const std::vector<std::string>& args, std::ostream& out) {
   const auto options = readOptions(args, {"number", "cards", "jokers", "short"});
@@ -142,6 +146,12 @@ int runPlay(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     if (args[0] == "play") return playCommand(args, out, err);
     if (args[0] == "demo") return demoCommand(args, out, err);
     if (args[0] == "bench") return benchCommand(args, out, err);
+    if (args[0] == "solve") return solveCommand(args, out, err);
+    if (args[0] == "layout") return layoutCommand(args, out, err);
+    if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
+      out << kUsage;
+      return kOk;
+    }
     throw UsageError{"unknown command " + args[0]};
   } catch (const UsageError& error) {
     err << "kavelund-play: " << error.text << '\n' << kUsage;
