@@ -1,6 +1,7 @@
 // Every game of the program's own catalogue, dealt for twenty fixed numbers and played: each deal
-// puts exactly the deck on the table, the piles lie inside a 1280 x 1024 window without their first
-// cards overlapping, and the demo plays the deal to its end without losing or doubling a card.
+// puts exactly the deck on the table, every pile in play lies inside a 1280 x 1024 window without
+// its first card overlapping another's (the layout check the play tool and the game data checker
+// use), and the demo plays the deal to its end without losing or doubling a card.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -22,11 +23,10 @@
 #include "model/text_helpers.h"
 #include "platform/core/paths.h"
 #include "support/temp_folder.h"
-#include "table/card_metrics.h"
-#include "table/arrangements.h"
-#include "table/pile_geometry.h"
+#include "table/layout_check.h"
 #include "table/table_preparation.h"
 #include "table/table_host.h"
+#include "tools/gamesdat/play_checks.h"
 
 namespace engine {
 namespace {
@@ -58,11 +58,6 @@ const std::map<int, std::string>& unbuiltFamilies() {
   };
   return families;
 }
-
-struct FirstCard {
-  std::string pile;
-  int left, top, right, bottom;
-};
 
 class CataloguePlayTest : public ::testing::Test {
  protected:
@@ -110,14 +105,6 @@ class CataloguePlayTest : public ::testing::Test {
     model::gameModel() = saved;
     return sorted(leftover);
   }
-  // The tableau arrangement of the game when the layout does not build it yet; 0 otherwise.
-  static int missingArrangement() {
-    const std::string code = table::fnLayoutTableInputs().tableauCode;
-    int arrangement = 0;
-    if (code.size() < 2 || !model::parseDecimal(code.substr(1), arrangement)) return 0;
-    return table::isWholeTableArrangement(arrangement) && !table::findArrangement(arrangement) ? arrangement : 0;
-  }
-
   // Deck kinds 8 and 22 take the Aces out of the game, kind 15 the Kings.
   static bool takenOutByRule(int card) {
     const int kind = model::rule(DealRule::DeckKind);
@@ -125,36 +112,19 @@ class CataloguePlayTest : public ::testing::Test {
     return ((kind == 8 || kind == 22) && rank == 1) || (kind == 15 && rank == 13);
   }
 
-  // Where the first card of every pile in play lies.
-  static std::vector<FirstCard> firstCards() {
-    std::vector<FirstCard> cards;
-    auto add = [&](table::Group group, int index) {
-      if (!table::pileShown(group, index)) return;
-      const int x = table::pileWindowX(group, index), y = table::pileWindowY(group, index);
-      cards.push_back({table::pileName(group, index), x, y, x + table::CardWidth() - 1, y + table::CardHeight() - 1});
-    };
-    for (int line = 0; line < model::kStockLines; ++line) add(table::Group::Stock, line);
-    for (int i = 0; i < std::min(model::rule(model::Rule::FoundationCount), model::kFoundationLines); ++i)
-      add(table::Group::Foundation, i);
-    for (int i = 0; i < std::min(model::rule(model::Rule::TableauCount), model::kTableauLines); ++i)
-      add(table::Group::Tableau, i);
-    for (int i = 0; i < std::min(model::rule(model::Rule::ReserveCount), model::kReserveLines); ++i)
-      add(table::Group::Reserve, i);
-    return cards;
-  }
-
-  static void checkLayout() {
-    const std::vector<FirstCard> places = firstCards();
-    for (size_t a = 0; a < places.size(); ++a) {
-      const FirstCard& p = places[a];
-      EXPECT_TRUE(p.left >= 0 && p.top >= 0 && p.right < kWidth && p.bottom < kHeight)
-          << p.pile << " at " << p.left << "," << p.top;
-      for (size_t b = a + 1; b < places.size(); ++b) {
-        const FirstCard& q = places[b];
-        EXPECT_FALSE(p.left <= q.right && q.left <= p.right && p.top <= q.bottom && q.top <= p.bottom)
-            << p.pile << " and " << q.pile << " overlap";
-      }
+  // Every pile in play lies on the table; a game waiting for its tableau arrangement is listed
+  // with its problems instead, and must still be waiting.
+  static void checkLayout(int id, std::string& notes) {
+    const table::LayoutCheck check = table::fnCheckLayout();
+    const auto wait = tools::gamesdat::layoutsAwaited().find(id);
+    if (wait == tools::gamesdat::layoutsAwaited().end()) {
+      for (const std::string& problem : check.problems) ADD_FAILURE() << problem;
+      return;
     }
+    EXPECT_FALSE(check.problems.empty()) << "lays out soundly: take it off the list of games waiting";
+    notes = "; layout waits for issue " + std::to_string(wait->second.issue) + " (tableau arrangement " +
+            model::fnZeroPad(wait->second.arrangement, 3) + "): " + std::to_string(check.problems.size()) +
+            " problems";
   }
 
   testsupport::TempFolder root_;
@@ -203,11 +173,7 @@ TEST_P(CatalogueGameTest, DealsLaysOutAndPlaysToItsEnd) {
     std::erase_if(inPlay, takenOutByRule);
     EXPECT_EQ(tableCards(), inPlay) << "dealt";
 
-    if (const int arrangement = missingArrangement(); arrangement != 0) {
-      notes = "; layout not checked: tableau arrangement " + model::fnZeroPad(arrangement, 3) + " is not built yet";
-    } else {
-      checkLayout();
-    }
+    checkLayout(id, notes);
 
     if (!play) continue;
     const DemoRun run = fnRunDemo({kDemoStepCap, true});

@@ -5,6 +5,7 @@
 
 #include "engine/driver.h"
 #include "engine/headless.h"
+#include "model/data_folder.h"
 #include "model/game_catalogue.h"
 #include "model/game_model.h"
 #include "platform/core/paths.h"
@@ -38,6 +39,8 @@ PlayBench::PlayBench(const std::vector<GameDefinition>& games) : state_(std::mak
   const std::string path = state_->folder.path().toStdString();
   if (!writeGameData(games, path, error_)) return;
   platform::setProgramFolder(path);
+  // What the layout writes among the player's preferences (a card size change) stays in the scratch folder.
+  model::setDataFolder(path);
   if (!model::fnLoadGameCatalogue()) error_ = "cannot read back the game data written to " + path;
 }
 

@@ -31,7 +31,7 @@ constexpr const char* kUsage =
     "[--csv <file>]\n"
     "       kavelund-play solve --game <id|name> --number <1-13 digits> [--max-states <n>] [--seconds <s>]\n"
     "       kavelund-play layout --game <id|name> [--number <1-13 digits>] [--width <w> --height <h>]\n"
-    "       kavelund-play --help\n";
+    "       kavelund-play --help | -h (also after a command)\n";
 
 int deckCommand(const std::vector<std::string>& args, std::ostream& out) {
   const auto options = readOptions(args, {"number", "cards", "jokers", "short"});
@@ -140,6 +140,12 @@ int playCommand(const std::vector<std::string>& args, std::ostream& out, std::os
 int runPlay(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   try {
     if (args.empty()) throw UsageError{"no command"};
+    // "--help" or "-h", alone or after a command: the usage, and nothing else is run.
+    if (std::find_if(args.begin(), args.end(), [](const std::string& a) { return a == "--help" || a == "-h"; }) !=
+        args.end()) {
+      out << kUsage;
+      return kOk;
+    }
     if (args[0] == "deck") return deckCommand(args, out);
     if (args[0] == "deal") return dealCommand(args, out, err);
     if (args[0] == "moves") return movesCommand(args, out, err);
@@ -148,10 +154,6 @@ int runPlay(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     if (args[0] == "bench") return benchCommand(args, out, err);
     if (args[0] == "solve") return solveCommand(args, out, err);
     if (args[0] == "layout") return layoutCommand(args, out, err);
-    if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
-      out << kUsage;
-      return kOk;
-    }
     throw UsageError{"unknown command " + args[0]};
   } catch (const UsageError& error) {
     err << "kavelund-play: " << error.text << '\n' << kUsage;

@@ -1,10 +1,12 @@
 #include "tools/play/verify_commands.h"
 
+#include <QTemporaryDir>
 #include <cstdlib>
 
 #include "engine/driver.h"
 #include "engine/headless.h"
 #include "engine/solver.h"
+#include "model/data_folder.h"
 #include "model/game_model.h"
 #include "table/layout_check.h"
 #include "table/table_host.h"
@@ -73,6 +75,10 @@ int layoutCommand(const std::vector<std::string>& args, std::ostream& out, std::
   const int height = wholeNumber(options, "height", kSmallestSide, kLargestSide, kDefaultHeight);
 
   engine::HeadlessSession session;
+  // A small table makes the layout pick smaller cards and note that among the player's
+  // preferences: those go to a scratch folder, not into the working folder.
+  const QTemporaryDir scratch;
+  if (scratch.isValid()) model::setDataFolder(scratch.path().toStdString());
   table::ScreenFillingHost window(width, height);
   table::ScopedTableHost windowScope(window);
   if (startGame(options, number, session, err) < 0) return kFailed;
