@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <queue>
 #include <unordered_set>
@@ -251,8 +249,6 @@ SolveResult fnSolveGame(const SolveLimits& limits) {
     const int id = static_cast<int>(nodes.size());
     nodes.push_back(Node{open.node, open.move, depth, depth % kCheckpointEvery == 0 ? id : checkpoint, 0, nullptr});
     if (nodes.back().checkpoint == id) nodes.back().saved = std::make_unique<SavedGame>(saveGame());
-    if (std::getenv("KV_SOLVE_TRACE") && result.states % 1000 == 0)
-      std::fprintf(stderr, "states %ld depth %d score %d queue %zu\n", result.states, depth, open.score, queue.size());
     if (expand(id)) end = SolveResult::End::Won;
     release();
     Node& self = nodes.back();
