@@ -27,6 +27,8 @@ const std::map<int, LayoutWait>& layoutsAwaited() {
 }
 
 struct PlayBench::State {
+  std::string previousProgramFolder = platform::programFolder();
+  std::string previousDataFolder = model::DataFolder();
   QTemporaryDir folder;
   engine::HeadlessSession session;
 };
@@ -44,7 +46,10 @@ PlayBench::PlayBench(const std::vector<GameDefinition>& games) : state_(std::mak
   if (!model::fnLoadGameCatalogue()) error_ = "cannot read back the game data written to " + path;
 }
 
-PlayBench::~PlayBench() { platform::setProgramFolder({}); }
+PlayBench::~PlayBench() {
+  platform::setProgramFolder(state_->previousProgramFolder);
+  model::setDataFolder(state_->previousDataFolder);
+}
 
 void checkLayouts(const std::vector<GameDefinition>& games, int width, int height, Problems& problems,
                   std::vector<std::string>& notes) {
