@@ -75,9 +75,9 @@ bool readLine(const std::string& path, WinningLine& line) {
   return !line.number.empty() && !line.moves.empty();
 }
 
-class WinningLineTest : public testsupport::StagedGamesTest, public ::testing::WithParamInterface<int> {};
+class CommittedWinTest : public testsupport::StagedGamesTest, public ::testing::WithParamInterface<int> {};
 
-TEST_P(WinningLineTest, TheCommittedLineWinsThroughThePlayTool) {
+TEST_P(CommittedWinTest, TheCommittedLineWinsThroughThePlayTool) {
   const int id = GetParam();
   const std::string name = catalogue().at(id);
   const std::string path = std::string(KAVELUND_TEST_SOURCE_DIR) + "/tests/tools/play/wins/" + name + ".win";
@@ -103,10 +103,10 @@ std::vector<int> catalogueIds() {
   return ids;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryGame, WinningLineTest, ::testing::ValuesIn(catalogueIds()));
+INSTANTIATE_TEST_SUITE_P(CatalogueWins, CommittedWinTest, ::testing::ValuesIn(catalogueIds()));
 
 // The waiting list names only catalogue games.
-TEST(WinningLineListTest, WaitingGamesAreCatalogueGames) {
+TEST(CommittedWinListTest, WaitingGamesAreCatalogueGames) {
   const std::map<int, std::string> games = catalogue();
   for (const auto& [id, waiting] : waitingGames()) EXPECT_TRUE(games.contains(id)) << id;
 }
