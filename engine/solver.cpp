@@ -4,6 +4,8 @@
 #include <chrono>
 #include <memory>
 #include <queue>
+#include <set>
+#include <string>
 #include <unordered_set>
 
 #include "engine/engine_host.h"
@@ -13,6 +15,7 @@
 #include "model/game_model.h"
 #include "model/snapshot.h"
 #include "platform/core/recording_notifier.h"
+#include "table/pile_geometry.h"
 
 namespace engine {
 namespace {
@@ -50,6 +53,20 @@ int tableScore() {
   scan(lists.tableau, piles(model::Rule::TableauCount, model::kTableauLines));
   scan(lists.reserves, piles(model::Rule::ReserveCount, model::kReserveLines));
   return 100 * home - 10 * faceDown + 8 * empty - 3 * buried;
+}
+
+// The names of the empty piles in play but the stock group's.
+std::set<std::string> emptyPiles() {
+  std::set<std::string> names;
+  const model::TPileLists& lists = model::PileLists();
+  auto add = [&](const model::StringList& list, int count, table::Group group) {
+    for (int i = 0; i < count && i < static_cast<int>(list.size()); ++i)
+      if (model::pileGroupCount(list[static_cast<size_t>(i)]) == 0) names.insert(table::pileName(group, i));
+  };
+  add(lists.foundations, piles(model::Rule::FoundationCount, model::kFoundationLines), table::Group::Foundation);
+  add(lists.tableau, piles(model::Rule::TableauCount, model::kTableauLines), table::Group::Tableau);
+  add(lists.reserves, piles(model::Rule::ReserveCount, model::kReserveLines), table::Group::Reserve);
+  return names;
 }
 
 int gamesEnded() {
@@ -182,13 +199,19 @@ SolveResult fnSolveGame(const SolveLimits& limits) {
     const int ended = gamesEnded();
     quiet.entries.clear();
     int queued = 0;
+    // A card goes to one empty pile of a group, not to each in turn: the tables differ only in
+    // which of the equal places holds it (an Ace on any of four empty foundations).
+    const std::set<std::string> empty = emptyPiles();
+    std::set<std::string> toEmpty;
     fnListLegalMoves([&](const PlayMove& move) {
       if (won) return;
       const bool inProgress = model::fnGetFlag(model::Flag::GameInProgress) != 0;
       won = inProgress ? model::fnGetFlag(model::Flag::GameWon) != 0 : gamesEnded() > ended && lastGameWon();
+      const bool repeated = move.kind == PlayMove::Kind::PileMove && empty.contains(move.to) &&
+                            !toEmpty.insert(std::to_string(move.card) + move.to.substr(0, 4)).second;
       if (won) {
         result.moves = lineTo(node, move);
-      } else if (inProgress && seen.insert(fnTableHash()).second) {
+      } else if (inProgress && !repeated && seen.insert(fnTableHash()).second) {
         // The stock a little behind other moves, so that the table is played out before more is turned.
         const int stock = move.kind == PlayMove::Kind::StockClick ? 1 : 0;
         const int depth = nodes[static_cast<size_t>(node)].depth + 1;
