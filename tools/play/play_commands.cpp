@@ -115,6 +115,7 @@ int movesCommand(const std::vector<std::string>& args, std::ostream& out, std::o
   const std::vector<engine::PlayMove> after = moveList(options, "after");
 
   engine::HeadlessSession session;
+  PlayTable table;
   const std::optional<int> id = loadGame(options, session, err);
   if (!id || !startAndPlay(*id, number, after, err)) return kFailed;
   for (const engine::PlayMove& move : engine::fnListLegalMoves()) out << engine::moveText(move) << '\n';
@@ -129,6 +130,7 @@ int playCommand(const std::vector<std::string>& args, std::ostream& out, std::os
   const std::vector<engine::PlayMove> moves = moveList(options, "moves");
 
   engine::HeadlessSession session;
+  PlayTable table;
   const std::optional<int> id = loadGame(options, session, err);
   if (!id || !startAndPlay(*id, number, moves, err)) return kFailed;
   out << engine::statusText(engine::fnGameStatus()) << '\n' << engine::tableText();

@@ -53,6 +53,7 @@ int solveCommand(const std::vector<std::string>& args, std::ostream& out, std::o
 
   // The same table as play's, so that the moves found replay there.
   engine::HeadlessSession session;
+  PlayTable table;
   if (startGame(options, number, session, err) < 0) return kFailed;
   const engine::SolveResult result = engine::fnSolveGame(limits);
   if (result.won()) {

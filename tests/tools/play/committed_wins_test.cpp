@@ -23,10 +23,12 @@ struct Waiting {
   const char* why;
 };
 
-// The games that cannot be won yet, and the issue that lets them be won. A game leaves the list
+// The games without a winning line yet, and the issue that gives them one. A game leaves the list
 // when its line is committed.
 const std::map<int, Waiting>& waitingGames() {
   static const std::map<int, Waiting> games = {
+      {4, {25, "the solver has won none of deals 1 to 20 within 15000 tables and 40 seconds a deal"}},
+      {8, {25, "the solver has won none of deals 1 to 20 within 15000 tables and 40 seconds a deal"}},
       {6, {27, "Golf plays the tableau tops by presses, and the family's press actions are not built"}},
       {7, {27, "Pyramid pairs cards by presses, and the family's press actions are not built"}},
       {12, {24, "Scorpion's completed runs do not leave the tableau yet"}},
