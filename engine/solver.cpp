@@ -255,8 +255,6 @@ SolveResult fnSolveGame(const SolveLimits& limits) {
     const Node& parent = nodes[static_cast<size_t>(open.node)];
     const int depth = parent.depth + 1;
     const int checkpoint = parent.checkpoint;
-    quiet.entries.clear();
-    reach(open.node);
     // The checkpoint is let go once no queued move starts below it, the new node's included.
     auto release = [&] {
       Node& kept = nodes[static_cast<size_t>(checkpoint)];
@@ -266,6 +264,8 @@ SolveResult fnSolveGame(const SolveLimits& limits) {
       release();
       continue;
     }
+    quiet.entries.clear();
+    reach(open.node);
     fnPlayMove(open.move);
     trimUndoStore(kKeptUndoStates);
     ++result.states;
