@@ -41,7 +41,7 @@ const std::map<int, Waiting>& waitingGames() {
       {19, {24, "Spider's completed runs do not leave the tableau yet"}},
       {20, {24, "Spider's completed runs do not leave the tableau yet"}},
       {21, {34, "Clock rotates its piles, and the clock family is not built"}},
-      {24, {26, "Four Seasons' foundations are not laid out until its cross is built"}},
+      {24, {26, "Four Seasons is laid out in a stand-in row until its cross is built; no line found on it yet"}},
   };
   return games;
 }
