@@ -1,10 +1,13 @@
 #include "engine/driver.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/drag_drop.h"
 #include "engine/drag_state.h"
 #include "engine/game_over.h"
+#include "engine/engine_host.h"
+#include "engine/headless.h"
 #include "engine/life_cycle.h"
 #include "engine/table_input.h"
 #include "engine/undo.h"
@@ -168,33 +171,6 @@ model::StringList tableLines() {
   return lines;
 }
 
-// Everything a move may change, to take a tried move back.
-struct SavedGame {
-  model::GameModel game;
-  UndoStore undo;
-  DragState drag;
-  int dragHeight;
-};
-
-SavedGame saveGame() { return SavedGame{model::gameModel(), undoStore(), dragState(), DragHeight()}; }
-
-// True when the table (piles and face flags) is the saved one.
-bool sameTable(const SavedGame& saved) {
-  const model::TPileLists& now = model::PileLists();
-  const model::TPileLists& then = saved.game.pileLists;
-  return now.stock == then.stock && now.foundations == then.foundations && now.tableau == then.tableau &&
-         now.reserves == then.reserves && model::CardRecordList() == saved.game.cardRecordList;
-}
-
-void restoreGame(const SavedGame& saved) {
-  model::gameModel() = saved.game;
-  // Every stored state has its journal group: equal journals mean equal stores.
-  const UndoStore& store = undoStore();
-  if (store.journal[0] != saved.undo.journal[0] || store.journal[1] != saved.undo.journal[1]) undoStore() = saved.undo;
-  dragState() = saved.drag;
-  setDragHeight(saved.dragHeight);
-}
-
 int inPlay(int rule, int lines) { return std::clamp(model::rule(rule), 0, lines); }
 
 // Every pile in play, as the targets of a drag.
@@ -251,6 +227,24 @@ bool playedByPresses() {
 }
 
 }  // namespace
+
+SavedGame saveGame() { return SavedGame{model::gameModel(), undoStore(), dragState(), DragHeight()}; }
+
+bool sameTable(const SavedGame& saved) {
+  const model::TPileLists& now = model::PileLists();
+  const model::TPileLists& then = saved.game.pileLists;
+  return now.stock == then.stock && now.foundations == then.foundations && now.tableau == then.tableau &&
+         now.reserves == then.reserves && model::CardRecordList() == saved.game.cardRecordList;
+}
+
+void restoreGame(const SavedGame& saved) {
+  model::gameModel() = saved.game;
+  // Every stored state has its journal group: equal journals mean equal stores.
+  const UndoStore& store = undoStore();
+  if (store.journal[0] != saved.undo.journal[0] || store.journal[1] != saved.undo.journal[1]) undoStore() = saved.undo;
+  dragState() = saved.drag;
+  setDragHeight(saved.dragHeight);
+}
 
 std::string pileOfCard(int card) {
   const int place = model::fnCardPlace(card);
@@ -369,7 +363,9 @@ bool fnPlayMove(const PlayMove& move) {
   return tableLines() != before;
 }
 
-std::vector<PlayMove> fnListLegalMoves() {
+std::vector<PlayMove> fnListLegalMoves() { return fnListLegalMoves(nullptr); }
+
+std::vector<PlayMove> fnListLegalMoves(const std::function<void(const PlayMove&)>& whileMade) {
   // The boxes a tried move would show are not the player's.
   platform::RecordingNotifier quiet;
   platform::ScopedNotifier quietScope(quiet);
@@ -377,7 +373,10 @@ std::vector<PlayMove> fnListLegalMoves() {
   if (model::fnGetFlag(model::Flag::GameInProgress) == 0) return legal;
   const SavedGame saved = saveGame();
   auto keepWhenChanged = [&](const PlayMove& move) {
-    if (!sameTable(saved)) legal.push_back(move);
+    if (!sameTable(saved)) {
+      legal.push_back(move);
+      if (whileMade) whileMade(move);
+    }
     restoreGame(saved);
   };
   if (playedByPresses()) {
@@ -440,7 +439,12 @@ std::vector<PlayMove> fnListLegalMoves() {
 GameStatus fnGameStatus() {
   GameStatus status;
   status.inProgress = model::fnGetFlag(model::Flag::GameInProgress) != 0;
-  status.won = model::fnGetFlag(model::Flag::GameWon) != 0;
+  // The end of a game clears the won flag; a finished game's result is the one the host recorded.
+  if (status.inProgress) {
+    status.won = model::fnGetFlag(model::Flag::GameWon) != 0;
+  } else if (const auto* host = dynamic_cast<const HeadlessHost*>(&engineHost())) {
+    status.won = host->gamesEnded > 0 && host->lastGameWon;
+  }
   status.moves = model::fnGetGameInteger(model::Integer::MovesMade);
   status.undoSteps = model::fnGetGameInteger(model::Integer::UndoRedoSteps);
   status.pass = slot(model::Slot::PassNumber);

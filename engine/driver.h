@@ -9,9 +9,14 @@
 //   press:Fila04         a left press and release on the top card of a pile (or on the empty pile)
 //   press:025@Fila04     a left press and release on card 025, lying on Fila04 (a covered card)
 //   rpress:025@Fila04    a right press and release on card 025 (the gap families' move)
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/drag_state.h"
+#include "engine/undo.h"
+#include "model/game_model.h"
 
 namespace engine {
 
@@ -41,13 +46,28 @@ bool fnPlayMove(const PlayMove& move);
 // and in the games played by pressing a press on every pile) is made and taken back. Nothing of
 // the game changes.
 std::vector<PlayMove> fnListLegalMoves();
+// The same, calling `whileMade` for each legal move while the table is as the move left it (the
+// solver weighs the table there instead of making the move again).
+std::vector<PlayMove> fnListLegalMoves(const std::function<void(const PlayMove&)>& whileMade);
 
 // Where the card lies, as a pile name ("Fila03", "Mazzo_Vis"...); empty when it is not on a pile.
 std::string pileOfCard(int card);
 
+// Everything a move may change, to take tried moves back (the legal-move listing, the solver).
+struct SavedGame {
+  model::GameModel game;
+  UndoStore undo;
+  DragState drag;
+  int dragHeight = 0;
+};
+SavedGame saveGame();
+void restoreGame(const SavedGame& saved);
+// True when the table (piles and face flags) is the saved one.
+bool sameTable(const SavedGame& saved);
+
 struct GameStatus {
   bool inProgress = false;
-  bool won = false;
+  bool won = false;   // also for a game that has ended: the result recorded at its end
   int moves = 0;      // moves made
   int undoSteps = 0;  // undo and redo steps taken
   int pass = 0;       // the pass through the stock

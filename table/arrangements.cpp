@@ -1,7 +1,6 @@
 #include "table/arrangements.h"
 
 #include <array>
-#include <bitset>
 #include <vector>
 
 #include "table/arrangements_104_122.h"
@@ -67,11 +66,6 @@ Table& arrangementTable() {
   return table;
 }
 
-std::bitset<kCodeCount>& loggedCodes() {
-  static std::bitset<kCodeCount> logged;
-  return logged;
-}
-
 }  // namespace
 
 bool isWholeTableArrangement(int code) { return code >= 51 && code <= 249 && code != 102 && code != 242; }
@@ -92,19 +86,11 @@ bool arrangementStacks(int code, Group a, int ia, Group b, int ib) {
   return row->stacked(a, ia, b, ib) || row->stacked(b, ib, a, ia);
 }
 
-bool firstNoticeOfMissingArrangement(int code) {
-  if (code < 0 || code >= kCodeCount) return false;
-  if (loggedCodes().test(static_cast<size_t>(code))) return false;
-  loggedCodes().set(static_cast<size_t>(code));
-  return true;
-}
-
 ArrangementFn replaceArrangementForTesting(int code, ArrangementFn place) {
   if (!isWholeTableArrangement(code)) return nullptr;
   ArrangementFn& slot = arrangementTable()[static_cast<size_t>(code)];
   const ArrangementFn previous = slot;
   slot = place;
-  loggedCodes().reset(static_cast<size_t>(code));
   return previous;
 }
 

@@ -39,11 +39,9 @@ const ArrangementEntry* findArrangementEntry(int code);
 // True when arrangement `code` overlaps the first cards of the two piles by design; a check of a
 // laid-out table lets such piles overlap and no others.
 bool arrangementStacks(int code, Group a, int ia, Group b, int ib);
-// True the first time it is asked about a code in this run: a missing arrangement is logged once.
-bool firstNoticeOfMissingArrangement(int code);
 
-// Tests: replaces the arrangement of one code (nullptr takes it away) and forgets that it was
-// logged; returns the function it replaced.
+// Tests: replaces the arrangement of one code (nullptr takes it away, leaving the generic
+// placements); returns the function it replaced.
 ArrangementFn replaceArrangementForTesting(int code, ArrangementFn place);
 
 }  // namespace table

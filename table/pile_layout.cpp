@@ -1,14 +1,11 @@
 #include "table/pile_layout.h"
 
-#include <QLoggingCategory>
-
 #include "model/game_model.h"
 #include "model/table_geometry.h"
 #include "table/arrangements.h"
 #include "table/generic_placements.h"
 #include "table/table_host.h"
 
-Q_LOGGING_CATEGORY(lcLayout, "kavelund.layout")
 
 namespace table {
 
@@ -65,15 +62,6 @@ int fnLayoutPiles(const LayoutInputs& inputs) {
 
   const int code = ctx.tableau.arrangement;
   const ArrangementFn arrangement = findArrangement(code);
-  int tableauCode = code;
-  if (isWholeTableArrangement(code) && arrangement == nullptr) {
-    // Until its arrangement is built, such a game is laid out by the generic placements with the
-    // tableau in one centred row, so that it can still be played.
-    tableauCode = kCentredRowCode;
-    if (firstNoticeOfMissingArrangement(code))
-      qCInfo(lcLayout, "Tableau arrangement %03d is not built yet: the piles are placed by their generic codes, "
-                       "the tableau in one centred row.", code);
-  }
 
   int passes = 0;
   while (passes < kMaxPasses) {
@@ -86,7 +74,7 @@ int fnLayoutPiles(const LayoutInputs& inputs) {
       arrangement(ctx);
       break;
     }
-    placeGenericGroups(ctx, tableauCode);
+    placeGenericGroups(ctx, code);
     if (passes < kMaxPasses && reservesCoverTableau(ctx)) continue;
     if (pileY(Group::Stock, 1) == kHiddenStock) setPileY(Group::Stock, 1, pileY(Group::Stock, 0));
     break;

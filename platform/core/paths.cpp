@@ -72,6 +72,8 @@ std::string tempFolder() {
 
 void setFolderRootsForTesting(const FolderRoots& r) { roots() = r; }
 
+void setProgramFolder(std::string_view folder) { roots().program = std::string(folder); }
+
 std::optional<std::string> resolveCaseInsensitive(std::string_view folder, std::string_view name) {
   const std::string exact = joinPath(folder, name);
   if (QFileInfo::exists(q(exact))) return exact;

@@ -29,6 +29,9 @@ struct FolderRoots {
   std::string documents;
   std::string temp;
 };
+// Points the program folder elsewhere (a tool that reads game data it has just written); empty
+// restores the real one.
+void setProgramFolder(std::string_view folder);
 // Replaces the roots (tests); an empty member restores the real folder.
 void setFolderRootsForTesting(const FolderRoots& roots);
 

@@ -1,6 +1,7 @@
 // Every game of the program's own catalogue, dealt for twenty fixed numbers and played: each deal
-// puts exactly the deck on the table, the piles lie inside a 1280 x 1024 window without their first
-// cards overlapping, and the demo plays the deal to its end without losing or doubling a card and
+// puts exactly the deck on the table, every pile in play lies inside a 1280 x 1024 window without
+// its first card overlapping another's (the layout check the play tool and the game data checker
+// use), and the demo plays the deal to its end without losing or doubling a card and
 // without asking for a routine that is not built. At least one deal of every played game ends in
 // game over by the game's own test: among the twenty, among the game's own extra numbers, or by a
 // committed winning line.
@@ -29,10 +30,7 @@
 #include "model/text_helpers.h"
 #include "platform/core/paths.h"
 #include "support/temp_folder.h"
-#include "table/arrangements.h"
-#include "table/card_metrics.h"
-#include "table/layout_context.h"
-#include "table/pile_geometry.h"
+#include "table/layout_check.h"
 #include "table/table_preparation.h"
 #include "table/table_host.h"
 
@@ -76,8 +74,6 @@ const std::map<int, std::vector<std::string>>& extraNumbers() {
 const std::map<int, std::string>& awaitingWinningLine() {
   static const std::map<int, std::string> games = {
       {4, "the demo does not finish Forty Thieves"},
-      {9, "the demo does not finish Beleaguered Castle"},
-      {11, "the demo does not finish Flower Garden"},
       {24, "the demo does not finish Four Seasons"},
   };
   return games;
@@ -93,6 +89,10 @@ bool demoEndsTheGame(const char* number, int id) {
 // games played by presses (press_games.txt) are replayed by their own test, which also takes every
 // move back; their presence counts here.
 bool committedLineWins(int id) {
+  // The play tool's committed lines (tests/tools/play/wins/<id>-<name>.win) are replayed through the
+  // tool by their own test; their presence counts here.
+  const QDir wins(QString(KAVELUND_TEST_SOURCE_DIR) + "/tests/tools/play/wins");
+  if (!wins.entryList({QString("%1-*.win").arg(id, 3, 10, QChar('0'))}, QDir::Files).isEmpty()) return true;
   std::ifstream pressLines(std::string(KAVELUND_TEST_SOURCE_DIR) + "/tests/engine/winning_lines/press_games.txt");
   for (std::string text; std::getline(pressLines, text);)
     if (!text.empty() && text[0] != '#' && std::atoi(text.c_str()) == id) return true;
@@ -107,13 +107,6 @@ bool committedLineWins(int id) {
   }
   return false;
 }
-
-struct FirstCard {
-  std::string pile;
-  table::Group group;
-  int index;
-  int left, top, right, bottom;
-};
 
 class CataloguePlayTest : public ::testing::Test {
  protected:
@@ -161,14 +154,6 @@ class CataloguePlayTest : public ::testing::Test {
     model::gameModel() = saved;
     return sorted(leftover);
   }
-  // The tableau arrangement of the game when the layout does not build it yet; 0 otherwise.
-  static int missingArrangement() {
-    const std::string code = table::fnLayoutTableInputs().tableauCode;
-    int arrangement = 0;
-    if (code.size() < 2 || !model::parseDecimal(code.substr(1), arrangement)) return 0;
-    return table::isWholeTableArrangement(arrangement) && !table::findArrangement(arrangement) ? arrangement : 0;
-  }
-
   // Deck kinds 8 and 22 take the Aces out of the game, kind 15 the Kings.
   static bool takenOutByRule(int card) {
     const int kind = model::rule(DealRule::DeckKind);
@@ -176,41 +161,10 @@ class CataloguePlayTest : public ::testing::Test {
     return ((kind == 8 || kind == 22) && rank == 1) || (kind == 15 && rank == 13);
   }
 
-  // Where the first card of every pile in play lies.
-  static std::vector<FirstCard> firstCards() {
-    std::vector<FirstCard> cards;
-    auto add = [&](table::Group group, int index) {
-      if (!table::pileShown(group, index)) return;
-      const int x = table::pileWindowX(group, index), y = table::pileWindowY(group, index);
-      cards.push_back({table::pileName(group, index), group, index, x, y, x + table::CardWidth() - 1,
-                       y + table::CardHeight() - 1});
-    };
-    for (int line = 0; line < model::kStockLines; ++line) add(table::Group::Stock, line);
-    for (int i = 0; i < std::min(model::rule(model::Rule::FoundationCount), model::kFoundationLines); ++i)
-      add(table::Group::Foundation, i);
-    for (int i = 0; i < std::min(model::rule(model::Rule::TableauCount), model::kTableauLines); ++i)
-      add(table::Group::Tableau, i);
-    for (int i = 0; i < std::min(model::rule(model::Rule::ReserveCount), model::kReserveLines); ++i)
-      add(table::Group::Reserve, i);
-    return cards;
-  }
-
+  // Every pile in play lies on the table, apart from the others but where its arrangement stacks
+  // them by design.
   static void checkLayout() {
-    const std::vector<FirstCard> places = firstCards();
-    // A whole-table arrangement may stack some piles by design (a pyramid's rows); no others.
-    const int arrangement =
-        table::LayoutCode::parse(table::fnLayoutCodeOf(model::rule(375), model::rule(374))).arrangement;
-    for (size_t a = 0; a < places.size(); ++a) {
-      const FirstCard& p = places[a];
-      EXPECT_TRUE(p.left >= 0 && p.top >= 0 && p.right < kWidth && p.bottom < kHeight)
-          << p.pile << " at " << p.left << "," << p.top;
-      for (size_t b = a + 1; b < places.size(); ++b) {
-        const FirstCard& q = places[b];
-        if (table::arrangementStacks(arrangement, p.group, p.index, q.group, q.index)) continue;
-        EXPECT_FALSE(p.left <= q.right && q.left <= p.right && p.top <= q.bottom && q.top <= p.bottom)
-            << p.pile << " and " << q.pile << " overlap";
-      }
-    }
+    for (const std::string& problem : table::fnCheckLayout().problems) ADD_FAILURE() << problem;
   }
 
   testsupport::TempFolder root_;
@@ -259,11 +213,7 @@ TEST_P(CatalogueGameTest, DealsLaysOutAndPlaysToItsEnd) {
     std::erase_if(inPlay, takenOutByRule);
     EXPECT_EQ(tableCards(), inPlay) << "dealt";
 
-    if (const int arrangement = missingArrangement(); arrangement != 0) {
-      notes = "; layout not checked: tableau arrangement " + model::fnZeroPad(arrangement, 3) + " is not built yet";
-    } else {
-      checkLayout();
-    }
+    checkLayout();
 
     if (!play) continue;
     clearRefusedServices();

@@ -28,27 +28,6 @@ std::vector<int> positionSnapshot() {
   return all;
 }
 
-// Messages of the layout's log category, captured while the object lives.
-class LayoutLog {
- public:
-  LayoutLog() {
-    lines().clear();
-    previous_ = qInstallMessageHandler(&LayoutLog::handler);
-  }
-  ~LayoutLog() { qInstallMessageHandler(previous_); }
-  static std::vector<std::string>& lines() {
-    static std::vector<std::string> captured;
-    return captured;
-  }
-
- private:
-  static void handler(QtMsgType, const QMessageLogContext& context, const QString& text) {
-    if (context.category != nullptr && std::string(context.category) == "kavelund.layout")
-      lines().push_back(text.toStdString());
-  }
-  QtMessageHandler previous_;
-};
-
 // Replaces one arrangement for a test and puts the table's own back afterwards.
 class ScopedArrangement {
  public:
@@ -141,16 +120,10 @@ TEST_F(PileLayoutTest, AWholeTableArrangementPlacesTheTableAlone) {
   EXPECT_TRUE(isHidden(pileX(Group::Reserve, 0)));
 }
 
-TEST_F(PileLayoutTest, AnArrangementNotBuiltLaysOutGenericallyAndSaysSoOnce) {
-  ScopedArrangement missing(120, nullptr);
-  LayoutLog log;
-  fnLayoutPiles(layoutInputs(host, "1005", 1, "1008", 4, "2001", 7));
-  const std::vector<int> centredRow = positionSnapshot();
-  fnLayoutPiles(layoutInputs(host, "1005", 1, "1008", 4, "2120", 7));
-  EXPECT_EQ(positionSnapshot(), centredRow);
-  fnLayoutPiles(layoutInputs(host, "1005", 1, "1008", 4, "2120", 7));
-  ASSERT_EQ(LayoutLog::lines().size(), 1u);
-  EXPECT_NE(LayoutLog::lines()[0].find("120"), std::string::npos);
+// Every whole-table code has its arrangement: no game's piles are left to a stand-in row.
+TEST(ArrangementTableTest, EveryWholeTableCodeHasItsArrangement) {
+  for (int code = 0; code < 300; ++code)
+    EXPECT_EQ(findArrangement(code) != nullptr, isWholeTableArrangement(code)) << code;
 }
 
 TEST(ArrangementTableTest, WholeTableCodes) {

@@ -412,7 +412,7 @@ std::vector<std::string> unbuiltArrangementNotes(const std::vector<GameDefinitio
     const int code = game.rules[kTableauArrangement];
     if (table::isWholeTableArrangement(code) && !table::findArrangementEntry(code))
       notes.push_back(game.path + ": " + game.name + ": tableau arrangement " + std::to_string(code) +
-                      " is not built yet; the game is laid out with the tableau in one centred row");
+                      " is not built yet; the piles stand where their generic codes put them");
   }
   return notes;
 }

@@ -8,8 +8,21 @@
 #include <vector>
 
 #include "engine/headless.h"
+#include "table/table_host.h"
 
 namespace tools::play {
+
+// The table moves are played on: a 1280 x 1024 window filling its screen, whatever screen the
+// program runs on, so that a move list plays the same in every run (the layout, and with it the
+// card size, follows the screen).
+class PlayTable {
+ public:
+  static constexpr int kWidth = 1280, kHeight = 1024;
+
+ private:
+  table::ScreenFillingHost window_{kWidth, kHeight};
+  table::ScopedTableHost scope_{window_};
+};
 
 // A command line the program cannot run; the text says why.
 struct UsageError {

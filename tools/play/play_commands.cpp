@@ -15,6 +15,7 @@
 #include "tools/play/command_line.h"
 #include "tools/play/preview_commands.h"
 #include "tools/play/demo_commands.h"
+#include "tools/play/verify_commands.h"
 
 namespace tools::play {
 namespace {
@@ -29,7 +30,10 @@ constexpr const char* kUsage =
     "       kavelund-play demo --game <id|name> --number <1-13 digits> [--max-steps <n>]\n"
     "       kavelund-play bench --games <ids|names|all> (--numbers <list|file> | --deals <n>) [--max-steps <n>] "
     "[--csv <file>]\n"
-    "       kavelund-play preview --out <file>\n";
+    "       kavelund-play preview --out <file>\n"
+    "       kavelund-play solve --game <id|name> --number <1-13 digits> [--max-states <n>] [--seconds <s>]\n"
+    "       kavelund-play layout --game <id|name> [--number <1-13 digits>] [--width <w> --height <h>]\n"
+    "       kavelund-play --help | -h (also after a command)\n";
 
 int deckCommand(const std::vector<std::string>& args, std::ostream& out) {
   const auto options = readOptions(args, {"number", "cards", "jokers", "short"});
@@ -117,6 +121,7 @@ int movesCommand(const std::vector<std::string>& args, std::ostream& out, std::o
   const std::vector<engine::PlayMove> after = moveList(options, "after");
 
   engine::HeadlessSession session;
+  PlayTable table;
   const std::optional<int> id = loadGame(options, session, err);
   if (!id || !startAndPlay(*id, number, after, err)) return kFailed;
   for (const engine::PlayMove& move : engine::fnListLegalMoves()) out << engine::moveText(move) << '\n';
@@ -131,6 +136,7 @@ int playCommand(const std::vector<std::string>& args, std::ostream& out, std::os
   const std::vector<engine::PlayMove> moves = moveList(options, "moves");
 
   engine::HeadlessSession session;
+  PlayTable table;
   const std::optional<int> id = loadGame(options, session, err);
   if (!id || !startAndPlay(*id, number, moves, err)) return kFailed;
   engine::GameStatus status = engine::fnGameStatus();
@@ -145,6 +151,12 @@ int playCommand(const std::vector<std::string>& args, std::ostream& out, std::os
 int runPlay(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   try {
     if (args.empty()) throw UsageError{"no command"};
+    // "--help" or "-h", alone or after a command: the usage, and nothing else is run.
+    if (std::find_if(args.begin(), args.end(), [](const std::string& a) { return a == "--help" || a == "-h"; }) !=
+        args.end()) {
+      out << kUsage;
+      return kOk;
+    }
     if (args[0] == "deck") return deckCommand(args, out);
     if (args[0] == "deal") return dealCommand(args, out, err);
     if (args[0] == "moves") return movesCommand(args, out, err);
@@ -152,6 +164,8 @@ int runPlay(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     if (args[0] == "demo") return demoCommand(args, out, err);
     if (args[0] == "bench") return benchCommand(args, out, err);
     if (args[0] == "preview") return previewCommand(args, out, err);
+    if (args[0] == "solve") return solveCommand(args, out, err);
+    if (args[0] == "layout") return layoutCommand(args, out, err);
     throw UsageError{"unknown command " + args[0]};
   } catch (const UsageError& error) {
     err << "kavelund-play: " << error.text << '\n' << kUsage;

@@ -9,7 +9,8 @@
 //                                              the game's status and the final table
 //   preview --out <file>                       the game chooser's preview file of every game
 // Moves are written as engine/driver.h describes them.
-// Output is the same on every run. The game data file is read from the program folder.
+// Moves are played on a 1280 x 1024 table (PlayTable), whatever the screen. Output is the same on
+// every run. The game data file is read from the program folder.
 #include <ostream>
 #include <string>
 #include <vector>

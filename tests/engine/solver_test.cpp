@@ -1,0 +1,86 @@
+#include "engine/solver.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "engine/driver.h"
+#include "support/play_run.h"
+#include "support/staged_games_fixture.h"
+
+namespace engine {
+namespace {
+
+// FreeCell (game 2) of the program's own catalogue, and its committed winning line.
+class SolverTest : public testsupport::StagedPlayTest {
+ protected:
+  void SetUp() override {
+    StagedPlayTest::SetUp();
+    if (IsSkipped()) return;
+    QFile file(QString(KAVELUND_TEST_SOURCE_DIR) + "/tests/tools/play/wins/002-freecell.win");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    for (const std::string& line : testsupport::lines(file.readAll().toStdString())) {
+      if (line.empty() || line[0] == '#') continue;
+      if (line.starts_with("number ")) {
+        number_ = line.substr(7);
+        continue;
+      }
+      PlayMove move;
+      std::string error;
+      ASSERT_TRUE(parseMove(line, move, error)) << error;
+      line_.push_back(move);
+    }
+    ASSERT_GT(line_.size(), 10u);
+    ASSERT_TRUE(startHeadlessGame(2, number_));
+  }
+
+  std::string number_;
+  std::vector<PlayMove> line_;
+};
+
+TEST_F(SolverTest, FindsTheWinNearTheEndAndItsLineReplays) {
+  // All but the last moves of the committed line: the solver must finish the game.
+  for (size_t k = 0; k + 6 < line_.size(); ++k) ASSERT_TRUE(fnPlayMove(line_[k])) << k;
+  const std::string before = tableText();
+  const uint64_t hash = fnTableHash();
+  const SolveResult result = fnSolveGame({2000, 600, 100});
+  ASSERT_TRUE(result.won()) << solveEndText(result.end) << " after " << result.states;
+  EXPECT_FALSE(result.moves.empty());
+  // The search leaves the game as it found it.
+  EXPECT_EQ(tableText(), before);
+  EXPECT_EQ(fnTableHash(), hash);
+  EXPECT_TRUE(fnGameStatus().inProgress);
+  for (const PlayMove& move : result.moves) ASSERT_TRUE(fnPlayMove(move)) << moveText(move);
+  const GameStatus status = fnGameStatus();
+  EXPECT_FALSE(status.inProgress);
+  EXPECT_TRUE(status.won);
+}
+
+TEST_F(SolverTest, StopsAtItsCapsAndWithoutAGame) {
+  const std::string before = tableText();
+  const SolveResult capped = fnSolveGame({3, 600, 100});
+  EXPECT_EQ(capped.end, SolveResult::End::StateCap);
+  EXPECT_EQ(capped.states, 3);
+  EXPECT_TRUE(capped.moves.empty());
+  EXPECT_EQ(tableText(), before);
+  // A line may grow no deeper than the depth cap: one move deep, the deal is searched out at once.
+  const SolveResult shallow = fnSolveGame({100000, 600, 1});
+  EXPECT_EQ(shallow.end, SolveResult::End::Exhausted);
+  EXPECT_EQ(tableText(), before);
+
+  for (const PlayMove& move : line_) fnPlayMove(move);
+  ASSERT_FALSE(fnGameStatus().inProgress);
+  EXPECT_EQ(fnSolveGame({}).end, SolveResult::End::NotInProgress);
+}
+
+TEST_F(SolverTest, TheTableHashFollowsTheTable) {
+  const uint64_t start = fnTableHash();
+  const SavedGame saved = saveGame();
+  ASSERT_TRUE(fnPlayMove(line_[0]));
+  EXPECT_NE(fnTableHash(), start);
+  restoreGame(saved);
+  EXPECT_EQ(fnTableHash(), start);
+}
+
+}  // namespace
+}  // namespace engine

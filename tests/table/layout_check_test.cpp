@@ -1,0 +1,70 @@
+#include "table/layout_check.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/driver.h"
+#include "support/staged_games_fixture.h"
+#include "table/layout_context.h"
+#include "table/table_preparation.h"
+#include "table/table_host.h"
+
+namespace table {
+namespace {
+
+// Klondike of the program's own catalogue on a 1280 x 1024 table; each case moves one pile.
+class LayoutCheckTest : public testsupport::StagedPlayTest {
+ protected:
+  void SetUp() override {
+    StagedPlayTest::SetUp();
+    if (IsSkipped()) return;
+    ASSERT_TRUE(engine::startHeadlessGame(0, "42"));
+  }
+  static bool reports(const LayoutCheck& check, const std::string& text) {
+    return std::any_of(check.problems.begin(), check.problems.end(),
+                       [&](const std::string& p) { return p.find(text) != std::string::npos; });
+  }
+
+  ScreenFillingHost window_{1280, 1024};
+  ScopedTableHost windowScope_{window_};
+};
+
+TEST_F(LayoutCheckTest, ASoundLayoutHasNoProblems) {
+  const LayoutCheck check = fnCheckLayout();
+  EXPECT_TRUE(check.problems.empty()) << check.problems.front();
+  EXPECT_EQ(check.piles.size(), 13u);
+  EXPECT_EQ(check.tableWidth, 1280);
+  EXPECT_EQ(check.missingArrangement, 0);
+}
+
+TEST_F(LayoutCheckTest, ReportsPilesOffTheTableHiddenOrOverlapping) {
+  struct Case {
+    const char* what;
+    Group group;
+    int index;
+    int x, y;
+    const char* problem;
+  };
+  const Case cases[] = {
+      {"right of the table", Group::Foundation, 3, 1250, 10, "Dest04 at 1250 10"},
+      {"below the table", Group::Tableau, 6, 600, 1000, "Fila07 at 600 1000"},
+      {"left of the table", Group::Tableau, 0, -5, 200, "Fila01 at -5 200"},
+      {"hidden", Group::Tableau, 2, kHiddenTableau, kHiddenTableau, "Fila03 is in play but not on the table"},
+      {"on another pile", Group::Tableau, 1, -1, -1, "Fila01 and Fila02 overlap"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fnLayoutTable();
+    if (c.x == -1) {
+      setPile(c.group, c.index, pileX(Group::Tableau, 0) + 10, pileY(Group::Tableau, 0) + 5);
+    } else {
+      setPile(c.group, c.index, c.x, c.y);
+    }
+    const LayoutCheck check = fnCheckLayout();
+    EXPECT_TRUE(reports(check, c.problem)) << (check.problems.empty() ? "no problem" : check.problems.front());
+  }
+}
+
+}  // namespace
+}  // namespace table

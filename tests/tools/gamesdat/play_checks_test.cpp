@@ -1,0 +1,72 @@
+#include "tools/gamesdat/play_checks.h"
+
+#include <gtest/gtest.h>
+
+#include "support/model_files_fixture.h"
+#include "tools/gamesdat/definitions.h"
+
+namespace tools::gamesdat {
+namespace {
+
+// The program's own definitions, laid out and solved on game data written from them.
+class PlayChecksTest : public testsupport::ModelFilesTest {
+ protected:
+  void SetUp() override {
+    Problems problems;
+    games_ = loadGameDefinitions(std::string(KAVELUND_TEST_SOURCE_DIR) + "/data/games", problems);
+    ASSERT_TRUE(problems.empty()) << problems.text();
+  }
+  GameDefinition& game(int id) {
+    for (GameDefinition& g : games_)
+      if (g.id == id) return g;
+    throw std::runtime_error("no game " + std::to_string(id));
+  }
+
+  std::vector<GameDefinition> games_;
+};
+
+TEST_F(PlayChecksTest, TheCatalogueLaysOutAndOnlyTheGamesWaitingAreNoted) {
+  PlayBench bench(games_);
+  ASSERT_TRUE(bench.ok()) << bench.error();
+  Problems problems;
+  std::vector<std::string> notes;
+  checkLayouts(games_, 1280, 1024, problems, notes);
+  EXPECT_TRUE(problems.empty()) << problems.text();
+  for (const auto& [id, wait] : layoutsAwaited()) {
+    const std::string name = game(id).name + " (waits for issue " + std::to_string(wait.issue) + ")";
+    EXPECT_TRUE(std::any_of(notes.begin(), notes.end(), [&](const std::string& n) { return n.starts_with(name); }))
+        << name;
+  }
+}
+
+TEST_F(PlayChecksTest, APileOffTheTableIsAProblemOfItsGame) {
+  // Klondike with twenty tableau piles in one row from the left: the last ones leave a 1280 table.
+  GameDefinition& klondike = game(0);
+  klondike.rules[383] = 20;
+  klondike.rules[374] = 2;
+  PlayBench bench(games_);
+  ASSERT_TRUE(bench.ok()) << bench.error();
+  Problems problems;
+  std::vector<std::string> notes;
+  checkLayouts(games_, 1280, 1024, problems, notes);
+  ASSERT_FALSE(problems.empty());
+  for (const Problem& problem : problems.list()) {
+    EXPECT_EQ(problem.file, klondike.path);
+    EXPECT_EQ(problem.key, "layout");
+  }
+  EXPECT_NE(problems.text().find("Fila20 at "), std::string::npos) << problems.text();
+  EXPECT_NE(problems.text().find("lies outside the table of 1280 x 1023"), std::string::npos) << problems.text();
+}
+
+TEST_F(PlayChecksTest, MeasuringCountsWonAndUndecidedDeals) {
+  PlayBench bench(games_);
+  ASSERT_TRUE(bench.ok()) << bench.error();
+  // Two tables are too few to decide a FreeCell deal.
+  const SampleMeasure capped = measureGame(2, 2, {2, 60, 2000});
+  EXPECT_EQ(capped.played, 2);
+  EXPECT_EQ(capped.won, 0);
+  EXPECT_EQ(capped.undecided, 2);
+}
+
+}  // namespace
+}  // namespace tools::gamesdat

@@ -1,0 +1,89 @@
+#include "tools/gamesdat/play_checks.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "engine/driver.h"
+#include "engine/headless.h"
+#include "model/data_folder.h"
+#include "model/game_catalogue.h"
+#include "model/game_model.h"
+#include "platform/core/paths.h"
+#include "table/layout_check.h"
+#include "table/table_host.h"
+#include "tools/gamesdat/game_data_output.h"
+
+namespace tools::gamesdat {
+
+const std::map<int, LayoutWait>& layoutsAwaited() {
+  // Every whole-table arrangement is built: no game of the catalogue waits for its layout. A game
+  // added before its arrangement would be listed here with the arrangement and its issue.
+  static const std::map<int, LayoutWait> games = {};
+  return games;
+}
+
+struct PlayBench::State {
+  std::string previousProgramFolder = platform::programFolder();
+  std::string previousDataFolder = model::DataFolder();
+  QTemporaryDir folder;
+  engine::HeadlessSession session;
+};
+
+PlayBench::PlayBench(const std::vector<GameDefinition>& games) : state_(std::make_unique<State>()) {
+  if (!state_->folder.isValid()) {
+    error_ = "cannot make a scratch folder";
+    return;
+  }
+  const std::string path = state_->folder.path().toStdString();
+  if (!writeGameData(games, path, error_)) return;
+  platform::setProgramFolder(path);
+  // What the layout writes among the player's preferences (a card size change) stays in the scratch folder.
+  model::setDataFolder(path);
+  if (!model::fnLoadGameCatalogue()) error_ = "cannot read back the game data written to " + path;
+}
+
+PlayBench::~PlayBench() {
+  platform::setProgramFolder(state_->previousProgramFolder);
+  model::setDataFolder(state_->previousDataFolder);
+}
+
+void checkLayouts(const std::vector<GameDefinition>& games, int width, int height, Problems& problems,
+                  std::vector<std::string>& notes) {
+  table::ScreenFillingHost window(width, height);
+  table::ScopedTableHost windowScope(window);
+  const std::string size = std::to_string(width) + " x " + std::to_string(height);
+  for (const GameDefinition& game : games) {
+    if (!engine::startHeadlessGame(game.id, "1")) {
+      problems.add(game.path, 0, "layout", "the game cannot be dealt");
+      continue;
+    }
+    const table::LayoutCheck check = table::fnCheckLayout();
+    const auto wait = layoutsAwaited().find(game.id);
+    if (wait != layoutsAwaited().end()) {
+      if (check.problems.empty())
+        problems.add(game.path, 0, "layout", "lays out soundly at " + size + ": take it off the list of games waiting");
+      for (const std::string& problem : check.problems)
+        notes.push_back(game.name + " (waits for issue " + std::to_string(wait->second.issue) + ") at " + size +
+                        ": " + problem);
+      continue;
+    }
+    for (const std::string& problem : check.problems) problems.add(game.path, 0, "layout", "at " + size + ": " + problem);
+  }
+}
+
+SampleMeasure measureGame(int id, int deals, const engine::SolveLimits& limits) {
+  SampleMeasure measure;
+  for (int k = 1; k <= deals; ++k) {
+    if (!engine::startHeadlessGame(id, std::to_string(k))) continue;
+    ++measure.played;
+    const engine::SolveResult result = engine::fnSolveGame(limits);
+    if (result.won()) {
+      ++measure.won;
+    } else if (result.end != engine::SolveResult::End::Exhausted) {
+      ++measure.undecided;
+    }
+  }
+  return measure;
+}
+
+}  // namespace tools::gamesdat
