@@ -116,8 +116,7 @@ int main(int argc, char** argv) {
   std::vector<tools::gamesdat::GameDefinition> games;
   if (command == "check" && argc == 3) {
     if (!load(folder, games)) return 1;
-    for (const std::string& note : tools::gamesdat::unbuiltArrangementNotes(games)) std::printf("note: %s
-", note.c_str());
+    for (const std::string& note : tools::gamesdat::unbuiltArrangementNotes(games)) std::printf("note: %s\n", note.c_str());
     if (!checkTables(games)) return 1;
     std::printf("%zu games, no problems\n", games.size());
     return 0;
