@@ -14,6 +14,7 @@
 #include "ui/main_window.h"
 #include "ui/overall_correction_dialog.h"
 #include "ui/program_icon.h"
+#include "ui/rules_wizard.h"
 #include "ui/splash_window.h"
 
 namespace ui {
@@ -56,6 +57,7 @@ void Program::start() {
     if (!records::fnResumeHeldGame(true)) selection->firstActivation();
   });
   installOverallCorrectionNotice(window_.get());
+  installRulesWizard(*window_);
   window_->fnRestoreMainWindowState();
   splash.repaint();
   window_->show();
