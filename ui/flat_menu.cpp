@@ -96,7 +96,8 @@ FlatMenuPalette fnFlatMenuPalette(const QColor& buttonFace, const QColor& highli
 QSize fnMeasureMenuItem(const MenuItemMeasure& item) {
   if (item.separator) return {item.textWidth + 5 + kMenuIconWidth, kMenuSeparatorHeight};
   int width = item.textWidth + 5 - item.ampersandWidth;
-  width += item.barItem ? item.picture.width() : std::max(kMenuIconWidth, item.picture.width());
+  const int pictureWidth = item.picture.isEmpty() ? 0 : item.picture.width();
+  width += item.barItem ? pictureWidth : std::max(kMenuIconWidth, pictureWidth);
   if (item.barItem) width += 8;
   int height = item.textHeight + roundHalfEven(item.textHeight * 0.75);
   if (!item.picture.isEmpty()) height = std::max(height, item.picture.height() + 6);

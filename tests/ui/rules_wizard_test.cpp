@@ -396,3 +396,45 @@ TEST_F(RulesWizardTest, TheLookItemsSwitchTheMenuDrawingAndAreKept) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FlatMenuColours, HalvesRoundToTheEvenNeighbour) {
+  struct Row {
+    QColor in;
+    int p;
+    QColor out;
+  };
+  const Row rows[] = {
+      {QColor(0, 0, 0), 50, QColor(128, 128, 128)},      // 127.5 -> 128
+      {QColor(2, 2, 2), 50, QColor(128, 128, 128)},      // 2 + 126.5 -> 2 + 126
+      {QColor(255, 255, 255), 86, QColor(255, 255, 255)},
+      {QColor(10, 20, 30), 150, QColor(255, 255, 255)},  // capped at 100
+      {QColor(212, 208, 200), 86, QColor(249, 248, 247)},
+  };
+  for (const Row& r : rows) EXPECT_EQ(ui::fnLighten(r.in, r.p), r.out) << r.in.name().toStdString();
+  EXPECT_EQ(ui::fnDarken(QColor(100, 100, 100), 30), QColor(70, 72, 70));
+  EXPECT_EQ(ui::fnDarken(QColor(5, 0, 250), -40), QColor(45, 42, 255));
+  EXPECT_EQ(ui::fnGray(QColor(30, 60, 90), 10), QColor(70, 70, 70));
+  EXPECT_EQ(ui::fnGray(QColor(255, 255, 255), 10), QColor(240, 240, 240));
+}
+
+TEST(FlatMenuColours, ItemSizes) {
+  struct Row {
+    const char* name;
+    ui::MenuItemMeasure item;
+    QSize size;
+  };
+  const Row rows[] = {
+      {"Tahoma 8: 13 + 10", {100, 0, 13, {}, false, false}, {129, 23}},
+      {"half rounds down to even", {100, 6, 10, {}, false, false}, {123, 18}},
+      {"14 + 10.5", {100, 0, 14, {}, false, false}, {129, 24}},
+      {"a tall picture", {100, 0, 13, {16, 20}, false, false}, {129, 26}},
+      {"a wide picture", {100, 0, 13, {30, 16}, false, false}, {135, 23}},
+      {"menu bar", {40, 6, 13, {}, true, false}, {47, 23}},
+      {"separator", {0, 0, 13, {}, false, true}, {29, 4}},
+  };
+  for (const Row& r : rows) EXPECT_EQ(ui::fnMeasureMenuItem(r.item), r.size) << r.name;
+}
+
+}  // namespace
