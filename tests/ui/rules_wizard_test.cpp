@@ -16,7 +16,14 @@
 #include <QTreeWidget>
 #include <functional>
 
+#include "engine/drag_drop.h"
+#include "engine/driver.h"
+#include "engine/life_cycle.h"
+#include "engine/headless.h"
+#include "engine/table_input.h"
 #include "model/custom_games.h"
+#include "model/custom_rule_choices.h"
+#include "model/game_catalogue.h"
 #include "model/data_folder.h"
 #include "model/game_catalogue.h"
 #include "model/game_model.h"
@@ -37,7 +44,9 @@
 #include "ui/main_window.h"
 #include "ui/modal.h"
 #include "ui/program.h"
+#include "table/table_host.h"
 #include "ui/table_view.h"
+#include <QDir>
 
 namespace {
 
@@ -435,6 +444,55 @@ TEST(FlatMenuColours, ItemSizes) {
       {"separator", {0, 0, 13, {}, false, true}, {29, 4}},
   };
   for (const Row& r : rows) EXPECT_EQ(ui::fnMeasureMenuItem(r.item), r.size) << r.name;
+}
+
+}  // namespace
+
+namespace {
+
+// A customized Klondike played without a window: three cards a click and a single pass.
+TEST(CustomizedGameHeadless, DealsThreeAClickAndNeverTurnsTheWasteBack) {
+  if (!QFile::exists(QString::fromStdString(kStage + "GAMES.DAT"))) GTEST_SKIP() << "the program's files are not built";
+  testsupport::TempFolder root;
+  platform::setFolderRootsForTesting({kStage, root.file("config"), root.file("xdg"), root.file("docs"), root.file("tmp")});
+  QDir().mkpath(QString::fromStdString(root.file("data")));
+  {
+    engine::HeadlessSession session(engine::HeadlessOptions{7, {}, root.file("data/")});
+    table::ScreenFillingHost screen(1280, 1024);
+    table::ScopedTableHost screenScope(screen);
+    ASSERT_TRUE(model::fnLoadGameCatalogue());
+    model::WizardChoices choices;
+    choices.cardsPerClick = 3;
+    choices.redeal = model::WizardRedeal::None;
+    const model::CustomizableRules permitted = model::fnCustomizableRules(kKlondike);
+    const int id = model::fnAddCustomGame("Klondike Three", kKlondike, model::fnWizardRuleString(choices, permitted));
+    ASSERT_EQ(id, model::kFirstCustomGameId);
+    // Started as the chooser starts a customized game (the driver's start takes catalogue games).
+    model::fnSetSetting(model::Setting::GameNumber, 15, "42");
+    ASSERT_TRUE(engine::fnStartGame(id, "Klondike Three", "Player 1", engine::NumberMode::Keep, false));
+    ASSERT_EQ(model::fnGetFlag(model::Flag::GameInProgress), 1);
+    EXPECT_EQ(model::RuleTable()[24], 3);
+    EXPECT_EQ(model::RuleTable()[16], 0);
+    const auto stock = [] { return static_cast<int>(model::PileLists().stock[0].size() / 4); };
+    const auto clickStock = [] {
+      const model::TMainGame& game = model::MainGame();
+      engine::fnTableMouseDown(engine::Button::Left, 0, game.GetStockX(0) + 1, game.GetStockY(0) + 1);
+      engine::fnTableMouseUp(0, 0);
+    };
+    const int start = stock();
+    ASSERT_GE(start, 6);
+    clickStock();
+    EXPECT_EQ(stock(), start - 3);
+    for (int i = 0; i < start; ++i) clickStock();
+    EXPECT_EQ(stock(), 0);
+    const std::string waste = model::PileLists().stock[1];
+    clickStock();
+    EXPECT_EQ(stock(), 0) << "a single pass";
+    EXPECT_EQ(model::PileLists().stock[1], waste);
+  }
+  platform::setFolderRootsForTesting({});
+  model::setDataFolder("");
+  model::resetGameModel();
 }
 
 }  // namespace
