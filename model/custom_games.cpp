@@ -97,7 +97,7 @@ bool isWizardBuilding(int code) { return code == 0 || code == 1 || code == 2 || 
 bool nameHasForbiddenCharacter(std::string_view name) {
   return std::any_of(name.begin(), name.end(), [](char c) {
     const auto u = static_cast<unsigned char>(c);
-    return u < 32 || u == 127 || c == '/' || c == '\\';
+    return u < 32 || u == 127 || !fnIsValidFileName(std::string_view(&c, 1)) || c == '[' || c == ']';
   });
 }
 
@@ -251,9 +251,10 @@ int fnAddCustomGame(std::string_view typedName, int baseId, std::string_view rul
     fnShowMessage("Please enter at least 3 characters.");
     return -1;
   }
-  // Names reach file names and key=value lines elsewhere: no separators, no line breaks.
+  // Names reach file names, section headers and key=value lines elsewhere: no separators, no
+  // brackets, no line breaks.
   if (nameHasForbiddenCharacter(typedName)) {
-    fnShowMessage("A game name may not hold \"/\", \"\\\" or control characters.");
+    fnShowMessage("A game name may not hold control characters or any of \\ / : * ? \" < > | ; = + [ ]");
     return -1;
   }
   const std::string name(typedName.substr(0, kCustomNameWidth));

@@ -43,8 +43,9 @@ std::string fnMakeCustomRuleString(int cardsPerTurn, int redeals, int spaces, in
 // The lowest id from 8000 up that no record uses; -1 when all 2,000 are taken.
 int fnNextCustomGameId();
 // Appends a new customized game and returns its id. Refuses, with a message and -1, a name
-// shorter than 3 characters, one that holds "/", "\" or control characters, one that a game
-// already has, and a full file.
+// shorter than 3 characters, one that holds control characters, brackets or a character file names
+// cannot hold, one that a game already has (compared as stored: cut to 50 and trimmed), and a
+// full file.
 int fnAddCustomGame(std::string_view name, int baseId, std::string_view ruleString);
 // Asks the player, then removes the game's record, its favourites and autoplay entries, and has
 // its statistics and hi-scores cleared. Mode 1 is the game chooser, any other the rules wizard.

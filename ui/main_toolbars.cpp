@@ -25,6 +25,7 @@
 #include "table/empty_places.h"
 #include "table/canvas.h"
 #include "table/table_preparation.h"
+#include "ui/flat_menu.h"
 #include "ui/main_menu.h"
 #include "ui/main_window.h"
 #include "ui/table_view.h"
@@ -52,6 +53,7 @@ const char* const kAvailableCommands[] = {
     "mnuGameStatistics", "mnuHiScores", "mnuLogStatistics",
     "mnuPlayers", "mnuSelect", "mnuMultiPlayersStart", "mnuMultiPlayersStatistics", "mnuMultiPlayersQuit",
     "mnuComments", "mnuGameInformation", "mnuTips", "mnuAbout", "mnuNewsletter",
+    "mnuCustomizeRules",
 };
 
 // Swallows the status-tip events of the toolbars: their hints show only as tool-tips.
@@ -249,6 +251,8 @@ void TfrmMain::createToolBars() {
   // Raised buttons belong to the older systems' look.
   addItem("Buttonnoflat1", "No flat button", [this] { SetToolBarFlat(false, true); })->setEnabled(false);
   popTB->addSeparator();
+  installMenuLookItems(*this, *popTB);
+  popTB->addSeparator();
   addItem("Showtime1", "Show time", [this] { fnShowTimePanel(true, true); });
   addItem("ShowMoves1", "Show Moves", [this] { fnShowMovesPanel(true, true); })->setVisible(false);
   addItem("Showscore1", "Show score", [this] { fnShowScorePanel(true, true); });
@@ -299,6 +303,7 @@ void TfrmMain::SetToolBarLarge(bool large, bool save) {
   const int height = large ? kPanelHeightLarge : kPanelHeightSmall;
   for (QFrame* panel : {pnlTempo, pnlMoves, pnlScore}) panel->setFixedHeight(height);
   loadToolBarPictures();
+  fnApplyMenuLook(*this, readPreference("ToolBar_XP", "Y") == "Y");
   fnUpdateMainWindows();
   fnPlaceStatusPanels();
 }

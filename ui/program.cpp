@@ -15,6 +15,7 @@
 #include "ui/main_window.h"
 #include "ui/overall_correction_dialog.h"
 #include "ui/program_icon.h"
+#include "ui/rules_wizard.h"
 #include "ui/splash_window.h"
 
 namespace ui {
@@ -61,6 +62,7 @@ void Program::start() {
   installOverallCorrectionNotice(window_.get());
   customize::installCustomizeCommand(window_->action("mnuCustomize"), window_.get(),
                                      [window = window_.get()](const std::function<void()>& work) { window->runHandler(work); });
+  installRulesWizard(*window_);
   window_->fnRestoreMainWindowState();
   splash.repaint();
   window_->show();
