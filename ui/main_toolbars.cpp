@@ -48,6 +48,7 @@ const char* const kAvailableCommands[] = {
     "mnuOpen", "mnuGamesFastSearch", "mnuRandomFavorites", "mnuRandomAll", "mnuAddFavorites", "mnuOrganizeFavorite",
     "mnuSave", "mnuRestartGame", "mnuHoldAndExit", "mnuSnapshotPosition", "mnuUndoToSnapshot",
     "mnuSeriesNextGame", "mnuSeriesEnd",
+    "mnuCustomCardSets", "mnuCustomDecks",
 };
 
 // Swallows the status-tip events of the toolbars: their hints show only as tool-tips.

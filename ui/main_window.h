@@ -70,6 +70,7 @@ class TfrmMain : public QMainWindow, public engine::EngineHost, public table::Ta
   void closeMainWindow() override { requestClose(); }
   bool confirm(std::string_view text) override;
   void paintBackground() override;
+  void applyRandomAppearance() override;
   void blitBackground() override;
   void drawTable(bool animateDeal) override;
   void showTableBitmap() override;
@@ -283,6 +284,10 @@ class TfrmMain : public QMainWindow, public engine::EngineHost, public table::Ta
   void FormClose();
   void writeWindowState();
   void connectSavedGameCommands();
+  // The card-set and card-back editors' commands; a set or back made is put on the table.
+  void connectAppearanceCommands();
+  void mnuCustomCardSetsClick();
+  void mnuCustomDecksClick();
   // The hold-and-exit step of the close; false refuses the close.
   bool offerHoldAndExit(const std::string& confirmSaveAndExit, int confirmSaveAndExitType);
   void pauseLoop();
