@@ -406,8 +406,9 @@ void TfrmCustomizeCardSetAdd1::runEditor(const std::string& modifyName) {
   table::CardFaces faces;
   char letter = letter_;
   if (modifyName.empty()) {
-    for (int index = 0; index < table::kCardSetFaces; ++index)
-      faces[static_cast<size_t>(index)] = table::CardImage(index).image().copy();
+    // The faces of the set the size chose, in card order whatever suits the game in play shows
+    // (blank when its pictures are missing).
+    table::fnChosenSetFaces(faces);
   } else {
     QImage picture;
     const std::string path = table::fnCustomCardSetFile(modifyName);
