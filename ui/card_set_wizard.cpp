@@ -117,7 +117,7 @@ TfrmCustomizeCardSet::TfrmCustomizeCardSet(QWidget* parent, char sizeLetter, con
   auto* area = new QScrollArea(facesPage);
   view_ = new CardSetFacesView(this, card);
   area->setWidget(view_);
-  area->setMinimumSize(std::min(view_->width() + 4, 1000), std::min(view_->height() + 4, 640));
+  area->setMinimumSize(std::min(view_->width() + 24, 1180), std::min(view_->height() + 24, 640));
   facesLayout->addWidget(area);
   auto* buttons = new QHBoxLayout;
   auto* btnBack = new QPushButton("< &Back", facesPage);
@@ -134,9 +134,11 @@ TfrmCustomizeCardSet::TfrmCustomizeCardSet(QWidget* parent, char sizeLetter, con
 
   auto* savePage = new QWidget(pages_);
   auto* saveLayout = new QVBoxLayout(savePage);
-  saveLayout->addWidget(new QLabel("E&nter a name for the new Card Set:", savePage));
+  auto* lblName = new QLabel("E&nter a name for the new Card Set:", savePage);
+  saveLayout->addWidget(lblName);
   edtName = new QLineEdit("My Card Set 1", savePage);
   edtName->setObjectName("edtName");
+  lblName->setBuddy(edtName);
   saveLayout->addWidget(edtName);
   saveLayout->addWidget(new QLabel("This Card Set will be added to the folder 'Customized' Card Sets.", savePage));
   saveLayout->addStretch();
@@ -198,6 +200,7 @@ void TfrmCustomizeCardSet::next() {
   }
   pages_->setCurrentIndex(1);
   edtName->setFocus();
+  edtName->selectAll();
 }
 
 bool TfrmCustomizeCardSet::finish() {
