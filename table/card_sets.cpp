@@ -363,4 +363,32 @@ void fnCheckDefaultCardSet() {
   if (!fnLoadLibraryBitmap(probe, "CB004H")) model::fnSetSetting(CardSet, 3, "001");
 }
 
+bool fnChosenSetFaces(std::array<QImage, 52>& faces) {
+  int width = 0, height = 0;
+  fnCardSizeOfLetter(sizeLetter(), width, height);
+  const auto cut = [&](const QImage& picture, int index, int x, int y) {
+    faces[size_t(index)] = picture.copy(x, y, width, height).convertToFormat(QImage::Format_RGB32);
+  };
+  if (chosen(kCustomSetChosen) || chosen(kAddOnSetChosen)) {
+    QImage picture;
+    char letter = ' ';
+    if (loadChosenSet(resolveChosenSet(""), picture, letter) != SetProblem::None) return false;
+    fnCardSizeOfLetter(letter, width, height);
+    for (int index = 0; index < 52; ++index)
+      cut(picture, index, (index % 13 % kColumns) * width, ((index / 13) * 3 + index % 13 / kColumns) * height);
+    return true;
+  }
+  const std::string size(1, sizeLetter());
+  const std::string number = model::fnGetSetting(CardSet, 3);
+  const char suits[] = {'H', 'D', 'C', 'S'};
+  for (int suit = 0; suit < 4; ++suit) {
+    QImage picture;
+    if (!fnLoadLibraryBitmap(picture, "C" + size + number + suits[suit]) &&
+        !fnLoadLibraryBitmap(picture, "C" + size + "001" + suits[suit]))
+      return false;
+    for (int rank = 0; rank < 13; ++rank) cut(picture, suit * 13 + rank, (rank % kColumns) * width, (rank / kColumns) * height);
+  }
+  return true;
+}
+
 }  // namespace table

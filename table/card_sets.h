@@ -8,6 +8,7 @@
 // Settings used: 21/3 back number, 24/3 built-in set number, 128/1 CardSizeLetter, 256..259 the
 // switches customized back, customized set, add-on set, add-on back; RuleTable [50] maps suits.
 #include <QImage>
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -39,6 +40,10 @@ void fnCardSizeOfLetter(char letter, int& width, int& height);
 void fnResetCardSet();
 // Start-up: when the library has no "CB004H", the built-in set becomes "001".
 void fnCheckDefaultCardSet();
+
+// The 52 faces of the chosen set at the current size in card-code order (hearts, diamonds, clubs,
+// spades), whatever suits the game in play shows; false when the set's pictures cannot be had.
+bool fnChosenSetFaces(std::array<QImage, 52>& faces);
 
 // The size letter of a card-set picture ("N", "M", "B", "S", "X"), ' ' for any other size.
 char cardSetLetterOfSize(int width, int height);

@@ -111,6 +111,9 @@ const MenuItemSpec kMenu[] = {
     {"mnuOpzioni", "mnuCustomizeRules", "&Rules Wizard...", kCtrl + 'R', " Make your own game from this one."},
     {"mnuOpzioni", "mnuCardCounter", "&Card Counter...", F(8), " Show which cards are where."},
     {"mnuOpzioni", "mnuComments", "Co&mments...", 0, " Your notes on the games."},
+    {"mnuOpzioni", nullptr, "-", 0, ""},
+    {"mnuOpzioni", "mnuCustomCardSets", "Customized Card &Sets...", 0, " Make a card set of your own."},
+    {"mnuOpzioni", "mnuCustomDecks", "Customized &Decks...", 0, " Make a card back of your own."},
 
     {nullptr, "mnuAiuto", "&Help", 0, "", true},
     {"mnuAiuto", "mnuRules", "&Rules", F(1), " The rules of the game in play."},

@@ -33,6 +33,7 @@ class MainShellHooks final : public model::ShellHooks {
   void rebuildGameLists() override;
   void convertOldFavorites() override;
   void seriesEnableMenus(bool enabled) override;
+  void applyRandomAppearance() override;
 
  private:
   TfrmMain* window_ = nullptr;

@@ -54,6 +54,7 @@ const char* const kAvailableCommands[] = {
     "mnuPlayers", "mnuSelect", "mnuMultiPlayersStart", "mnuMultiPlayersStatistics", "mnuMultiPlayersQuit",
     "mnuComments", "mnuGameInformation", "mnuTips", "mnuAbout", "mnuNewsletter",
     "mnuCustomizeRules",
+    "mnuCustomCardSets", "mnuCustomDecks",
 };
 
 // Swallows the status-tip events of the toolbars: their hints show only as tool-tips.

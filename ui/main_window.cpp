@@ -56,6 +56,7 @@ TfrmMain::TfrmMain(QWidget* owner) : QMainWindow(owner), hooks_(this) {
   connectSavedGameCommands();
   connectRecordWindowCommands();
   connectPlayerCommands();
+  connectAppearanceCommands();
 
   Timer1_ = new QTimer(this);
   Timer1_->setObjectName("Timer1");

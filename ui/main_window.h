@@ -71,6 +71,7 @@ class TfrmMain : public QMainWindow, public engine::EngineHost, public table::Ta
   void closeMainWindow() override { requestClose(); }
   bool confirm(std::string_view text) override;
   void paintBackground() override;
+  void applyRandomAppearance() override;
   void blitBackground() override;
   void drawTable(bool animateDeal) override;
   void showTableBitmap() override;
@@ -309,6 +310,10 @@ class TfrmMain : public QMainWindow, public engine::EngineHost, public table::Ta
   void connectSavedGameCommands();
   void connectRecordWindowCommands();
   void connectPlayerCommands();
+  // The card-set and card-back editors' commands; a set or back made is put on the table.
+  void connectAppearanceCommands();
+  void mnuCustomCardSetsClick();
+  void mnuCustomDecksClick();
   // The hold-and-exit step of the close; false refuses the close.
   bool offerHoldAndExit(const std::string& confirmSaveAndExit, int confirmSaveAndExitType);
   void pauseLoop();
