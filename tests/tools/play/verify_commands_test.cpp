@@ -55,10 +55,14 @@ TEST_F(VerifyCommandsTest, LayoutPrintsEveryPileInPlayAndPassesForKlondike) {
 }
 
 TEST_F(VerifyCommandsTest, LayoutFailsWhenAPileIsLeftOffTheTable) {
-  // Four Seasons' cross is not built yet: its piles stand in one row instead.
-  const PlayRun run = play({"layout", "--game", "24"});
+  // Klondike's eleven piles cannot all lie on a table of 200 x 200.
+  const PlayRun run = play({"layout", "--game", "0", "--width", "200", "--height", "200"});
   EXPECT_EQ(run.code, kFailed);
-  EXPECT_NE(run.out.find("problem: tableau arrangement 052 is not built yet"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("lies outside the table"), std::string::npos) << run.out;
+  // Four Seasons' cross lays every pile apart on a large table.
+  const PlayRun cross = play({"layout", "--game", "24"});
+  EXPECT_EQ(cross.code, 0) << cross.out;
+  EXPECT_EQ(cross.out.find("problem:"), std::string::npos) << cross.out;
 }
 
 TEST_F(VerifyCommandsTest, BadOptionsAreRefused) {
