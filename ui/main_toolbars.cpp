@@ -48,6 +48,7 @@ const char* const kAvailableCommands[] = {
     "mnuOpen", "mnuGamesFastSearch", "mnuRandomFavorites", "mnuRandomAll", "mnuAddFavorites", "mnuOrganizeFavorite",
     "mnuSave", "mnuRestartGame", "mnuHoldAndExit", "mnuSnapshotPosition", "mnuUndoToSnapshot",
     "mnuSeriesNextGame", "mnuSeriesEnd",
+    "mnuSeriesManager", "mnuSeriesDisplay", "mnuSeriesSituation", "mnuOverallScore", "mnuSingleGame",
 };
 
 // Swallows the status-tip events of the toolbars: their hints show only as tool-tips.
@@ -182,7 +183,7 @@ std::span<const TfrmMain::SwitchCommand> TfrmMain::switchCommands() {
       {"mnuPause", &TfrmMain::fnSetPause},
       {"mnuAutoPlay", &TfrmMain::setAutoplay},
       {"mnuFullScreen", nullptr},
-      {"mnuSeriesDisplay", nullptr},
+      {"mnuSeriesDisplay", &TfrmMain::setSeriesDisplay},
       {"mnuCardCounter", nullptr},
       {"mnuMultiPlayersStart", nullptr},
   };

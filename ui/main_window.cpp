@@ -54,6 +54,7 @@ TfrmMain::TfrmMain(QWidget* owner) : QMainWindow(owner), hooks_(this) {
   createScrollBar();
   createTablePopup();
   connectSavedGameCommands();
+  connectSeriesAndRecordCommands();
 
   Timer1_ = new QTimer(this);
   Timer1_->setObjectName("Timer1");

@@ -28,6 +28,7 @@ class QToolBar;
 namespace ui {
 
 class TableView;
+class TfrmSeriesDisplay;
 
 // Starts the game the player played last (by the settings record), or the catalogue's
 // first-selected game when that is unknown.
@@ -242,8 +243,9 @@ class TfrmMain : public QMainWindow, public engine::EngineHost, public table::Ta
   void mnuUndoToSnapshotClick();
   void mnuSeriesNextGameClick();
   void mnuSeriesEndClick();
-  // The game chooser's "open a saved game": the Open dialog, then the game on the table.
-  void openSavedGame();
+  // The game chooser's "open a saved game": the Open dialog, then the game on the table; true
+  // when a game was loaded.
+  bool openSavedGame();
   void fnSeriesEnableMenus(bool on);
   std::string currentSeriesName() const override;
   void seriesRecordResult(const engine::GameResult& result) override;
@@ -251,6 +253,15 @@ class TfrmMain : public QMainWindow, public engine::EngineHost, public table::Ta
   void quitSeries() override;
   void seriesShowTotalScore() override;
   void clearSaveFileName() override;
+
+  // ---- The series windows and the publishing windows (main_series_records.cpp)
+  void mnuSeriesManagerClick();
+  void mnuSeriesSituationClick();
+  void setSeriesDisplay(bool shown);
+  void mnuOverallScoreClick();
+  void mnuSingleGameClick();
+  engine::SeriesChoice askSeriesEnd(std::string_view caption) override;
+  TfrmSeriesDisplay* seriesDisplay() const;
 
   // Runs `work` as a handler of the window: a close that arrives while a handler runs (inside one
   // of its nested loops) is refused and completed when the outermost handler has returned.
@@ -283,6 +294,7 @@ class TfrmMain : public QMainWindow, public engine::EngineHost, public table::Ta
   void FormClose();
   void writeWindowState();
   void connectSavedGameCommands();
+  void connectSeriesAndRecordCommands();
   // The hold-and-exit step of the close; false refuses the close.
   bool offerHoldAndExit(const std::string& confirmSaveAndExit, int confirmSaveAndExitType);
   void pauseLoop();
