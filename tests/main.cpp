@@ -6,6 +6,11 @@
 #include <QTemporaryDir>
 #include <cstdlib>
 
+#include <QDialog>
+
+#include "ui/game_chooser.h"
+#include "ui/main_window.h"
+#include "ui/modal.h"
 #include "ui/program.h"
 
 int main(int argc, char** argv) {
@@ -17,5 +22,15 @@ int main(int argc, char** argv) {
   ::testing::GTEST_FLAG(death_test_style) = "threadsafe";
   QApplication app(argc, argv);
   ui::fnNameApplication();
+  // A dialog no test answers would wait for a player forever. Tests answer the dialogs they are
+  // about; any other is cancelled, except that the game chooser the first activation opens starts
+  // the last game played, as a returning player would.
+  ui::ScopedModalAnswer unanswered([](QDialog& dialog) {
+    if (qobject_cast<ui::TfrmOpenGame*>(&dialog) && !dialog.property("kavelundTestOpened").toBool()) {
+      dialog.setProperty("kavelundTestOpened", true);
+      ui::fnStartLastGame();
+    }
+    return static_cast<int>(QDialog::Rejected);
+  });
   return RUN_ALL_TESTS();
 }

@@ -68,11 +68,11 @@ GameSelection::~GameSelection() {
   if (theSelection() == this) theSelection() = nullptr;
 }
 
-void GameSelection::firstActivation() {
+void GameSelection::firstActivation(const std::function<bool()>& resumeHeldGame) {
   fnCreateFastSearch(&window_);
   fnSetRandomTypeMenuIcons();
   fnBuildFavoritesMenu();
-  // A held game would be resumed here first; held games are not kept yet.
+  if (resumeHeldGame && resumeHeldGame()) return;
   mnuOpenClick();
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 // The main window's ways to a game: "Open a game" (the chooser), "Games Fast Search", the random
 // games, and the Favorites menu with its dialogs. The program makes one GameSelection for its main
 // window; it takes over those commands and the first activation's choice of a game.
@@ -19,7 +20,9 @@ class GameSelection : public QObject {
 
   // The first activation: the fast search window is made, the random-type items get their
   // pictures, the Favorites menu is built, and the chooser opens.
-  void firstActivation();
+  // The chooser's part of the first activation: the fast search and the game menus are made, then
+  // `resumeHeldGame` runs, and the chooser opens unless it resumed a game.
+  void firstActivation(const std::function<bool()>& resumeHeldGame);
   // "Open a game": the chooser shown modally; the game chosen starts for the player chosen.
   void mnuOpenClick();
   void mnuGamesFastSearchClick();

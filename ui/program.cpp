@@ -53,7 +53,7 @@ void Program::start() {
   GameSelection* selection = gameSelection_.get();
   window_->setFirstActivationDuty([selection] {
     records::fnUpgradeHiScoreFile();
-    if (!records::fnResumeHeldGame(true)) selection->firstActivation();
+    selection->firstActivation([] { return records::fnResumeHeldGame(true); });
   });
   installOverallCorrectionNotice(window_.get());
   window_->fnRestoreMainWindowState();

@@ -114,6 +114,8 @@ class RecordsPlayTest : public StagedPlayTest {
     records::setSavedGameQuestions(&questions);
     records::setSeriesHost(&series);
     model::fnSetSetting(model::Setting::PreferencesFileName, 20, "Cfg.dat");
+    // A player as the program always has one: games ended on the way are recorded under that name.
+    model::fnSetSetting(model::Setting::UserName, 30, "Ann");
     records::fnClearSaveFileName();
   }
   void TearDown() override {
