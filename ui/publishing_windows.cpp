@@ -162,7 +162,8 @@ void TfrmStatInternetSingleGame::fillGrid() {
   const std::string player = platform::toBytes(cboPlayers->currentText());
   model::StringList names;
   model::MainGame().AllGameNames(names);
-  std::sort(names.begin(), names.end());
+  // The catalogue keeps its names blank-padded, already in alphabetical order.
+  for (std::string& name : names) name = model::fnTrimRight(name);
   std::vector<std::pair<std::string, int>> rows;
   for (const std::string& name : names) {
     records::SingleGameValues values;
@@ -174,8 +175,8 @@ void TfrmStatInternetSingleGame::fillGrid() {
     }
     if (rbAllGames->isChecked() || values.won > 0) rows.emplace_back(name, values.won);
   }
-  stgGames->SetRowCount(std::max<int>(2, static_cast<int>(rows.size()) + 1));
   stgGames->ClearRows();
+  stgGames->SetRowCount(std::max<int>(2, static_cast<int>(rows.size()) + 1));
   stgGames->SetCells(0, 0, "Game");
   stgGames->SetCells(1, 0, "Tot. Won");
   for (size_t n = 0; n < rows.size(); ++n) {
@@ -297,8 +298,8 @@ TfrmStatisOverall::TfrmStatisOverall(QWidget* owner) : QDialog(owner) {
 void TfrmStatisOverall::m_Fill() {
   entries_.clear();
   records::fnReadOverallScores(entries_);
-  slScores->SetRowCount(std::max<int>(7, static_cast<int>(entries_.size()) + 1));
   slScores->ClearRows();
+  slScores->SetRowCount(std::max<int>(7, static_cast<int>(entries_.size()) + 1));
   const char* const headings[] = {"N.", "Player", "Score", "Time"};
   for (int col = 0; col < 4; ++col) slScores->SetCells(col, 0, headings[col]);
   for (size_t n = 0; n < entries_.size(); ++n) {
@@ -435,7 +436,6 @@ TfrmStatisOverallDetails::TfrmStatisOverallDetails(QWidget* owner, const std::st
 void TfrmStatisOverallDetails::m_Fill() {
   platform::BusyCursor busy;
   records::OverallDetails details;
-  slDetails->SetRowCount(2);
   slDetails->ClearRows();
   const char* const headings[] = {"Game", "Score", "Max", "Time"};
   for (int col = 0; col < 4; ++col) slDetails->SetCells(col, 0, headings[col]);

@@ -163,7 +163,8 @@ TfrmStatisDelete::TfrmStatisDelete(QWidget* owner, bool hiScores) : QDialog(owne
   cboGames->addItem(kAllGames);
   model::StringList games;
   model::MainGame().AllGameNames(games);
-  std::sort(games.begin(), games.end());
+  // The catalogue keeps its names blank-padded, already in alphabetical order.
+  for (std::string& name : games) name = model::fnTrimRight(name);
   for (const std::string& game : games) cboGames->addItem(platform::fromBytes(game));
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);

@@ -117,7 +117,8 @@ TfrmSeriesAdd::TfrmSeriesAdd(QWidget* owner, int series, const std::string& name
   lbSelected->setObjectName("lbSelected");
   model::StringList all;
   model::MainGame().AllGameNames(all);
-  std::sort(all.begin(), all.end());
+  // The catalogue keeps its names blank-padded, already in alphabetical order.
+  for (std::string& name : all) name = model::fnTrimRight(name);
   for (const std::string& game : all) lbAll->addItem(platform::fromBytes(game));
   lbSelected->addItems(games);
   for (QListWidget* list : {lbAll, lbSelected}) {

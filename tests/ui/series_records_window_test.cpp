@@ -30,12 +30,15 @@
 #include "platform/core/paths.h"
 #include "platform/core/random.h"
 #include "platform/core/text.h"
+#include "records/protected_values.h"
 #include "records/saved_games.h"
 #include "records/score_codes.h"
 #include "records/series.h"
+#include "records/single_game_values.h"
 #include "support/program_fixture.h"
 #include "support/saved_games_fixture.h"
 #include "ui/game_chooser.h"
+#include "ui/modal.h"
 #include "ui/publishing_windows.h"
 #include "ui/record_maintenance_windows.h"
 #include "ui/series_windows.h"
@@ -73,6 +76,7 @@ void whenModal(QObject* owner, std::function<void(T*)> act) {
   QObject::connect(poll, &QTimer::timeout, poll, [poll, act, ticks] {
     QWidget* modal = QApplication::activeModalWidget();
     auto* window = qobject_cast<T*>(modal);
+
     if (!window) {
       if (++*ticks < 2000) return;
       poll->stop();
@@ -304,6 +308,10 @@ TEST_F(SeriesRecordsWindowTest, ClearingOnePlayersGameLeavesEveryOtherRecord) {
           EXPECT_TRUE(dialog->isVisible()) << "No clears nothing";
           notes.yesNoAnswers = {true};
           dialog->btnOK->click();
+          if (dialog->isVisible()) {
+            ADD_FAILURE() << "the clearing did not end: " << dialog->cboGames->currentText().toStdString();
+            dialog->reject();
+          }
         });
         clear->btnOK->click();
       });
@@ -332,12 +340,25 @@ TEST_F(SeriesRecordsWindowTest, ClearingOnePlayersGameLeavesEveryOtherRecord) {
   for (const char* same : {"Stat_scr.dat", "Stat_glo.dat", "Stat_prg_Ann.dat", "Stat_prg_Bob.dat", "Series_scr.dat"})
     EXPECT_EQ(after.at(same), before.at(same)) << same;
 
-  // Hi-scores of Bob in game 30 only.
-  clearFor(1, "Bob", gameName(30), "Hi-Scores have been cleared.");
+  // Hi-scores of Bob in game 18 only.
+  clearFor(1, "Bob", game18, "Hi-Scores have been cleared.");
   const std::map<std::string, std::string> cleared = allFiles();
-  const std::vector<std::string> rows = changedLines(after.at("Stat_scr.dat"), cleared.at("Stat_scr.dat"));
-  ASSERT_FALSE(rows.empty());
-  for (const std::string& row : rows) EXPECT_NE(row.find("Bob"), std::string::npos) << row;
+  // Bob's rows leave the table (the places below move up); Ann's stay.
+  const auto count = [](const std::string& text, const std::string& what) {
+    size_t n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+  };
+  const auto section = [](const std::string& text, const std::string& title) {
+    const size_t from = text.find("[" + title + "]");
+    return from == std::string::npos ? std::string() : text.substr(from, text.find("\r\n\r\n", from) - from);
+  };
+  const std::string before18 = section(after.at("Stat_scr.dat"), "0018");
+  const std::string after18 = section(cleared.at("Stat_scr.dat"), "0018");
+  EXPECT_GT(count(before18, " Bob "), 0u);
+  EXPECT_EQ(count(after18, " Bob "), 0u);
+  EXPECT_EQ(count(after18, " Ann "), count(before18, " Ann "));
+  EXPECT_EQ(section(cleared.at("Stat_scr.dat"), "0020"), section(after.at("Stat_scr.dat"), "0020"));
   for (const char* same : {"Stat.dat", "Stat_log.dat", "Stat_uni.dat", "Series_scr.dat"})
     EXPECT_EQ(cleared.at(same), after.at(same)) << same;
 }
@@ -405,7 +426,7 @@ TEST_F(SeriesRecordsWindowTest, TheSingleGameCodeIsCopiedForTheSelectedPlayer) {
   whenModal<ui::TfrmStatInternetSingleGame>(&window(), [&](ui::TfrmStatInternetSingleGame* publish) {
     EXPECT_EQ(publish->cboPlayers->currentText(), "Ann");
     publish->rbPublishable->click();
-    // Ann won games 18 and 20.
+    // Ann won games 18 and 20 (20 is listed first).
     EXPECT_EQ(publish->stgGames->Rows().size(), 3u);
     platform::seedRandom(39);
     ASSERT_TRUE(publish->selectGame(game18));
@@ -427,8 +448,8 @@ TEST_F(SeriesRecordsWindowTest, TheSingleGameCodeIsCopiedForTheSelectedPlayer) {
   });
   window().action("mnuSingleGame")->trigger();
   EXPECT_EQ(copied,
-            "2FmE3sf3jjmVr91fGlWQ4cvYwTG1Zvk1WS9lSxMbIqf6khXdMD04pjTo1DT3RYQyRLW3kHGIFU1LNv9FpZzxK6Wm"
-            "LqI9bVPKv4EiCSkdRU=");
+            "2HH-BZUVcfgOtoF88FRFppbxFOpiypp+ysCXClnqbe54gFjv7uZ2nNW5ePdn70zlQX0-zb"
+            "bSTsaZjZ0bWNaSoEYdk8X-d-D+KCVnfyg==");
   const auto ann = records::fnDecodeSingleGameScoreCode(copied);
   ASSERT_TRUE(ann.has_value());
   EXPECT_TRUE(ann->checksumOk);
@@ -458,10 +479,13 @@ TEST_F(SeriesRecordsWindowTest, TheOverallCodeIsCopiedFromThePublishingWindow) {
     overall->btnInternet->click();
     overall->accept();
   });
+  // The recomputed totals get fixed filler digits, so the code is always the same.
+  records::setFillerSource([] { return 0; });
   window().action("mnuOverallScore")->trigger();
+  records::setFillerSource(nullptr);
   EXPECT_EQ(copied,
-            "2FmE3sf3jjmVr91fGlWQ4cvYwTG1Zvk1WS9lSxMbIqf6khXdMD04pjTo1DT3RYQyRLW3kHGIFU1LNv9FpZzxK6Wm"
-            "LqI9bVPKv4EiCSkdRU=");
+            "2A2lLt7N9SV8BRNLOIH7W8+iC+UMXBiGem3W5e5WvjsulpSgYqCiRWyQrpYx7x1uZi72VKb90ht+B7BD"
+            "ign7GLHm-nQ7aBZ1d0qUj8HJjHf48LFOBkV1frYm7DI09KpMxEqMOdNgrsVOgNQ==");
   const auto contents = records::fnDecodeOverallScoreCode(copied);
   ASSERT_TRUE(contents.has_value());
   EXPECT_TRUE(contents->checksumOk);
@@ -483,18 +507,24 @@ TEST_F(SeriesRecordsWindowTest, TheChooserOpensASavedGame) {
   ASSERT_NE(engine::tableText(), saved);
 
   // Cancel in the Open dialog leaves the chooser open; a file chosen ends the choice.
-  bool stayedOpen = false;
-  whenModal<ui::TfrmOpenGame>(&window(), [&](ui::TfrmOpenGame* chooser) {
+  bool stayedOpen = false, closed = false;
+  ui::ScopedModalAnswer answer{[&](QDialog& dialog) {
+    auto* chooser = qobject_cast<ui::TfrmOpenGame*>(&dialog);
+    if (!chooser) return static_cast<int>(QDialog::Rejected);
+    chooser->show();
     QPushButton* open = chooser->findChild<QPushButton*>("btnOpen");
-    ASSERT_TRUE(open->isEnabled());
+    EXPECT_TRUE(open->isEnabled());
     questions.openNames.push_back("");
     open->click();
     stayedOpen = chooser->isVisible();
     questions.openNames.push_back(path);
     open->click();
-    if (chooser->isVisible()) chooser->reject();
-  });
+    closed = !chooser->isVisible();
+    chooser->hide();
+    return static_cast<int>(QDialog::Rejected);
+  }};
   window().action("mnuOpen")->trigger();
+  EXPECT_TRUE(closed);
   records::setSavedGameQuestions(nullptr);
   EXPECT_TRUE(stayedOpen);
   EXPECT_EQ(engine::tableText(), saved);
