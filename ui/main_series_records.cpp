@@ -10,6 +10,7 @@
 #include "records/hi_scores.h"
 #include "records/series.h"
 #include "ui/main_window.h"
+#include "ui/modal.h"
 #include "ui/publishing_windows.h"
 #include "ui/series_windows.h"
 
@@ -94,7 +95,7 @@ TfrmSeriesDisplay* TfrmMain::seriesDisplay() const {
 
 void TfrmMain::mnuSeriesManagerClick() {
   TfrmSeriesManager manager(*this);
-  manager.exec();
+  fnShowModal(manager);
 }
 
 void TfrmMain::setSeriesDisplay(bool shown) {
@@ -110,12 +111,12 @@ void TfrmMain::setSeriesDisplay(bool shown) {
 
 void TfrmMain::mnuSeriesSituationClick() {
   TfrmSeriesSituation situation(this);
-  situation.exec();
+  fnShowModal(situation);
 }
 
 engine::SeriesChoice TfrmMain::askSeriesEnd(std::string_view caption) {
   TfrmSeriesEnd question(this, platform::fromBytes(caption), action("mnuSeriesNextGame")->isEnabled());
-  question.exec();
+  fnShowModal(question);
   fnUpdateMainWindows();
   switch (question.answer()) {
     case 1: return engine::SeriesChoice::NextGame;
@@ -126,13 +127,13 @@ engine::SeriesChoice TfrmMain::askSeriesEnd(std::string_view caption) {
 
 void TfrmMain::mnuOverallScoreClick() {
   TfrmStatisOverall window(this);
-  window.exec();
+  fnShowModal(window);
   fnUpdateMainWindows();
 }
 
 void TfrmMain::mnuSingleGameClick() {
   TfrmStatInternetSingleGame window(this);
-  window.exec();
+  fnShowModal(window);
   fnUpdateMainWindows();
 }
 

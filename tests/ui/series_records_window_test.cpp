@@ -21,6 +21,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <sstream>
 
 #include "controls/sort_grid.h"
@@ -114,9 +115,16 @@ class SeriesRecordsWindowTest : public testsupport::ProgramRunTest {
       std::ofstream(file(name), std::ios::binary)
           << readBytes(std::string(KAVELUND_TEST_SOURCE_DIR) + "/tests/records/golden/" + name);
     }
+    shown.emplace([](QDialog& dialog) { return dialog.exec(); });
   }
   std::string file(const std::string& name) const { return model::DataFolder() + name; }
   std::string bytes(const std::string& name) const { return readBytes(file(name)); }
+  // The windows of these tests run for real (once the program has started); the tests answer them.
+  std::optional<ui::ScopedModalAnswer> shown;
+  void TearDown() override {
+    shown.reset();
+    ProgramRunTest::TearDown();
+  }
   std::map<std::string, std::string> allFiles() const {
     std::map<std::string, std::string> files;
     for (const char* name : kRecordFiles) files[name] = bytes(name);
