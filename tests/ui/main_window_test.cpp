@@ -169,6 +169,11 @@ TEST_F(MainWindowTest, EveryCommandWithACheckMarkIsASwitchThatMovesItOncePerTrig
   // The switches that work now (the pause has tests of its own: it returns when it has ended).
   for (const ui::TfrmMain::SwitchCommand& command : ui::TfrmMain::switchCommands()) {
     QAction* action = window->action(command.name);
+    // The series display is switched only while a series runs (its own tests cover it).
+    if (std::string(command.name) == "mnuSeriesDisplay") {
+      EXPECT_FALSE(action->isEnabled());
+      continue;
+    }
     EXPECT_EQ(action->isEnabled(), command.set != nullptr) << command.name;
     if (!command.set || std::string(command.name) == "mnuPause") continue;
     for (bool expected : {!action->isChecked(), action->isChecked()}) {
@@ -202,7 +207,7 @@ TEST_F(MainWindowTest, CommandsOfLaterPartsStayDisabledWhateverTheGameEnables) {
   for (const char* name : {"mnuNew", "mnuUndo", "mnuRedo", "mnuPause", "mnuQuitGame", "mnuAutoPlay", "mnuEsci",
                            "mnuRestartGame", "mnuSave"})
     EXPECT_TRUE(window->action(name)->isEnabled()) << name;
-  for (const char* name : {"mnuSelect", "mnuGameStatistics", "mnuCustomize", "mnuSeriesManager", "mnuContents",
+  for (const char* name : {"mnuSelect", "mnuGameStatistics", "mnuCustomize", "mnuSeriesStatistics", "mnuContents",
                            "mnuFullScreen"})
     EXPECT_FALSE(window->action(name)->isEnabled()) << name;
   window->fnEnableGameCommands(false);
