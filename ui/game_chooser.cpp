@@ -35,6 +35,7 @@
 #include "ui/favorite_dialogs.h"
 #include "ui/game_trees.h"
 #include "ui/players_dialog.h"
+#include "ui/main_window.h"
 
 namespace ui {
 namespace {
@@ -232,8 +233,6 @@ TfrmOpenGame::TfrmOpenGame(QWidget* owner) : QDialog(owner) {
   auto* buttons = new QHBoxLayout;
   btnOpen = new QPushButton("Open a sa&ved game...", this);
   btnOpen->setObjectName("btnOpen");
-  // Saved games are not kept yet: the button stays disabled until they are.
-  btnOpen->setEnabled(false);
   btnOK = new QPushButton("OK", this);
   btnOK->setObjectName("btnOK");
   btnOK->setDefault(true);
@@ -246,6 +245,7 @@ TfrmOpenGame::TfrmOpenGame(QWidget* owner) : QDialog(owner) {
   outer->addLayout(buttons);
   connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
   connect(btnCancel, &QPushButton::clicked, this, [this] { reject(); });
+  connect(btnOpen, &QPushButton::clicked, this, [this] { btnOpenClick(); });
   connect(edtFind, &QLineEdit::textEdited, this, [this] { findTextChanged(); });
   connect(edtFind, &QLineEdit::returnPressed, this, [this] { btnOKClick(); });
 
@@ -530,6 +530,18 @@ void TfrmOpenGame::findTextChanged() {
   ShowGameProperties();
   // The player goes on typing: the view's switch must not take the keyboard.
   edtFind->setFocus();
+}
+
+}  // namespace ui
+namespace ui {
+
+void TfrmOpenGame::btnOpenClick() {
+  auto* main = qobject_cast<TfrmMain*>(parentWidget());
+  if (!main) return;
+  // The chooser stays open under the Open dialog (hiding a modal dialog would end it): a loaded
+  // game ends the choice, otherwise the player goes on choosing.
+  main->fnUpdateMainWindows();
+  if (main->openSavedGame() && model::fnGetFlag(model::Flag::GameInProgress)) reject();
 }
 
 }  // namespace ui

@@ -82,6 +82,8 @@ class TfrmOpenGame : public QDialog {
   QTreeWidgetItem* selectGame(int gameId);
 
   void btnOKClick();
+  // Hands over to the main window's Open dialog for a saved game.
+  void btnOpenClick();
   void ShowGameProperties();
 
  protected:

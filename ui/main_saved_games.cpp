@@ -110,10 +110,15 @@ void TfrmMain::mnuSeriesNextGameClick() { records::fnSeriesNextGame(true); }
 
 void TfrmMain::mnuSeriesEndClick() { records::fnQuitSeries(true, true); }
 
-void TfrmMain::openSavedGame() { runHandler([] { records::fnLoadGame(1); }); }
+bool TfrmMain::openSavedGame() {
+  bool loaded = false;
+  runHandler([&loaded] { loaded = records::fnLoadGame(1); });
+  return loaded;
+}
 
 void TfrmMain::fnSeriesEnableMenus(bool on) {
-  for (const char* name : {"mnuSeriesNextGame", "mnuSeriesEnd"}) action(name)->setEnabled(on);
+  for (const char* name : {"mnuSeriesNextGame", "mnuSeriesEnd", "mnuSeriesDisplay", "mnuSeriesSituation"})
+    action(name)->setEnabled(on);
   // Restarting a series game would play it twice.
   fnEnableRestartCommand(!on && gameCommandsEnabled());
 }

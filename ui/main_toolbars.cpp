@@ -55,6 +55,7 @@ const char* const kAvailableCommands[] = {
     "mnuComments", "mnuGameInformation", "mnuTips", "mnuAbout", "mnuNewsletter",
     "mnuCustomizeRules",
     "mnuCustomCardSets", "mnuCustomDecks",
+    "mnuSeriesManager", "mnuSeriesDisplay", "mnuSeriesSituation", "mnuOverallScore", "mnuSingleGame",
 };
 
 // Swallows the status-tip events of the toolbars: their hints show only as tool-tips.
@@ -189,7 +190,7 @@ std::span<const TfrmMain::SwitchCommand> TfrmMain::switchCommands() {
       {"mnuPause", &TfrmMain::fnSetPause},
       {"mnuAutoPlay", &TfrmMain::setAutoplay},
       {"mnuFullScreen", nullptr},
-      {"mnuSeriesDisplay", nullptr},
+      {"mnuSeriesDisplay", &TfrmMain::setSeriesDisplay},
       {"mnuCardCounter", nullptr},
       {"mnuMultiPlayersStart", &TfrmMain::setMultiPlayerMode},
   };

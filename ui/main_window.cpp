@@ -57,6 +57,7 @@ TfrmMain::TfrmMain(QWidget* owner) : QMainWindow(owner), hooks_(this) {
   connectRecordWindowCommands();
   connectPlayerCommands();
   connectAppearanceCommands();
+  connectSeriesAndRecordCommands();
 
   Timer1_ = new QTimer(this);
   Timer1_->setObjectName("Timer1");

@@ -29,6 +29,7 @@ namespace ui {
 
 class TableView;
 class TfrmGameWon;
+class TfrmSeriesDisplay;
 
 // Starts the game the player played last (by the settings record), or the catalogue's
 // first-selected game when that is unknown.
@@ -244,8 +245,9 @@ class TfrmMain : public QMainWindow, public engine::EngineHost, public table::Ta
   void mnuUndoToSnapshotClick();
   void mnuSeriesNextGameClick();
   void mnuSeriesEndClick();
-  // The game chooser's "open a saved game": the Open dialog, then the game on the table.
-  void openSavedGame();
+  // The game chooser's "open a saved game": the Open dialog, then the game on the table; true
+  // when a game was loaded.
+  bool openSavedGame();
   void fnSeriesEnableMenus(bool on);
   std::string currentSeriesName() const override;
   void seriesRecordResult(const engine::GameResult& result) override;
@@ -276,6 +278,14 @@ class TfrmMain : public QMainWindow, public engine::EngineHost, public table::Ta
   // The first activation's windows: the newsletter invitation, the tip of the day, the names check.
   void fnFirstActivationWindows();
   void addMultiPlayerResult(const engine::GameResult& result) override;
+  // ---- The series windows and the publishing windows (main_series_records.cpp)
+  void mnuSeriesManagerClick();
+  void mnuSeriesSituationClick();
+  void setSeriesDisplay(bool shown);
+  void mnuOverallScoreClick();
+  void mnuSingleGameClick();
+  engine::SeriesChoice askSeriesEnd(std::string_view caption) override;
+  TfrmSeriesDisplay* seriesDisplay() const;
 
   // Runs `work` as a handler of the window: a close that arrives while a handler runs (inside one
   // of its nested loops) is refused and completed when the outermost handler has returned.
@@ -314,6 +324,7 @@ class TfrmMain : public QMainWindow, public engine::EngineHost, public table::Ta
   void connectAppearanceCommands();
   void mnuCustomCardSetsClick();
   void mnuCustomDecksClick();
+  void connectSeriesAndRecordCommands();
   // The hold-and-exit step of the close; false refuses the close.
   bool offerHoldAndExit(const std::string& confirmSaveAndExit, int confirmSaveAndExitType);
   void pauseLoop();

@@ -170,6 +170,11 @@ TEST_F(MainWindowTest, EveryCommandWithACheckMarkIsASwitchThatMovesItOncePerTrig
   // multi-player mark follows the mode the players' dialog starts, tested with that dialog).
   for (const ui::TfrmMain::SwitchCommand& command : ui::TfrmMain::switchCommands()) {
     QAction* action = window->action(command.name);
+    // The series display is switched only while a series runs (its own tests cover it).
+    if (std::string(command.name) == "mnuSeriesDisplay") {
+      EXPECT_FALSE(action->isEnabled());
+      continue;
+    }
     EXPECT_EQ(action->isEnabled(), command.set != nullptr) << command.name;
     if (!command.set || std::string(command.name) == "mnuPause" || std::string(command.name) == "mnuMultiPlayersStart")
       continue;
@@ -205,7 +210,7 @@ TEST_F(MainWindowTest, CommandsOfLaterPartsStayDisabledWhateverTheGameEnables) {
                            "mnuRestartGame", "mnuSave", "mnuCustomize", "mnuGameStatistics", "mnuHiScores",
                            "mnuSelect", "mnuGameInformation"})
     EXPECT_TRUE(window->action(name)->isEnabled()) << name;
-  for (const char* name : {"mnuSeriesManager", "mnuContents",
+  for (const char* name : {"mnuSeriesStatistics", "mnuContents",
                            "mnuFullScreen"})
     EXPECT_FALSE(window->action(name)->isEnabled()) << name;
   window->fnEnableGameCommands(false);
