@@ -43,6 +43,11 @@ int takeStockTop() {
   return card;
 }
 
+// The pauses pace the cards' movements; without card animation there is nothing to pace.
+void pause(int milliseconds) {
+  if (model::fnGetSetting(model::Setting::CardsAnimate, 1) != "N") model::fnBusyWait(milliseconds);
+}
+
 void redrawTable() {
   EngineHost& host = engineHost();
   host.blitBackground();
@@ -74,7 +79,7 @@ std::string fnStockBand() {
 }
 
 void fnCribbageDealRound() {
-  model::fnBusyWait(200);
+  pause(200);
   // The four hand cards close up into piles 5..8 in their old order.
   for (int i = 4; i <= 7; ++i) {
     if (!tableau()[size_t(i)].empty()) continue;
@@ -85,7 +90,9 @@ void fnCribbageDealRound() {
       break;
     }
   }
-  // The starter, then the crib turned up; neither is an undo step of its own.
+  // The starter, then the crib turned up; neither is an undo step of its own. The deals still to
+  // come are counted before the starter leaves the stock (it comes back at the next deal).
+  const std::string dealsLeft = fnStockBand();
   if (const int starter = takeStockTop(); starter > 0) model::fnAppendCard(tableau(), kStarter, starter, "1");
   for (const int i : {0, 1})
     if (const int card = firstCard(i); card > 0) model::fnSetFaceFlag(card, "1");
@@ -98,6 +105,7 @@ void fnCribbageDealRound() {
       rules::fnScoreCribbageHand(true, firstCard(4), firstCard(5), firstCard(6), firstCard(7), starter);
   const int previous = model::fnGetSettingInteger(model::Setting::Score, kScoreWidth, 0);
   CribbagePanels& panels = cribbagePanels();
+  panels.setDealsLeft(dealsLeft);
   panels.showScore(crib, hand, previous);
   showScore(previous + crib.total() + hand.total());
   panels.setInfo(stock().empty() ? "" : kContinue);
@@ -145,7 +153,7 @@ void fnCribbageStockClick() {
   // The last, short deal has been dealt: it is scored at once and the game ends.
   panels.setInfo("");
   fnCribbageDealRound();
-  model::fnBusyWait(400);
+  pause(400);
   fnGameOver();
 }
 

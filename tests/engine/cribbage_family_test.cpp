@@ -103,7 +103,7 @@ TEST_F(CribbageFamilyTest, TheLayAwayTurnsStarterAndCribAndScoresBoth) {
   EXPECT_EQ(panels.hidden, 2);
   EXPECT_EQ(stockCards(), 36);
   EXPECT_EQ(model::pileCardAt(model::PileLists().stock[0], 0), starter);
-  EXPECT_EQ(model::pileGroupCount(model::PileLists().stock[2]), 7);
+  EXPECT_EQ(model::pileGroupCount(model::PileLists().stock[2]), 8);  // the crib and the hand
   EXPECT_TRUE(model::PileLists().tableau[10].empty());
   EXPECT_EQ(panels.dealsLeft, "5");
   EXPECT_EQ(panels.info, "Lay away two cards from the Hand to the Crib");

@@ -74,9 +74,10 @@ TEST_F(FamilyLabelsTest, TheLabelBoxHasItsShadowAndAnEraseGivesTheBackgroundBack
     EXPECT_NE(at(*s, 120, 316), kWhite);
   }
   EXPECT_EQ(table::TableBitmap().image().pixel(120, 315 + 12) & 0xFFFFFF, kBlack);
+  model::MainGame().slot(model::Slot::ScrollOffset) = 0;
+  table::fnDrawLabelBox(100, 300, 140, 316);
   table::fnEraseLabel(QRect(100, 300, 40, 16));
   expectBackground(100, 300, 40, 16);
-  model::MainGame().slot(model::Slot::ScrollOffset) = 0;
 }
 
 TEST_F(FamilyLabelsTest, LabelsAreALineHighByTheScreensPixelsPerInch) {
@@ -92,7 +93,8 @@ TEST_F(FamilyLabelsTest, ClockMarksNumberTheTableauPilesAndFamily56AddsThirteen)
   for (int i = 0; i < 7; ++i) expectLabel(tx(i), ty(i) - 18, 18, line());
   // Two digits take more ink than one: pile 7's "7" against a "13" over reserve 1 in family 56.
   setRule(54, 56);
-  model::MainGame().slot(51) = static_cast<int16_t>(600);  // reserve 1's y
+  model::MainGame().slot(34) = static_cast<int16_t>(800);  // reserve 1 at (800, 600)
+  model::MainGame().slot(51) = static_cast<int16_t>(600);
   const int rx = table::pileWindowX(table::Group::Reserve, 0), ry = table::pileWindowY(table::Group::Reserve, 0);
   table::fnDrawClockMarks(4);
   expectLabel(rx, ry - 18, 18, line());
@@ -152,6 +154,8 @@ TEST_F(FamilyLabelsTest, SquareTotalsStandBesideTheRowsAndUnderTheColumns) {
 }
 
 TEST_F(FamilyLabelsTest, TheBaccaratHandIsShownOverItsPilesAndTheNoteBesideTheSecondWaste) {
+  model::MainGame().slot(70) = static_cast<int16_t>(700);  // the second waste at (700, 300)
+  model::MainGame().slot(74) = static_cast<int16_t>(300);
   table::fnDrawBaccaratScore(7);
   const int width = table::fnLabelTextWidth(" Partial Score: 7    (max score = 9)") + 5;
   const int left = tx(0) + (tx(2) + table::CardWidth() - tx(0) - width) / 2;
@@ -176,6 +180,8 @@ TEST_F(FamilyLabelsTest, TheAdditionFamiliesShowTheirTargetsAndSums) {
   EXPECT_EQ(at(table::WindowSurface(), tx(0) + 5, y), kWhite);
   EXPECT_EQ(at(table::WindowSurface(), tx(0) + 5, y + 1), kBlack);
 
+  model::MainGame().slot(4) = static_cast<int16_t>(model::MainGame().GetFoundationX(3) + 90);  // a fifth foundation
+  model::MainGame().slot(21) = model::MainGame().slot(20);
   table::fnDrawTargetSumLabel(27);
   const int width = table::fnLabelTextWidth("Select the 5 cards whose sum is: 27") + 20;
   const int fx0 = table::pileWindowX(table::Group::Foundation, 0);
@@ -208,7 +214,8 @@ TEST_F(FamilyLabelsTest, ThePokerPanelsLinesReplaceLongerTextAndWaitForThePanel)
   EXPECT_LT(ink(w, 407, 305, 130, lineHigh), longInk);
   EXPECT_EQ(ink(w, 407 + nameWidth + 2, 305, 130 - nameWidth - 2, lineHigh), 0);
   EXPECT_EQ(ink(w, 407, 321, 130, lineHigh), line2);
-  EXPECT_EQ(at(w, 540, 306), kWhite) << "the line is cleared up to 10 pixels before the panel's edge";
+  EXPECT_EQ(at(w, 539, 306), kWhite) << "the line is cleared up to 10 pixels before the panel's edge";
+  EXPECT_NE(at(w, 541, 306), kWhite);
   EXPECT_EQ(ink(table::TableBitmap(), 407, 305, 130, lineHigh), ink(w, 407, 305, 130, lineHigh));
 }
 

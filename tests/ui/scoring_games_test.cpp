@@ -35,6 +35,7 @@
 #include "ui/main_window.h"
 #include "ui/modal.h"
 #include "ui/program.h"
+#include "ui/table_view.h"
 
 namespace {
 
