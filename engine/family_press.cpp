@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/automatic_moves.h"
+#include "engine/cribbage_family.h"
 #include "engine/drag_state.h"
 #include "engine/engine_host.h"
 #include "engine/family_host_adapter.h"
@@ -238,8 +239,10 @@ FamilyAnswer redealWhenEmpty(const TablePress&, bool& acted) {
     fnRedeal();
   return FamilyAnswer::Ended;
 }
-FamilyAnswer cribbageStock(const TablePress&, bool&) {
-  return waitingFor("fnCribbageStockClick");
+FamilyAnswer cribbageStock(const TablePress&, bool& acted) {
+  fnCribbageStockClick();
+  acted = true;
+  return FamilyAnswer::Ended;
 }
 FamilyAnswer rowPerPress(const TablePress&, bool& acted) {
   acted = fnDealRow();

@@ -9,6 +9,8 @@
 #include "engine/suggestion.h"
 #include "engine/undo.h"
 #include "engine/waiting_services.h"
+#include "rules/baccarat_values.h"
+#include "table/family_labels.h"
 
 namespace engine {
 namespace {
@@ -46,7 +48,9 @@ bool PlayServices::followsLastSuggestion(int card, int kind, int index) {
 }
 
 void PlayServices::reversePile(int /*tableauIndex*/) { refuseWaitingService("fnReversePile"); }
-void PlayServices::drawBaccaratScore(std::string_view /*piles*/) { refuseWaitingService("fnDrawBaccaratScore"); }
+void PlayServices::drawBaccaratScore(std::string_view piles) {
+  table::fnDrawBaccaratScore(rules::fnBaccaratHandValue(piles, 3));
+}
 
 bool PlayServices::boardMove(int /*card*/, int /*pileIndex*/, int /*slot*/) {
   refuseWaitingService("fnBoardMove");

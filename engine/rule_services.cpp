@@ -1,5 +1,7 @@
 #include "engine/rule_services.h"
 
+#include "engine/cribbage_family.h"
+#include "engine/scoring_families.h"
 #include "engine/undo.h"
 #include "engine/waiting_services.h"
 #include "rules/completed_runs.h"
@@ -79,8 +81,8 @@ bool RuleServices::rowGroupHasOneCard(int tableauIndex) {
 }
 int RuleServices::pileCardCount(int tableauIndex) { return rules::fnPileCardCount(quietContext(), tableauIndex); }
 
-void RuleServices::scorePokerSquares(int /*lastCard*/) { refuseWaitingService("fnScorePokerSquares"); }
-void RuleServices::scoreCribbageSquare() { refuseWaitingService("fnScoreCribbageSquare"); }
+void RuleServices::scorePokerSquares(int lastCard) { fnScorePokerSquares(lastCard); }
+void RuleServices::scoreCribbageSquare() { fnScoreCribbageSquare(); }
 int RuleServices::reserveSequenceLength() {
   refuseWaitingService("fnReserveSequenceLength");
   return 0;
@@ -102,7 +104,7 @@ void RuleServices::closeTableauGaps() { rules::fnCloseTableauGaps(quietContext()
 void RuleServices::collapsePiles() { rules::fnCollapsePiles(quietContext(), host()); }
 void RuleServices::fillGridGaps() { refuseWaitingService("fnFillGridGaps"); }
 void RuleServices::royalAutoMove(int card) { rules::fnRoyalAutoMove(quietContext(), card, host()); }
-void RuleServices::cribbageDealRound() { refuseWaitingService("fnCribbageDealRound"); }
+void RuleServices::cribbageDealRound() { fnCribbageDealRound(); }
 void RuleServices::findGridRuns() { refuseWaitingService("fnFindGridRuns"); }
 void RuleServices::reorderFoundation(int foundation) { rules::fnReorderFoundation(foundation, host()); }
 void RuleServices::removeFromSinglePile(int card) {

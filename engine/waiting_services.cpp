@@ -26,11 +26,6 @@ constexpr WaitingService kWaiting[] = {
     {"fnClockRotatePile", 34},
     {"fnCircularRunWon", 34},
     {"fnReversePile", 34},
-    {"fnScorePokerSquares", 36},
-    {"fnScoreCribbageSquare", 36},
-    {"fnCribbageDealRound", 36},
-    {"fnDrawBaccaratScore", 36},
-    {"fnCribbageStockClick", 36},
 };
 
 std::vector<std::string>& refused() {

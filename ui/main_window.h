@@ -86,6 +86,16 @@ class TfrmMain : public QMainWindow, public engine::EngineHost, public table::Ta
   void redrawPile(int group, int index) override;
   void redrawWithoutCard(int card, bool single) override;
   void highlightFullFoundations(int foundation) override;
+  // The family labels that follow the score and the moves (main_family_labels.cpp).
+  void drawNextRankLabels() override;
+  void drawFamily93Labels() override;
+  void drawFamily23Counter(std::string_view text) override;
+  void drawColumnSums() override;
+  void drawPileCountLabels() override;
+  void drawFamily68Labels(int foundation) override;
+  // The cribbage panels beside the stock (cribbage_panels.cpp).
+  void placeCribbagePanels(const table::CribbagePanels& panels) override;
+  void hideCribbagePanel() override;
 
   // The table's input cycle
   void popupTableMenu(int x, int y) override;

@@ -11,6 +11,7 @@
 #include "records/hi_scores.h"
 #include "records/overall_score.h"
 #include "records/saved_games.h"
+#include "ui/cribbage_square_window.h"
 #include "ui/game_selection.h"
 #include "ui/main_window.h"
 #include "ui/overall_correction_dialog.h"
@@ -29,6 +30,7 @@ Program::Program() { model::setShellHooks(&shellHooks_); }
 
 Program::~Program() {
   gameSelection_.reset();
+  uninstallScoringFamilies();
   window_.reset();
   shellHooks_.setWindow(nullptr);
   model::fnFreeGameModel();
@@ -63,6 +65,7 @@ void Program::start() {
   customize::installCustomizeCommand(window_->action("mnuCustomize"), window_.get(),
                                      [window = window_.get()](const std::function<void()>& work) { window->runHandler(work); });
   installRulesWizard(*window_);
+  installScoringFamilies(*window_);
   window_->fnRestoreMainWindowState();
   splash.repaint();
   window_->show();

@@ -50,13 +50,10 @@ TEST_F(WaitingServicesTest, EveryUnbuiltServiceRefusesUnderItsListedName) {
   TablePress press;
   bool acted = false;
   const std::vector<std::pair<std::string, std::function<void()>>> calls = {
-      {"fnScorePokerSquares", [&] { rules.scorePokerSquares(1); }},
-      {"fnScoreCribbageSquare", [&] { rules.scoreCribbageSquare(); }},
       {"fnReserveSequenceLength", [&] { rules.reserveSequenceLength(); }},
       {"fnCountPartnerMatches", [&] { rules.countPartnerMatches(); }},
       {"fnShowMemoryResult", [&] { rules.showMemoryResult(true); }},
       {"fnFillGridGaps", [&] { rules.fillGridGaps(); }},
-      {"fnCribbageDealRound", [&] { rules.cribbageDealRound(); }},
       {"fnFindGridRuns", [&] { rules.findGridRuns(); }},
       {"fnRemoveGridPair", [&] { rules.removeGridPair(1, 0); }},
       {"fnCheckPartnersComplete", [&] { rules.checkPartnersComplete(); }},
@@ -64,7 +61,6 @@ TEST_F(WaitingServicesTest, EveryUnbuiltServiceRefusesUnderItsListedName) {
       {"fnCircularRunWon", [&] { rules.circularRunWon(); }},
       {"fnClosePileGap", [&] { rules.closePileGap(7); }},
       {"fnReversePile", [&] { play.reversePile(0); }},
-      {"fnDrawBaccaratScore", [&] { play.drawBaccaratScore(""); }},
       {"fnBoardMove", [&] { play.boardMove(1, 0, 0); }},
   };
   for (const auto& [name, call] : calls) {

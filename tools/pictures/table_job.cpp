@@ -16,6 +16,24 @@ QImage extraLargeJoker(const JobInputs& in);
 
 namespace {
 
+// The poker-squares score panel: a white card with a raised grey frame, room for three lines.
+QImage pokerPanel() {
+  QImage panel(150, 62, QImage::Format_RGB32);
+  panel.fill(Qt::white);
+  const QRgb light = qRgb(236, 236, 236), dark = qRgb(128, 128, 128), black = qRgb(0, 0, 0);
+  for (int x = 0; x < panel.width(); ++x) {
+    panel.setPixel(x, 0, light);
+    panel.setPixel(x, panel.height() - 2, dark);
+    panel.setPixel(x, panel.height() - 1, black);
+  }
+  for (int y = 0; y < panel.height() - 1; ++y) {
+    panel.setPixel(0, y, light);
+    panel.setPixel(panel.width() - 2, y, dark);
+    panel.setPixel(panel.width() - 1, y, black);
+  }
+  return panel;
+}
+
 std::unique_ptr<Deck> penguinDeck(const JobInputs& in) {
   const QString folder = in.deckRoot + "/svg-penguins";
   if (!QFileInfo(folder).isDir()) return nullptr;
@@ -50,6 +68,7 @@ void writeTablePictures(OutputFolder& out, const JobInputs& in) {
   } suitNames[] = {{Suit::Hearts, "SUIT_HEARTS"}, {Suit::Diamonds, "SUIT_DIAMONDS"},
                    {Suit::Clubs, "SUIT_CLUBS"},   {Suit::Spades, "SUIT_SPADES"}};
   for (const auto& s : suitNames) out.bitmap(s.name, suitIcon(s.suit, 9, 10));
+  out.bitmap("Panel_pk", pokerPanel());
 }
 
 void writeExtraLarge(OutputFolder& out, const JobInputs& in) {

@@ -1,0 +1,51 @@
+#include "engine/family_overlays.h"
+
+#include <string>
+
+#include "engine/family23_counter.h"
+#include "engine/scoring_families.h"
+#include "model/game_model.h"
+#include "rules/baccarat_values.h"
+#include "rules/sum_families.h"
+#include "table/card_metrics.h"
+#include "table/family_labels.h"
+#include "table/layout_context.h"
+#include "table/pile_geometry.h"
+#include "table/poker_panel.h"
+#include "table/table_overlays.h"
+
+namespace engine {
+
+void fnRegisterFamilyOverlays() {
+  using table::RedrawOverlay;
+  using table::setRedrawOverlay;
+  setRedrawOverlay(RedrawOverlay::PokerSquares, [](table::Surface& canvas) {
+    table::fnDrawPokerPanel(canvas);
+    fnScorePokerSquares(-1);
+  });
+  setRedrawOverlay(RedrawOverlay::NextRankLabels, [](table::Surface&) { table::fnDrawNextRankLabels(); });
+  setRedrawOverlay(RedrawOverlay::Family93Labels, [](table::Surface&) { table::fnDrawFamily93Labels(); });
+  setRedrawOverlay(RedrawOverlay::Family23Counter, [](table::Surface&) { fnDrawFamily23Counter(); });
+  // The clock's hour numbers; the clock family's own check of pile 13 joins them when it is built.
+  setRedrawOverlay(RedrawOverlay::ClockCheck, [](table::Surface&) { table::fnDrawClockMarks(4); });
+  setRedrawOverlay(RedrawOverlay::ClockMarks, [](table::Surface&) { table::fnDrawClockMarks(4); });
+  setRedrawOverlay(RedrawOverlay::PileCountLabels, [](table::Surface&) { table::fnDrawPileCountLabels(); });
+  setRedrawOverlay(RedrawOverlay::RowSumLabels, [](table::Surface&) { table::fnDrawRowSumLabels(); });
+  setRedrawOverlay(RedrawOverlay::TargetSumLabel,
+                   [](table::Surface&) { table::fnDrawTargetSumLabel(rules::fnTargetSum()); });
+  setRedrawOverlay(RedrawOverlay::BaccaratScore, [](table::Surface&) {
+    const auto& tableau = model::PileLists().tableau;
+    table::fnDrawBaccaratScore(rules::fnBaccaratHandValue(tableau[0] + tableau[1] + tableau[2], 3));
+  });
+  setRedrawOverlay(RedrawOverlay::Family65Labels, [](table::Surface&) {
+    table::fnDrawFamily65Labels(model::MainGame().slot(model::Slot::SpecialSums));
+  });
+  setRedrawOverlay(RedrawOverlay::Family68Labels, [](table::Surface&) { table::fnDrawFamily68Labels(-1); });
+  setRedrawOverlay(RedrawOverlay::NoteArrow, [](table::Surface&) {
+    table::fnDrawNoteArrow(table::pileWindowX(table::Group::Tableau, 5) + table::CardWidth() + 5,
+                           table::pileWindowY(table::Group::Tableau, 5) + table::CardHeight() / 2);
+  });
+  setRedrawOverlay(RedrawOverlay::CribbageLabels, [](table::Surface&) { table::fnDrawCribbageLabels(); });
+}
+
+}  // namespace engine

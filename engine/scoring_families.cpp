@@ -1,0 +1,114 @@
+#include "engine/scoring_families.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/engine_host.h"
+#include "engine/game_over.h"
+#include "engine/play_services.h"
+#include "engine/score.h"
+#include "model/cards.h"
+#include "model/game_model.h"
+#include "model/settings_record.h"
+#include "model/sounds.h"
+#include "model/waits.h"
+#include "rules/poker_squares.h"
+#include "table/canvas.h"
+#include "table/family_labels.h"
+#include "table/poker_panel.h"
+
+namespace engine {
+namespace {
+
+constexpr int kScoreWidth = 6;
+constexpr int kAnnouncementWaitMs = 500;
+constexpr int kTableauInPlayRule = 383;
+
+CribbageSquareWindow& squareWindow() {
+  static CribbageSquareWindow window;
+  return window;
+}
+
+int squareCard(int tableauIndex) {
+  const std::string& pile = model::PileLists().tableau[size_t(tableauIndex)];
+  return pile.empty() ? 0 : model::pileCardAt(pile, 0);
+}
+
+std::string points(int value) { return ": " + std::to_string(value) + " points"; }
+
+void showScore(int score) {
+  const std::string text = std::to_string(score);
+  engineHost().setScoreText(text);
+  model::fnSetSetting(model::Setting::Score, kScoreWidth, text);
+  engineHost().seriesShowTotalScore();
+}
+
+}  // namespace
+
+rules::PokerGrid pokerGridOnTable() {
+  rules::PokerGrid grid{};
+  for (int i = 0; i < 25; ++i) grid[size_t(i)] = squareCard(i);
+  return grid;
+}
+
+rules::CribbageGrid cribbageGridOnTable() {
+  rules::CribbageGrid grid{};
+  for (int i = 0; i < 16; ++i) grid[size_t(i)] = squareCard(i);
+  return grid;
+}
+
+void fnScorePokerSquares(int lastCard) {
+  const rules::PokerGridScore score = rules::fnScorePokerGrid(pokerGridOnTable(), lastCard);
+  EngineHost& host = engineHost();
+  for (size_t k = 0; k < score.announced.size(); ++k) {
+    const rules::PokerAnnouncement& hand = score.announced[k];
+    const int running = score.runningTotal(k);
+    table::fnWritePokerPanel(hand.name, std::to_string(hand.points) + " points", points(running), "Total");
+    host.setScoreText(std::to_string(running));
+    table::fnFlashPokerHand(hand.squares);
+    host.updateMainWindows();
+    model::fnPlaySound("Pairing", model::fnSettingIsYes(model::SoundSwitch::Pairing));
+    model::fnBusyWait(kAnnouncementWaitMs);
+    table::fnFlashPokerHand(hand.squares);
+    host.updateMainWindows();
+  }
+  // After announcements lines 1 and 2 keep the last hand; otherwise only the total is written.
+  table::fnWritePokerPanel(std::nullopt, std::nullopt, points(score.total), "Total");
+  showScore(score.total);
+  model::fnSetFlag(model::Flag::GameWon, fnIsGameWon() ? 1 : 0);
+}
+
+void setCribbageSquareWindow(CribbageSquareWindow window) { squareWindow() = std::move(window); }
+
+void fnScoreCribbageSquare() {
+  const int squares = std::min(16, model::rule(kTableauInPlayRule));
+  for (int i = 0; i < squares; ++i)
+    if (model::PileLists().tableau[size_t(i)].empty()) return;
+  if (!model::fnGetFlag(model::Flag::GameInProgress)) return;
+  const model::TPileLists& piles = model::PileLists();
+  // The starter: the waste's top card, turned from the stock when the waste is empty. With both
+  // empty the lines are scored without a starter.
+  if (piles.stock[1].empty() && !piles.stock[0].empty()) playServices().executeMove(-1, "Mazzo_Vis");
+  const std::string& waste = piles.stock[1];
+  const int starter = waste.empty() ? -1 : model::pileCardAt(waste, model::pileGroupCount(waste) - 1);
+
+  const rules::CribbageSquareScore score = rules::fnScoreCribbageGrid(cribbageGridOnTable(), starter);
+  std::array<int, 4> rows{}, columns{};
+  for (size_t k = 0; k < 4; ++k) {
+    rows[k] = score.rows[k].total();
+    columns[k] = score.columns[k].total();
+  }
+  table::fnDrawSquareTotals(rows, columns);
+  showScore(score.total());
+
+  if (squareWindow()) {
+    squareWindow()(score);
+    EngineHost& host = engineHost();
+    host.updateMainWindows();
+    host.paintBackground();
+    host.showTableBitmap();
+  }
+  fnGameOver();
+}
+
+}  // namespace engine

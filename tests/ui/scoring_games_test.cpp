@@ -1,0 +1,210 @@
+// The scoring grid games played to their end on the program's main window, by presses and drags:
+// Poker Squares announces its hands on the score panel and ends when the grid is full; Cribbage
+// Square turns its starter, shows its score window and ends.
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/life_cycle.h"
+#include "engine/scoring_families.h"
+#include "model/cards.h"
+#include "model/data_folder.h"
+#include "model/game_model.h"
+#include "model/settings_record.h"
+#include "model/text_helpers.h"
+#include "platform/core/paths.h"
+#include "platform/core/recording_notifier.h"
+#include "platform/core/sound.h"
+#include "rules/poker_squares.h"
+#include "support/delivering_clock.h"
+#include "support/temp_folder.h"
+#include "table/canvas.h"
+#include "table/card_metrics.h"
+#include "table/labels.h"
+#include "table/layout_context.h"
+#include "table/pile_geometry.h"
+#include "ui/cribbage_square_window.h"
+#include "ui/main_window.h"
+#include "ui/modal.h"
+#include "ui/program.h"
+#include "ui/table_view.h"
+
+namespace {
+
+const std::string kStage = std::string(KAVELUND_TEST_BUILD_DIR) + "/stage/";
+
+int gameIdNamed(const std::string& name) {
+  for (int id = 0; id < 1000; ++id)
+    if (model::fnTrimRight(model::MainGame().GameNameOf(id)) == name) return id;
+  return -1;
+}
+
+class ScoringGamesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!QFile::exists(QString::fromStdString(kStage + "SOL.RGF")) ||
+        !QFile::exists(QString::fromStdString(kStage + "GAMES.DAT")))
+      GTEST_SKIP() << "the program's files are not built";
+    platform::setFolderRootsForTesting(
+        {kStage, root.file("config"), root.file("xdg"), root.file("docs"), root.file("tmp")});
+    program = std::make_unique<ui::Program>();
+    program->start();
+    window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    settle();
+  }
+  void TearDown() override {
+    program.reset();
+    platform::setFolderRootsForTesting({});
+    model::setDataFolder("");
+    model::resetGameModel();
+  }
+  ui::TfrmMain& window() { return program->window(); }
+  void settle() {
+    for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
+  }
+  void start(const std::string& name, const std::string& number) {
+    const int id = gameIdNamed(name);
+    ASSERT_GE(id, 0) << name;
+    model::fnSetSetting(model::Setting::GameNumber, 15, number);
+    model::fnSetSetting(model::Setting::GameId, 4, "-1");
+    engine::fnStartGame(id, model::MainGame().GameNameOf(id), "Player 1", engine::NumberMode::Keep, false);
+    settle();
+    ASSERT_EQ(model::fnGetFlag(model::Flag::GameInProgress), 1);
+  }
+  static QPoint pileCorner(table::Group group, int index) {
+    return QPoint(table::pileWindowX(group, index) + 5, table::pileWindowY(group, index) + 5);
+  }
+  // A press on the stock turns its next card onto the waste.
+  void clickStock() {
+    const QPoint at = pileCorner(table::Group::Stock, 0);
+    QTest::mousePress(window().table(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(window().table(), Qt::LeftButton, Qt::NoModifier, at);
+    settle();
+  }
+  // The waste's card dragged onto a square of the grid.
+  void dragWasteTo(int square) {
+    const QPoint from = pileCorner(table::Group::Stock, 1);
+    const QPoint to = pileCorner(table::Group::Tableau, square) + QPoint(10, 10);
+    QTest::mousePress(window().table(), Qt::LeftButton, Qt::NoModifier, from);
+    for (int step = 1; step <= 4; ++step) QTest::mouseMove(window().table(), from + (to - from) * step / 4);
+    QTest::mouseRelease(window().table(), Qt::LeftButton, Qt::NoModifier, to);
+    settle();
+  }
+  static int wasteTop() {
+    const std::string& waste = model::PileLists().stock[1];
+    return waste.empty() ? 0 : model::pileCardAt(waste, model::pileGroupCount(waste) - 1);
+  }
+  // Dark pixels in a rectangle of the window's picture.
+  static int ink(int x, int y, int width, int height) {
+    int n = 0;
+    for (int yy = y; yy < y + height; ++yy)
+      for (int xx = x; xx < x + width; ++xx) n += qGray(table::WindowSurface().pixel(xx, yy).value_or(~0u)) < 100;
+    return n;
+  }
+
+  testsupport::TempFolder root;
+  platform::RecordingNotifier notes;
+  platform::ScopedNotifier scopedNotes{notes};
+  platform::RecordingSoundBackend sounds;
+  platform::ScopedSoundBackend scopedSounds{sounds};
+  testsupport::DeliveringClock clock;
+  platform::ScopedClock scopedClock{clock};
+  // The score window is read and closed with OK; any other window a game's end opens is noted.
+  std::vector<std::string> modalWindows;
+  std::map<std::string, std::string> squareLabels;
+  ui::ScopedModalAnswer modalAnswer{[this](QDialog& dialog) {
+    modalWindows.push_back(dialog.objectName().toStdString());
+    if (auto* square = qobject_cast<ui::TfrmCribbage_Square*>(&dialog)) {
+      squareLabels["caption"] = square->windowTitle().toStdString();
+      for (const char* name : {"lbl_Tot", "lbl_T_R1", "lbl_T_C1", "lbl_T_Fifteen", "lbl_R1_HisNobs"})
+        if (QLabel* label = square->label(name)) squareLabels[name] = label->text().toStdString();
+      QTest::mouseClick(square->btnOK, Qt::LeftButton);
+      return square->result();
+    }
+    return static_cast<int>(QDialog::Rejected);
+  }};
+  std::unique_ptr<ui::Program> program;
+};
+
+TEST_F(ScoringGamesTest, PokerSquaresScoresOnItsPanelAndEndsWithTheFullGrid) {
+  start("Poker Squares", "1");
+  // The redraw put up the panel with its total only.
+  const model::TMainGame& game = model::MainGame();
+  const int panelX = game.slot(model::Slot::PanelX), panelY = game.slot(model::Slot::PanelY);
+  ASSERT_GE(panelX, 0);
+  EXPECT_GT(game.slot(model::Slot::PanelWidth), 100);
+  const int textHeight = table::labelTextHeight();
+  EXPECT_EQ(ink(panelX + 7, panelY + 5, 120, textHeight), 0) << "no hand yet";
+  EXPECT_GT(ink(panelX + 7, panelY + 41, 120, textHeight), 10) << "Total: 0 points";
+
+  bool announced = false;
+  for (int square = 0; square < 25; ++square) {
+    clickStock();
+    const int card = wasteTop();
+    ASSERT_GT(card, 0) << square;
+    dragWasteTo(square);
+    ASSERT_EQ(model::pileCardAt(model::PileLists().tableau[size_t(square)], 0), card) << "square " << square;
+    const rules::PokerGridScore score = rules::fnScorePokerGrid(engine::pokerGridOnTable(), -1);
+    EXPECT_EQ(window().scoreLabel()->text().toStdString(), std::to_string(score.total)) << square;
+    EXPECT_EQ(model::fnGetSettingInteger(model::Setting::Score, 6, -1), score.total) << square;
+    if (!rules::fnScorePokerGrid(engine::pokerGridOnTable(), card).announced.empty()) {
+      announced = true;
+      EXPECT_GT(ink(panelX + 7, panelY + 5, 120, textHeight), 10) << "the hand's name at " << square;
+    }
+    if (square < 24) ASSERT_EQ(model::fnGetFlag(model::Flag::GameInProgress), 1) << square;
+  }
+  EXPECT_TRUE(announced);
+  // The full grid ends the game, won by the target score or lost below it.
+  EXPECT_EQ(model::fnGetFlag(model::Flag::GameInProgress), 0);
+}
+
+TEST_F(ScoringGamesTest, CribbageSquareShowsItsScoreWindowOnceTheGridIsFullAndEnds) {
+  start("Cribbage Square", "1");
+  for (int square = 0; square < 16; ++square) {
+    ASSERT_TRUE(squareLabels.empty()) << "the window waits for the full grid";
+    clickStock();
+    dragWasteTo(square);
+    ASSERT_FALSE(model::PileLists().tableau[size_t(square)].empty()) << square;
+  }
+  ASSERT_EQ(squareLabels["caption"], "Cribbage Square Solitaire score");
+  const int starter = wasteTop();
+  ASSERT_GT(starter, 0) << "the starter was turned";
+  const rules::CribbageSquareScore score = rules::fnScoreCribbageGrid(engine::cribbageGridOnTable(), starter);
+  EXPECT_EQ(squareLabels["lbl_Tot"], std::to_string(score.total()));
+  EXPECT_EQ(squareLabels["lbl_T_R1"], std::to_string(score.rows[0].total()));
+  EXPECT_EQ(squareLabels["lbl_T_C1"], std::to_string(score.columns[0].total()));
+  EXPECT_EQ(squareLabels["lbl_T_Fifteen"], std::to_string(score.categories().fifteen));
+  EXPECT_EQ(squareLabels["lbl_R1_HisNobs"], std::to_string(score.rows[0].nobs));
+  EXPECT_EQ(window().scoreLabel()->text().toStdString(), std::to_string(score.total()));
+  EXPECT_EQ(model::fnGetFlag(model::Flag::GameInProgress), 0);
+  EXPECT_EQ(std::count(modalWindows.begin(), modalWindows.end(), "frmCribbage_Square"), 1);
+}
+
+TEST(CribbageSquareWindowPlace, AStoredPlaceKeepsAThirdOnScreenAndNoneCentres) {
+  struct Case {
+    QPoint stored;
+    QPoint expected;
+  };
+  const QSize window(300, 240), screen(1024, 768);
+  const Case cases[] = {
+      {{-1, -1}, {362, 264}},    // nothing stored: centred
+      {{0, 200}, {362, 264}},    // either value not above 0: centred
+      {{100, 50}, {100, 50}},    // a place on the screen stays
+      {{2000, 50}, {924, 50}},   // far right: a third of the width stays on the screen
+      {{100, 5000}, {100, 688}}, // far down: a third of the height
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ui::fnPlaceCribbageSquareWindow(c.stored, window, screen), c.expected) << c.stored.x() << "," << c.stored.y();
+}
+
+}  // namespace
