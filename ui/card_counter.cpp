@@ -172,7 +172,9 @@ int TfrmCardCounter::cardAtPoint(int x, int y, int headerHeight) {
       break;
     }
   if (row < 0 || x < 16) return 0;
-  const int column = static_cast<int>(std::lround(x / static_cast<double>(kColumnStep)));
+  // The column whose cell holds x (rounding x / 14 would give the right half of every cell to the
+  // next card).
+  const int column = (x - 2) / kColumnStep;
   if (column > 13) return 0;
   return column + kRowBases[row];
 }

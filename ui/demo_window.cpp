@@ -53,13 +53,14 @@ TfrmDemo::TfrmDemo(TfrmMain& main) : QWidget(&main, Qt::Tool | Qt::WindowCloseBu
   ToolBar1 = new QToolBar(this);
   ToolBar1->setObjectName("ToolBar1");
   ToolBar1->setIconSize(QSize(25, 25));
-  tbPlay = ToolBar1->addAction(buttonPicture("BTN_PLAY"), "Play");
+  ToolBar1->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  tbPlay = ToolBar1->addAction("Play");
   tbPlay->setObjectName("tbPlay");
   tbPlay->setCheckable(true);
-  tbPause = ToolBar1->addAction(buttonPicture("BTN_PAUSE"), "Pause");
+  tbPause = ToolBar1->addAction("Pause");
   tbPause->setObjectName("tbPause");
   tbPause->setCheckable(true);
-  tbStop = ToolBar1->addAction(buttonPicture("BTN_STOP"), "Stop");
+  tbStop = ToolBar1->addAction("Stop");
   tbStop->setObjectName("tbStop");
   btnClose = new QPushButton("Close", this);
   btnClose->setObjectName("btnClose");
@@ -107,6 +108,10 @@ void TfrmDemo::showEvent(QShowEvent* event) {
   lblMove->setText("0");
   if (!firstShow_) return;
   firstShow_ = false;
+  // The pictures come from the library, which is loaded after the window is made.
+  tbPlay->setIcon(buttonPicture("BTN_PLAY"));
+  tbPause->setIcon(buttonPicture("BTN_PAUSE"));
+  tbStop->setIcon(buttonPicture("BTN_STOP"));
   int left = kDefaultLeft;
   int top = main_.height() - height() - 15;
   if (!model::DataFolder().empty()) {

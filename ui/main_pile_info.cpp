@@ -181,9 +181,7 @@ void TfrmMain::fnDrawPileLabel(int x, int y, const std::string& label, int count
   const QFontMetrics metrics(tahoma);
   const QString countText = platform::fromBytes(fnCardsText(count));
   const QString labelText = platform::fromBytes(label);
-  QImage kindPicture;
-  const char* pictureName = fnPileKindPicture(label);
-  if (pictureName) table::fnLoadLibraryBitmap(kindPicture, pictureName);
+  const QImage kindPicture = fnTransparentPicture(fnPileKindPicture(label));
   const int labelWidth = metrics.horizontalAdvance(labelText) + (kindPicture.isNull() ? 0 : kindPicture.width() + 3);
   const int width = std::max(labelWidth + 12, metrics.horizontalAdvance(countText)) + 8;
   const int left = x + static_cast<int>(std::lround((table::CardWidth() - width) / 2.0));

@@ -214,6 +214,15 @@ std::vector<RuleTextPiece> fnRuleTextPieces(std::string_view text) {
   return pieces;
 }
 
+QImage fnTransparentPicture(const char* name) {
+  QImage picture;
+  if (!name || !table::fnLoadLibraryBitmap(picture, name)) return {};
+  picture = picture.convertToFormat(QImage::Format_ARGB32);
+  const QImage mask = picture.createMaskFromColor(picture.pixel(0, 0), Qt::MaskOutColor);
+  picture.setAlphaChannel(mask);
+  return picture;
+}
+
 const char* fnPileKindPicture(std::string_view kind) {
   const std::string trimmed = model::fnTrimLeft(model::fnTrimRight(kind));
   if (trimmed == "Stock") return "STATUSBAR_STOCK";
@@ -230,6 +239,7 @@ PileInfoPanels::PileInfoPanels(QWidget* parent) : QWidget(parent) {
   setObjectName("pnlPileInfo");
   QFont tahoma = font();
   tahoma.setFamily("Tahoma");
+  tahoma.setPointSize(8);
   setFont(tahoma);
   setMouseTracking(true);
 }
@@ -287,8 +297,7 @@ void PileInfoPanels::paintEvent(QPaintEvent*) {
       const int baseline = textTop + fontMetrics().ascent();
       if (panel == 0) {
         int x = left + 3;
-        QImage picture;
-        if (const char* name = fnPileKindPicture(text); name && table::fnLoadLibraryBitmap(picture, name)) {
+        if (const QImage picture = fnTransparentPicture(fnPileKindPicture(text)); !picture.isNull()) {
           painter.drawImage(QPoint(x, (height() - picture.height()) / 2), picture);
           x += picture.width() + 3;
         }
@@ -299,11 +308,8 @@ void PileInfoPanels::paintEvent(QPaintEvent*) {
         int x = left + 3;
         for (const RuleTextPiece& piece : fnRuleTextPieces(text)) {
           if (piece.picture) {
-            QImage picture;
-            if (!table::fnLoadLibraryBitmap(picture, piece.picture)) continue;
-            picture = picture.convertToFormat(QImage::Format_ARGB32);
-            const QImage mask = picture.createMaskFromColor(picture.pixel(0, 0), Qt::MaskOutColor);
-            picture.setAlphaChannel(mask);
+            const QImage picture = fnTransparentPicture(piece.picture);
+            if (picture.isNull()) continue;
             painter.drawImage(QPoint(x, textTop + 2), picture);
             x += picture.width();
           } else {

@@ -48,6 +48,8 @@ struct RuleTextPiece {
   const char* picture = nullptr;  // "SUIT_HEARTS"...; nullptr for text
 };
 std::vector<RuleTextPiece> fnRuleTextPieces(std::string_view text);
+// A library picture with the colour of its top-left pixel transparent; null when absent.
+QImage fnTransparentPicture(const char* name);
 // The picture the kind panel draws before a kind ("STATUSBAR_STOCK"...); nullptr for none.
 const char* fnPileKindPicture(std::string_view kind);
 

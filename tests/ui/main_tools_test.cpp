@@ -27,6 +27,8 @@
 #include "platform/core/help_viewer.h"
 #include "platform/core/link_opener.h"
 #include "support/program_fixture.h"
+#include "table/canvas.h"
+#include "table/card_metrics.h"
 #include "table/pile_geometry.h"
 #include "ui/card_counter.h"
 #include "ui/demo_window.h"
@@ -72,6 +74,9 @@ struct Effects {
   int game = 0;
   int moves = 0;
   int inProgress = 0;
+  int undoSteps = 0;
+  std::string piles;
+  std::vector<bool> enabled;  // of every command, in walking order
   bool operator==(const Effects&) const = default;
 };
 
@@ -104,9 +109,13 @@ TEST_F(MainToolsTest, EveryCommandOfTheMenuBarAndToolbarsRunsOrWaitsForItsWindow
     if (game.slot(model::Slot::DemoMode) == 3) modes.insert(3);
     game.slot(model::Slot::PauseWait) = game.slot(model::Slot::ShowHiddenWait) = 0;
     game.slot(model::Slot::DemoMode) = 0;
-    if (window().paused()) window().fnSetPause(false);
+    if (window().paused()) {
+      modes.insert(-1);
+      window().fnSetPause(false);
+    }
   };
 
+  std::vector<QAction*> commands;
   auto visibleWindows = [&] {
     std::set<QWidget*> shown;
     for (QWidget* top : QApplication::topLevelWidgets())
@@ -126,13 +135,16 @@ TEST_F(MainToolsTest, EveryCommandOfTheMenuBarAndToolbarsRunsOrWaitsForItsWindow
     now.game = model::fnGetSettingInteger(model::Setting::GameId, 4, -1);
     now.moves = model::fnGetGameInteger(model::Integer::MovesMade);
     now.inProgress = model::fnGetFlag(model::Flag::GameInProgress);
+    now.undoSteps = model::fnGetGameInteger(model::Integer::UndoRedoSteps);
+    for (int group = 0; group < 4; ++group)
+      for (const std::string& pile : model::PileLists().group(group)) now.piles += pile + "|";
+    for (QAction* item : commands) now.enabled.push_back(item->isEnabled());
     return now;
   };
   // Commands that leave the window (their own tests close it) and the restore button, which shows
   // only in full screen.
   const std::set<std::string> closing = {"mnuEsci", "mnuHoldAndExit", "tbRestoreAfterFS"};
 
-  std::vector<QAction*> commands;
   std::set<QAction*> seen;
   std::function<void(QMenu*)> walk = [&](QMenu* menu) {
     for (QAction* item : menu->actions()) {
@@ -147,6 +159,11 @@ TEST_F(MainToolsTest, EveryCommandOfTheMenuBarAndToolbarsRunsOrWaitsForItsWindow
       if (!item->isSeparator() && seen.insert(item).second) commands.push_back(item);
   ASSERT_GT(commands.size(), 80u);
 
+  std::set<int> typesInCatalogue;
+  for (int id = 0; id < 10000; ++id)
+    if (!model::MainGame().GameNameOf(id).empty()) typesInCatalogue.insert(model::MainGame().GameTypeOf(id));
+  ASSERT_GT(typesInCatalogue.size(), 5u);
+
   std::set<std::string> awaited;
   for (QAction* command : commands) {
     const std::string name = command->objectName().toStdString();
@@ -158,7 +175,14 @@ TEST_F(MainToolsTest, EveryCommandOfTheMenuBarAndToolbarsRunsOrWaitsForItsWindow
     if (closing.count(name) || !command->isVisible()) continue;
     // Every command finds a game in play, as the player mostly does.
     if (!model::fnGetFlag(model::Flag::GameInProgress)) startGame(kKlondike);
+    // ...with a move made, so that Restart and Undo have something to take back.
+    if (model::fnGetGameInteger(model::Integer::MovesMade) == 0) {
+      QTest::keyClick(window().table(), Qt::Key_Space);
+      settle();
+    }
     if (!command->isEnabled()) continue;  // off for the state of play (nothing to undo...)
+    // A game type the catalogue holds no game of has nothing to deal.
+    if (name.starts_with("mnuRandomType") && !typesInCatalogue.count(command->data().toInt())) continue;
     const Effects before = effects(command);
     modes.clear();
     command->trigger();
@@ -388,11 +412,9 @@ TEST_F(MainToolsTest, TheDemoWindowPlaysPausesPlaysOnAndStopsCountingItsMoves) {
   QAction* demo = window().action("mnuTutorDemo");
   ui::TfrmDemo* frmDemo = window().demoWindow();
   std::vector<int> shown;
-  int waits = 0;
   clock.onWait = [&](int) {
-    ++waits;
     shown.push_back(frmDemo->moveLabel()->text().toInt());
-    if (waits == 5) frmDemo->pauseButton()->trigger();
+    if (shown.back() == 3 && !frmDemo->pauseButton()->isChecked()) frmDemo->pauseButton()->trigger();
   };
   demo->trigger();
   ASSERT_TRUE(frmDemo->isVisible());
@@ -400,17 +422,16 @@ TEST_F(MainToolsTest, TheDemoWindowPlaysPausesPlaysOnAndStopsCountingItsMoves) {
   EXPECT_EQ(model::MainGame().slot(model::Slot::DemoMode), 0);
   EXPECT_FALSE(frmDemo->moveLabel()->isEnabled());
   const int paused = frmDemo->moveLabel()->text().toInt();
-  EXPECT_GE(paused, 3);
+  EXPECT_EQ(paused, 3);
   for (size_t i = 1; i < shown.size(); ++i) EXPECT_GE(shown[i], shown[i - 1]);
   // Releasing Pause plays on from the shown number; Stop ends the loop and keeps the window.
-  waits = 0;
   clock.onWait = [&](int) {
-    if (++waits == 4) frmDemo->stopButton()->trigger();
+    if (frmDemo->moveLabel()->text().toInt() == paused + 2) frmDemo->stopButton()->trigger();
   };
   frmDemo->pauseButton()->trigger();
   clock.onWait = nullptr;
   EXPECT_TRUE(frmDemo->moveLabel()->isEnabled());
-  EXPECT_GT(frmDemo->moveLabel()->text().toInt(), paused);
+  EXPECT_EQ(frmDemo->moveLabel()->text().toInt(), paused + 2);
   EXPECT_TRUE(frmDemo->isVisible());
   EXPECT_FALSE(frmDemo->playButton()->isChecked());
   EXPECT_FALSE(demo->isEnabled());
