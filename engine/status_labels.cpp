@@ -45,7 +45,16 @@ void fnStartGameClock() {
 }
 
 void fnRefreshClock() {
-  if (!model::fnGetFlag(model::Flag::ClockRuns)) return;
+  if (!model::fnGetFlag(model::Flag::ClockRuns)) {
+    // The clock stands and the label keeps its time, except that a game just ended shows its
+    // whole time rather than the last tick's.
+    const double start = model::fnGetClockValue(model::ClockValue::GameStart);
+    const double end = model::fnGetClockValue(model::ClockValue::GameEnd);
+    const double paused = model::fnGetClockValue(model::ClockValue::PauseStart);
+    if (start > 0 && end >= start && end >= paused)
+      engineHost().setTimeText(fnElapsedText(secondsBetween(start, end)));
+    return;
+  }
   engineHost().setTimeText(fnElapsedText(fnElapsedSeconds()));
   engineHost().timerTick();
 }

@@ -18,15 +18,6 @@
 #include "ui/main_window.h"
 
 namespace ui {
-namespace {
-
-constexpr int kDemoRuns = 3;  // DemoMode while the game demo plays
-constexpr int kDemoFirstWaitMs = 200;
-constexpr int kDemoStepMs = 500;
-constexpr int kDemoStepCap = 3000;
-
-}  // namespace
-
 void TfrmMain::mnuNewClick() {
   if (!engine::fnConfirmQuitGame()) return;
   // A won game that ends here deals no new game.
@@ -78,34 +69,16 @@ void TfrmMain::setAutoplay(bool on) {
   engine::fnStoreGameAutoplay(model::fnGetSettingInteger(model::Setting::GameId, 4, -1));
 }
 
-void TfrmMain::mnuTutorSuggestMoveClick() { engine::fnSuggestMove(false); }
-
-void TfrmMain::mnuTutorDemoClick() {
-  // The game plays itself, a move every half second, until no move is left, the game ends, the
-  // player stops it (a click on the table, another command) or the step cap is reached.
-  auto& demoMode = model::MainGame().slot(model::Slot::DemoMode);
-  if (demoMode != 0) engine::fnStopDemo(true);
-  const bool inProgress = model::fnGetFlag(model::Flag::GameInProgress) != 0;
-  const int gameId = model::fnGetSettingInteger(model::Setting::GameId, 4, -1);
-  if (!inProgress && model::MainGame().GameNameOf(gameId).empty()) return;  // no game to deal
-  setCommandEnabled("mnuTutorDemo", false);
-  // After a game has ended the demo plays a new deal of the same game.
-  if (!inProgress) engine::fnNewGame(true, true, engine::NumberMode::Random, false);
-  demoMode = kDemoRuns;
-  platform::clock().waitWithMessages(kDemoFirstWaitMs);
-  for (int step = 0; step < kDemoStepCap && demoMode == kDemoRuns; ++step) {
-    if (!engine::fnSuggestMove(true)) break;
-    platform::clock().waitWithMessages(kDemoStepMs);
-    if (!model::fnGetFlag(model::Flag::GameInProgress)) break;
-  }
-  if (demoMode == kDemoRuns) engine::fnStopDemo(true);
-  // A game the demo has finished leaves the command live: the next demo deals anew.
-  setCommandEnabled("mnuTutorDemo", model::rule(47) == 1);
+void TfrmMain::mnuTutorSuggestMoveClick() {
+  if (model::MainGame().slot(model::Slot::DemoMode) != 0 || demoLoopRunning_) engine::fnStopDemo(true);
+  closeDemoWindow();
+  engine::fnSuggestMove(false);
 }
 
 void TfrmMain::mnuRulesClick() { model::fnShowGameRules(-1, ""); }
 
 void TfrmMain::FormKeyPress(QChar key) {
+  hidePileSizePanels();
   if (key == ' ') {
     // Space clicks the stock.
     const model::TMainGame& game = model::MainGame();
@@ -113,7 +86,10 @@ void TfrmMain::FormKeyPress(QChar key) {
     engine::fnTableMouseUp(0, 0);
     return;
   }
-  if (key == QChar(27)) return;  // Esc leaves full-screen mode, which this window does not offer yet
+  if (key == QChar(27)) {
+    if (fullScreenOn()) setFullScreen(false);
+    return;
+  }
   if ((key == 'm' || key == 'M') && model::rule(47) == 1) {
     QAction* suggest = action("mnuTutorSuggestMove");
     if (suggest->isEnabled()) mnuTutorSuggestMoveClick();

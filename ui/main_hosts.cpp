@@ -101,6 +101,7 @@ std::string pileName(int group, int index) {
 }  // namespace
 
 void TfrmMain::timerTick() {
+  pilePopupTick();
   // The timed actions of the game families come with those families; the suggestion's time-out:
   auto& mainGame = model::MainGame();
   const int demoMode = mainGame.slot(model::Slot::DemoMode);
@@ -295,12 +296,6 @@ void TfrmMain::drawSuggestionArrow(int fromX, int fromY, int toX, int toY) {
   // On the window only: showing the table picture again takes it away.
   table::CanvasPainter painter(table::WindowSurface());
   engine::fnDrawSuggestionArrow(*painter, fromX, fromY, toX, toY);
-}
-
-void TfrmMain::setDemoDescription(std::string_view text) {
-  // The demo's own window is still to come: its description shows in the status bar.
-  statusBar()->showMessage(" " + platform::fromBytes(text));
-  statusBar()->repaint();
 }
 
 void TfrmMain::enableDemoCommand(bool enabled) { setCommandEnabled("mnuTutorDemo", enabled); }

@@ -56,6 +56,7 @@ const char* const kAvailableCommands[] = {
     "mnuCustomizeRules",
     "mnuCustomCardSets", "mnuCustomDecks",
     "mnuSeriesManager", "mnuSeriesDisplay", "mnuSeriesSituation", "mnuOverallScore", "mnuSingleGame",
+    "mnuShowPilesInfo", "mnuShowHiddenCards", "mnuFullScreen", "mnuCardCounter", "mnuContents",
 };
 
 // Swallows the status-tip events of the toolbars: their hints show only as tool-tips.
@@ -129,7 +130,9 @@ QMenu* TfrmMain::menu(const std::string& name) const {
   return found == menus_.end() ? nullptr : found->second;
 }
 
-bool TfrmMain::commandAvailable(const std::string& name) const {
+bool TfrmMain::commandAvailable(const std::string& name) const { return commandBuilt(name); }
+
+bool TfrmMain::commandBuilt(const std::string& name) {
   if (name.starts_with("mnuRandomType")) return true;  // the 26 "From game type" items
   for (const char* available : kAvailableCommands)
     if (name == available) return true;
@@ -189,9 +192,9 @@ std::span<const TfrmMain::SwitchCommand> TfrmMain::switchCommands() {
   static const SwitchCommand kSwitches[] = {
       {"mnuPause", &TfrmMain::fnSetPause},
       {"mnuAutoPlay", &TfrmMain::setAutoplay},
-      {"mnuFullScreen", nullptr},
+      {"mnuFullScreen", &TfrmMain::setFullScreen},
       {"mnuSeriesDisplay", &TfrmMain::setSeriesDisplay},
-      {"mnuCardCounter", nullptr},
+      {"mnuCardCounter", &TfrmMain::setCardCounter},
       {"mnuMultiPlayersStart", &TfrmMain::setMultiPlayerMode},
   };
   return kSwitches;
@@ -513,6 +516,7 @@ void TfrmMain::fnRestoreMainWindowState() {
   move(left, top);
   resize(width, height);
   setWindowState(maximized ? Qt::WindowMaximized : Qt::WindowNoState);
+  if (readPreference("Full_Screen", "N") == "Y") setFullScreen(true);
   fnRelayoutTable();
 }
 

@@ -18,6 +18,7 @@
 #include "platform/core/notifier.h"
 #include "platform/core/sound.h"
 #include "table/canvas.h"
+#include "ui/card_counter.h"
 #include "ui/main_menu.h"
 #include "ui/table_view.h"
 
@@ -58,6 +59,8 @@ TfrmMain::TfrmMain(QWidget* owner) : QMainWindow(owner), hooks_(this) {
   connectPlayerCommands();
   connectAppearanceCommands();
   connectSeriesAndRecordCommands();
+  createPileInfo();
+  createTools();
 
   Timer1_ = new QTimer(this);
   Timer1_->setObjectName("Timer1");
@@ -91,6 +94,7 @@ void TfrmMain::m_AppActivate() {
   model::fnSetFlag(model::Flag::FirstActivationDue, 0);
   fnSetMainCaption();
   repaint();
+  cardCounter()->RestoreOptions();
   if (firstActivationDuty_) firstActivationDuty_();
 }
 
@@ -195,6 +199,7 @@ void TfrmMain::writeWindowState() {
 }
 
 void TfrmMain::FormClose() {
+  cardCounter()->SaveOptions();
   fnSeriesEnableMenus(false);
   // A game left unfinished ends here and is recorded as the player left it.
   engine::fnGameOver();
@@ -253,6 +258,8 @@ void TfrmMain::keyPressEvent(QKeyEvent* event) {
   QChar key;
   if (event->key() == Qt::Key_Escape) key = QChar(27);
   else if (text.size() == 1) key = text.at(0);
+  // Without the menu bar (full screen) its keys come here, and the key table runs them.
+  if (fullScreenOn() && DoShortcutKey(event->key(), event->modifiers())) return;
   if (key.isNull()) {
     QMainWindow::keyPressEvent(event);
     return;

@@ -11,6 +11,7 @@
 #include <span>
 #include <string>
 
+#include "controls/full_screen.h"
 #include "engine/engine_host.h"
 #include "table/table_host.h"
 #include "ui/app_hooks.h"
@@ -27,7 +28,10 @@ class QToolBar;
 
 namespace ui {
 
+class PileInfoPanels;
 class TableView;
+class TfrmCardCounter;
+class TfrmDemo;
 class TfrmGameWon;
 class TfrmSeriesDisplay;
 
@@ -35,6 +39,10 @@ class TfrmSeriesDisplay;
 // first-selected game when that is unknown.
 void fnStartLastGame();
 inline constexpr int kFirstSelectedGameId = 18;
+
+// The command the full-screen key table gives a key ("mnuNew"...); nullptr with `matched` set for
+// a key the key press handles itself, nullptr alone for a key that is none of the table's.
+const char* fnShortcutCommand(int key, Qt::KeyboardModifiers modifiers, bool& matched);
 
 class TfrmMain : public QMainWindow, public engine::EngineHost, public table::TableHost {
   Q_OBJECT
@@ -157,6 +165,8 @@ class TfrmMain : public QMainWindow, public engine::EngineHost, public table::Ta
   };
   static std::span<const SwitchCommand> switchCommands();
   QAction* action(const std::string& name) const;
+  // False for a command whose window is still to come: it stays disabled whatever the game enables.
+  static bool commandBuilt(const std::string& name);
   QMenu* menu(const std::string& name) const;
   void mnuNewClick();
   void mnuEsciClick();
@@ -297,6 +307,44 @@ class TfrmMain : public QMainWindow, public engine::EngineHost, public table::Ta
   engine::SeriesChoice askSeriesEnd(std::string_view caption) override;
   TfrmSeriesDisplay* seriesDisplay() const;
 
+  // ---- Pile information and hidden cards (main_pile_info.cpp)
+  void showPileInfo(bool always, int x, int y) override;
+  void hidePileSizePanels() override;
+  void clearPileInfo() override;
+  // Describes the pile under (x, y) in the status bar; from the timer, at the resting pointer, in
+  // the pop-up as well.
+  void fnShowPileInfo(bool fromTimer, int x, int y);
+  bool fnMouseInTable() const;
+  void fnDrawPileLabel(int x, int y, const std::string& label, int count);
+  // Label every pile, or show the face-down cards, until the next click or key.
+  void mnuShowPilesInfoClick();
+  void mnuShowHiddenCardsClick();
+  PileInfoPanels* pileInfoPanels() const { return pileInfoPanels_; }
+  QFrame* pilesSizePopup() const { return pnlPilesSize_; }
+  QFrame* redealsPopup() const { return pnlShowRedeals_; }
+  // ---- Full screen, the card counter, the demo window, help contents (main_tools.cpp)
+  bool fullScreenOn() const;
+  // mnuFullScreenClick with the new state of the check mark.
+  void setFullScreen(bool on);
+  // The menu keys while full screen has taken the menu bar away; true when the key was one.
+  bool DoShortcutKey(int key, Qt::KeyboardModifiers modifiers);
+  bool cardCounterVisible() const override;
+  void cardCounterDrawEmpty() override;
+  void cardCounterRefresh() override;
+  void cardCounterRebuild() override;
+  void cardCounterUpdate(int card, int area) override;
+  void cardCounterWasteTop(int area) override;
+  void restoreCardCounterHighlight() override;
+  // mnuCardCounterClick with the new state of the check mark.
+  void setCardCounter(bool shown);
+  void cardCounterClosed();
+  TfrmCardCounter* cardCounter() const { return frmCardCounter_; }
+  void closeDemoWindow() override;
+  TfrmDemo* demoWindow() const { return frmDemo_; }
+  // The demo loop (the command and the demo window's Play).
+  void runDemo();
+  void mnuContentsClick();
+
   // Runs `work` as a handler of the window: a close that arrives while a handler runs (inside one
   // of its nested loops) is refused and completed when the outermost handler has returned.
   void runHandler(const std::function<void()>& work);
@@ -335,6 +383,9 @@ class TfrmMain : public QMainWindow, public engine::EngineHost, public table::Ta
   void mnuCustomCardSetsClick();
   void mnuCustomDecksClick();
   void connectSeriesAndRecordCommands();
+  void createPileInfo();
+  void createTools();
+  void pilePopupTick();
   // The hold-and-exit step of the close; false refuses the close.
   bool offerHoldAndExit(const std::string& confirmSaveAndExit, int confirmSaveAndExitType);
   void pauseLoop();
@@ -378,6 +429,17 @@ class TfrmMain : public QMainWindow, public engine::EngineHost, public table::Ta
   std::function<void()> onClosed_;
   std::function<void()> openGameChooser_;
   TfrmGameWon* frmGameWon_ = nullptr;  // made on the first win, kept for the run
+  PileInfoPanels* pileInfoPanels_ = nullptr;
+  QFrame* pnlPilesSize_ = nullptr;
+  QFrame* pnlShowRedeals_ = nullptr;
+  QLabel* lblPilesType_ = nullptr;
+  QLabel* lblPilesSize_ = nullptr;
+  QLabel* lblShowRedeals_ = nullptr;
+  TfrmCardCounter* frmCardCounter_ = nullptr;
+  TfrmDemo* frmDemo_ = nullptr;
+  bool demoLoopRunning_ = false;
+  controls::C_TFullScreen fullScreen_;
+  bool statusBarWasVisible_ = true;
 };
 
 }  // namespace ui

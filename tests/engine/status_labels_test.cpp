@@ -51,6 +51,22 @@ TEST_F(StatusLabelsTest, AStoppedClockKeepsItsTime) {
   EXPECT_EQ(fnElapsedSeconds(), 0);
 }
 
+TEST_F(StatusLabelsTest, AGameJustEndedShowsItsWholeTimeAlthoughTheClockStands) {
+  fnStartGameClock();
+  model::fnSetFlag(model::Flag::GameInProgress, 1);
+  clock_.advance(90 * 1000);
+  fnRefreshClock();
+  ASSERT_EQ(host_.timeLabel, "0:01:30");
+  // The game ends between two ticks: the clock stops at its end.
+  clock_.advance(4500);
+  model::fnSetClockValue(model::ClockValue::GameEnd, model::fnDateTimeToDays(clock_.now()));
+  model::fnSetFlag(model::Flag::ClockRuns, 0);
+  model::fnSetFlag(model::Flag::GameInProgress, 0);
+  clock_.advance(60 * 1000);
+  fnRefreshClock();
+  EXPECT_EQ(host_.timeLabel, "0:01:34");
+}
+
 TEST_F(StatusLabelsTest, TheMovesLabelShowsMovesAndUndoSteps) {
   model::fnSetGameInteger(model::Integer::MovesMade, 12);
   model::fnSetGameInteger(model::Integer::UndoRedoSteps, 3);

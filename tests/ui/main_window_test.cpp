@@ -210,8 +210,7 @@ TEST_F(MainWindowTest, CommandsOfLaterPartsStayDisabledWhateverTheGameEnables) {
                            "mnuRestartGame", "mnuSave", "mnuCustomize", "mnuGameStatistics", "mnuHiScores",
                            "mnuSelect", "mnuGameInformation"})
     EXPECT_TRUE(window->action(name)->isEnabled()) << name;
-  for (const char* name : {"mnuSeriesStatistics", "mnuContents",
-                           "mnuFullScreen"})
+  for (const char* name : {"mnuSeriesStatistics"})
     EXPECT_FALSE(window->action(name)->isEnabled()) << name;
   window->fnEnableGameCommands(false);
   for (const char* name : {"mnuNew", "mnuUndo", "mnuRedo", "mnuPause", "mnuQuitGame", "mnuAutoPlay", "mnuRestartGame",
