@@ -14,6 +14,7 @@
 
 #include "customize/advanced_dialog.h"
 #include "customize/appearance_catalogue.h"
+#include "customize/preference_pages.h"
 #include "engine/game_autoplay.h"
 #include "model/message_boxes.h"
 #include "model/settings_record.h"
@@ -73,10 +74,18 @@ std::function<std::string(const std::string&)>& TfrmCustomize::pictureChooser() 
   return chooser;
 }
 
-TfrmCustomize::TfrmCustomize(QWidget* parent) : QDialog(parent), choice_(fnCurrentAppearance()), advanced_(fnReadAdvancedOptions()) {
+std::function<void(const std::string&, int)>& TfrmCustomize::winningPreviewPlayer() {
+  static std::function<void(const std::string&, int)> player;
+  return player;
+}
+
+TfrmCustomize::TfrmCustomize(QWidget* parent)
+    : QDialog(parent), choice_(fnCurrentAppearance()), advanced_(fnReadAdvancedOptions()), display_(fnReadDisplayOptions()) {
   setObjectName("frmCustomize");
   setWindowTitle("Customize");
   pages_ = new QTabWidget(this);
+  general_ = new GeneralPage(display_);
+  pages_->addTab(general_, "&General");
   const auto page = [this](const char* title, const char* label, QTreeWidget*& tree, const char* addText, auto add) {
     auto* widget = new QWidget;
     auto* layout = new QVBoxLayout(widget);
@@ -103,6 +112,15 @@ TfrmCustomize::TfrmCustomize(QWidget* parent) : QDialog(parent), choice_(fnCurre
     choice_.fade = on;
     preview();
   });
+  animations_ = new AnimationsPage(display_);
+  animations_->onWinningPreview = [this] {
+    // The opener plays it with the dialog out of the way, then shows the dialog again.
+    winningPreview_ = true;
+    QDialog::done(QDialog::Rejected);
+  };
+  pages_->addTab(animations_, "Anima&tions");
+  sounds_ = new SoundsPage(display_);
+  pages_->addTab(sounds_, " &Sounds ");
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
   QPushButton* advanced = buttons->addButton("A&dvanced...", QDialogButtonBox::ActionRole);
@@ -113,7 +131,7 @@ TfrmCustomize::TfrmCustomize(QWidget* parent) : QDialog(parent), choice_(fnCurre
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(pages_);
   layout->addWidget(buttons);
-  resize(460, 440);
+  resize(520, 560);
 
   filling_ = true;
   fillCards();
@@ -271,7 +289,26 @@ void TfrmCustomize::btnAdvancedClick() {
   }
 }
 
+int TfrmCustomize::run() {
+  for (;;) {
+    const int result = exec();
+    if (!winningPreview_) return result;
+    winningPreview_ = false;
+    DisplayOptions chosen = display_;
+    animations_->collect(chosen);
+    // The preview runs at the speed chosen on the page.
+    const std::string speed = model::fnGetSetting(model::Setting::SpeedMoveCard, 2);
+    model::fnSetSetting(model::Setting::SpeedMoveCard, 2, std::to_string(fnSpeedMoveCard(chosen.speed)));
+    if (winningPreviewPlayer()) winningPreviewPlayer()(chosen.winningAnimation, chosen.winningTime);
+    model::fnSetSetting(model::Setting::SpeedMoveCard, 2, speed);
+  }
+}
+
 void TfrmCustomize::accept() {
+  general_->collect(display_);
+  animations_->collect(display_);
+  sounds_->collect(display_);
+  fnStoreDisplayOptions(display_);
   fnStoreAppearance(choice_);
   if (advancedChanged_) fnStoreAdvancedOptions(advanced_);
   finished_ = true;
@@ -282,6 +319,8 @@ void TfrmCustomize::done(int result) {
   if (!finished_) saved_.restore();
   finished_ = true;
   QDialog::done(result);
+  // The shadow and the irregular piles change the layout, so they come first.
+  if (result == QDialog::Accepted) fnApplyDisplayOptions();
   fnApplyAppearance();
   if (result == QDialog::Accepted) {
     const int game = model::fnGetSettingInteger(model::Setting::GameId, 4, -1);
@@ -294,7 +333,7 @@ void installCustomizeCommand(QAction* command, QWidget* window, std::function<vo
   QObject::connect(command, &QAction::triggered, window, [window, run] {
     run([window] {
       TfrmCustomize dialog(window);
-      dialog.exec();
+      dialog.run();
     });
   });
 }
