@@ -15,6 +15,8 @@
 #include "customize/advanced_dialog.h"
 #include "customize/appearance_catalogue.h"
 #include "customize/preference_pages.h"
+#include "customize/random_marks.h"
+#include "table/random_appearance.h"
 #include "engine/game_autoplay.h"
 #include "model/message_boxes.h"
 #include "model/settings_record.h"
@@ -101,8 +103,8 @@ TfrmCustomize::TfrmCustomize(QWidget* parent)
     pages_->addTab(widget, title);
     return layout;
   };
-  page("  &Cards  ", "Select a card type:", cards_, "A&dd a card set...", [this] { addCardSet(); });
-  page(" Dec&ks  ", "Select a card back:", decks_, "A&dd a deck...", [this] { addDeck(); });
+  QVBoxLayout* cardsPage = page("  &Cards  ", "Select a card type:", cards_, "A&dd a card set...", [this] { addCardSet(); });
+  QVBoxLayout* decksPage = page(" Dec&ks  ", "Select a card back:", decks_, "A&dd a deck...", [this] { addDeck(); });
   QVBoxLayout* backgroundPage =
       page("&Backgrounds", "Select a background:", backgrounds_, "A&dd a background...", [this] { addBackground(); });
   fade_ = new QCheckBox("&Fade background");
@@ -139,6 +141,15 @@ TfrmCustomize::TfrmCustomize(QWidget* parent)
   fillBackgrounds();
   selectCurrent();
   filling_ = false;
+
+  using table::AppearanceKind;
+  randomCards_ = new RandomPanel(cards_, AppearanceKind::Cards, 187, "Random_Card", "chkRandomCard", "&Random cards", false);
+  cardsPage->addWidget(randomCards_);
+  randomDecks_ = new RandomPanel(decks_, AppearanceKind::Decks, 188, "Random_Deck", "chkRandomDeck", "Random &decks", true);
+  decksPage->addWidget(randomDecks_);
+  randomBackgrounds_ = new RandomPanel(backgrounds_, AppearanceKind::Backgrounds, model::Setting::RandomBackground,
+                                       "Random_Background", "chkRandomBackground", "&Random backgrounds", true);
+  backgroundPage->addWidget(randomBackgrounds_);
 }
 
 TfrmCustomize::~TfrmCustomize() {
@@ -256,6 +267,7 @@ void TfrmCustomize::addCardSet() {
   filling_ = true;
   fillCards();
   filling_ = false;
+  randomCards_->readMarks();
   select(cards_, findNode(cards_, kCustomizedItem, added.name));
 }
 
@@ -267,6 +279,7 @@ void TfrmCustomize::addDeck() {
   filling_ = true;
   fillDecks();
   filling_ = false;
+  randomDecks_->readMarks();
   select(decks_, findNode(decks_, kCustomizedItem, added.name));
 }
 
@@ -278,6 +291,7 @@ void TfrmCustomize::addBackground() {
   filling_ = true;
   fillBackgrounds();
   filling_ = false;
+  randomBackgrounds_->readMarks();
   select(backgrounds_, findNode(backgrounds_, kCustomizedItem, added.name));
 }
 
@@ -310,6 +324,9 @@ void TfrmCustomize::accept() {
   sounds_->collect(display_);
   fnStoreDisplayOptions(display_);
   fnStoreAppearance(choice_);
+  for (const RandomPanel* panel : {randomCards_, randomDecks_, randomBackgrounds_}) panel->store();
+  // The file takes in the items added since it was last written, with the marks just stored.
+  table::fnWriteRandomConfig();
   if (advancedChanged_) fnStoreAdvancedOptions(advanced_);
   finished_ = true;
   QDialog::accept();

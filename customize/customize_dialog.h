@@ -20,6 +20,7 @@ namespace customize {
 
 class AnimationsPage;
 class GeneralPage;
+class RandomPanel;
 class SoundsPage;
 
 class TfrmCustomize : public QDialog {
@@ -45,6 +46,9 @@ class TfrmCustomize : public QDialog {
   GeneralPage* generalPage() const { return general_; }
   AnimationsPage* animationsPage() const { return animations_; }
   SoundsPage* soundsPage() const { return sounds_; }
+  RandomPanel* randomCards() const { return randomCards_; }
+  RandomPanel* randomDecks() const { return randomDecks_; }
+  RandomPanel* randomBackgrounds() const { return randomBackgrounds_; }
   const AppearanceChoice& choice() const { return choice_; }
   // The player's own picture files, as the three "Add" buttons add them.
   void addCardSet();
@@ -72,6 +76,9 @@ class TfrmCustomize : public QDialog {
   GeneralPage* general_ = nullptr;
   AnimationsPage* animations_ = nullptr;
   SoundsPage* sounds_ = nullptr;
+  RandomPanel* randomCards_ = nullptr;
+  RandomPanel* randomDecks_ = nullptr;
+  RandomPanel* randomBackgrounds_ = nullptr;
   DisplayOptions display_;
   bool winningPreview_ = false;
   SavedAppearance saved_;

@@ -20,6 +20,7 @@
 #include "customize/customize_dialog.h"
 #include "customize/display_options.h"
 #include "customize/preference_pages.h"
+#include "customize/random_marks.h"
 #include "customize/sound_events.h"
 #include "engine/driver.h"
 #include "engine/headless.h"
@@ -29,6 +30,7 @@
 #include "model/sounds.h"
 #include "support/program_fixture.h"
 #include "table/card_metrics.h"
+#include "table/random_appearance.h"
 #include "ui/table_view.h"
 
 namespace {
@@ -62,6 +64,7 @@ class CustomizePagesTest : public testsupport::ProgramRunTest {
   }
   void key(Qt::Key k, Qt::KeyboardModifier modifiers = Qt::NoModifier) {
     window().activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window()));
     QTest::keyClick(window().table(), k, modifiers);
     settle();
   }
@@ -80,9 +83,9 @@ class CustomizePagesTest : public testsupport::ProgramRunTest {
   // The virtual time a new deal takes.
   long long dealTime() {
     notes.yesNoAnswers = {true, true, true};
-    const long long before = clock.microseconds();
+    const uint32_t before = clock.tickCount();
     key(Qt::Key_F2);
-    return clock.microseconds() - before;
+    return clock.tickCount() - before;
   }
   static bool played(const std::vector<std::string>& names, const std::string& name) {
     return std::find(names.begin(), names.end(), name) != names.end();
@@ -91,7 +94,9 @@ class CustomizePagesTest : public testsupport::ProgramRunTest {
     playOneMove();
     sounds.clear();
     key(Qt::Key_Z, Qt::ControlModifier);
-    return sounds.played(Kind::Async);
+    std::vector<std::string> names;
+    for (const auto& entry : sounds.entries) names.push_back(entry.name);
+    return names;
   }
 
   std::function<void(const std::string&, int)> savedPlayer = TfrmCustomize::winningPreviewPlayer();
@@ -161,7 +166,10 @@ TEST_F(CustomizePagesTest, EachOptionKeptWithOkChangesWhatItNames) {
       {"all sounds off", [](auto& d) { tick(d, "chkSoundsEnabled", true); },
        [&] { EXPECT_TRUE(soundsOfUndo().empty()); }},
       {"all sounds on", [](auto& d) { tick(d, "chkSoundsEnabled", false); },
-       [&] { EXPECT_TRUE(played(soundsOfUndo(), "Undo")); }},
+       [&] {
+         const auto names = soundsOfUndo();
+         EXPECT_TRUE(played(names, "Undo")) << names.size() << " " << engine::fnListLegalMoves().size();
+       }},
       {"the undo sound off",
        [](auto& d) {
          customize::SoundsPage* page = d.soundsPage();
@@ -319,6 +327,62 @@ TEST_F(CustomizePagesTest, TheWinningAnimationIsPreviewedWithTheDialogAwayAndThe
   EXPECT_TRUE(shownAgain);
   EXPECT_EQ(model::fnGetSettingInteger(model::Setting::SpeedMoveCard, 2, -1), speedBefore);
   EXPECT_EQ(preference("Winning_Animations"), "?") << "Cancel after the preview stores nothing";
+}
+
+TEST_F(CustomizePagesTest, TheRandomMarksAreKeptByOkAndTheNextGameDrawsOnlyFromTheMarkedItems) {
+  using table::AppearanceKind;
+  const auto node = [](QTreeWidget* tree, const char* caption) {
+    const auto found = tree->findItems(caption, Qt::MatchExactly | Qt::MatchRecursive);
+    return found.isEmpty() ? nullptr : found.front();
+  };
+  const auto onlySun = [&](TfrmCustomize& d) {
+    customize::RandomPanel* panel = d.randomDecks();
+    d.pages()->setCurrentIndex(2);
+    tick(d, "chkRandomDeck", true);
+    EXPECT_TRUE(panel->clearButton()->isVisibleTo(&d));
+    notes.yesNoAnswers = {true};
+    panel->clearButton()->click();
+    EXPECT_TRUE(notes.saw("Clear all?"));
+    EXPECT_FALSE(customize::isIncluded(node(d.decksTree(), "Eagle")));
+    d.decksTree()->setCurrentItem(node(d.decksTree(), "Sun"));
+    EXPECT_EQ(panel->includeButton()->text(), "Select");
+    panel->includeButton()->click();
+    EXPECT_EQ(panel->includeButton()->text(), "Unselect");
+    EXPECT_TRUE(customize::isIncluded(node(d.decksTree(), "Sun")));
+  };
+  withDialog([&](TfrmCustomize& d) {
+    // The card sets have the switch only.
+    EXPECT_FALSE(d.randomCards()->clearButton()->isVisibleTo(&d));
+    onlySun(d);
+    d.reject();
+  });
+  EXPECT_TRUE(table::fnRandomItemIncluded(AppearanceKind::Decks, "Eagle")) << "Cancel keeps the marks";
+  EXPECT_EQ(model::fnGetSetting(188, 1), "N");
+
+  withDialog([&](TfrmCustomize& d) {
+    onlySun(d);
+    d.decksTree()->setCurrentItem(node(d.decksTree(), "Horse"));  // the back chosen, left out of the draw
+    d.accept();
+  });
+  EXPECT_FALSE(table::fnRandomItemIncluded(AppearanceKind::Decks, "Eagle"));
+  EXPECT_TRUE(table::fnRandomItemIncluded(AppearanceKind::Decks, "Sun"));
+  EXPECT_EQ(preference("Random_Deck"), "Y");
+  EXPECT_EQ(model::fnGetSetting(model::Setting::BackCard, 3), "027");
+  notes.yesNoAnswers = {true, true, true};
+  // The draw takes Sun, the one back of the list left in it, or a back of the add-on package,
+  // which the list does not show and so keeps its own mark.
+  for (int game = 0; game < 4; ++game) {
+    key(Qt::Key_F2);
+    notes.yesNoAnswers = {true, true, true};
+    const bool addOn = model::fnSettingIsYes(259);
+    EXPECT_TRUE(addOn || model::fnGetSetting(model::Setting::BackCard, 3) == "010") << model::fnGetSetting(21, 3);
+  }
+
+  withDialog([&](TfrmCustomize& d) {
+    EXPECT_TRUE(customize::isIncluded(node(d.decksTree(), "Sun")));
+    EXPECT_FALSE(customize::isIncluded(node(d.decksTree(), "Eagle")));
+    EXPECT_TRUE(d.findChild<QCheckBox*>("chkRandomDeck")->isChecked());
+  });
 }
 
 }  // namespace
