@@ -224,7 +224,7 @@ TfrmOptionsAdvanced::TfrmOptionsAdvanced(const AdvancedOptions& options, QWidget
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(pages_);
   layout->addWidget(buttons);
-  resize(640, 440);
+  resize(860, 440);  // wide enough for every page title
 }
 
 void TfrmOptionsAdvanced::highlightChanged() {
