@@ -5,6 +5,8 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QIcon>
+#include <QPixmap>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,28 +15,52 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <iterator>
 
 #include "controls/color_combo_box.h"
 #include "engine/game_autoplay.h"
 #include "model/data_folder.h"
 #include "model/game_model.h"
 #include "model/message_boxes.h"
+#include "model/startup_pictures.h"
 #include "platform/core/paths.h"
+#include "table/highlights.h"
 
 namespace customize {
 namespace {
 
-// The highlight colours as the program's colour values (blue in the high byte).
+// The highlight colours in palette order: the stored value is the index.
 struct NamedColour {
   const char* name;
   platform::TColor colour;
 };
 constexpr NamedColour kHighlightColours[] = {
-    {"Black", 0x000000},  {"Maroon", 0x000080}, {"Green", 0x008000},  {"Olive", 0x008080}, {"Navy", 0x800000},
-    {"Purple", 0x800080}, {"Teal", 0x808000},   {"Gray", 0x808080},   {"Silver", 0xC0C0C0}, {"Red", 0x0000FF},
-    {"Lime", 0x00FF00},   {"Yellow", 0x00FFFF}, {"Blue", 0xFF0000},   {"Fuchsia", 0xFF00FF}, {"Aqua", 0xFFFF00},
+    {"Black", 0x000000},     {"Blue", 0xF08C14},   {"Turquoise", 0xFFFF00}, {"Bright Green", 0x00FF00},
+    {"Pink", 0xDCB9FF},      {"Red", 0x4646FF},    {"Yellow", 0x80FFFF},    {"Dark Blue", 0xA00000},
+    {"Teal", 0x808000},      {"Green", 0x408000},  {"Violet", 0xFF80FF},    {"Dark Red", 0x400080},
+    {"Dark Yellow", 0x008080}, {"Maroon", 0x000080}, {"Silver", 0xC0C0C0},
 };
+constexpr const char* kPointers[] = {"Arrow small", "Arrow large", "Right-hand 1", "Right-hand 2", "Left-hand 1", "Left-hand 2"};
 constexpr const char* kMarks[] = {"None", "Dots", "Solid", "Diagonal", "Cross", "Diagonal Cross"};
+
+constexpr int kFirstPointer = 10;  // the pointer of the first item
+
+// A highlight mark drawn in black over white, as the mark list and the preview show it.
+QPixmap highlightPicture(int mark, int colour, QSize size) {
+  table::Surface surface(QImage(size, QImage::Format_RGB32));
+  surface.image().fill(Qt::white);
+  table::fnDrawHighlight(0, 0, size.width(), size.height(), surface, mark, colour, true);
+  return QPixmap::fromImage(surface.image());
+}
+
+QIcon markIcon(int mark) { return QIcon(highlightPicture(mark, 0, QSize(18, 14))); }
+
+QIcon pointerIcon(int number) {
+  const model::TableCursor* cursor = model::fnRegisteredCursor(number);
+  if (!cursor || cursor->systemHand || cursor->image.isNull()) return {};
+  return QIcon(QPixmap::fromImage(cursor->image));
+}
 
 QVBoxLayout* addPage(QTabWidget* pages, const char* title) {
   auto* page = new QWidget;
@@ -71,35 +97,50 @@ TfrmOptionsAdvanced::TfrmOptionsAdvanced(const AdvancedOptions& options, QWidget
   setWindowTitle("Advanced options");
   pages_ = new QTabWidget(this);
 
-  QVBoxLayout* undo = addPage(pages_, "Undo");
-  undo->addWidget(new QLabel("Undo and Redo of moves:"));
-  undo_ = radios(this, undo, {"&Unlimited", "&Only the last move", "&Disabled"}, options.undoLevel);
+  QVBoxLayout* undo = addPage(pages_, "&Undo and Redo");
+  undo->addWidget(new QLabel("Undo/Redo options "));
+  undo_ = radios(this, undo, {"U&nlimited levels", "Only one &undo/redo", "Di&sable"}, options.undoLevel);
   undo->addStretch();
 
-  QVBoxLayout* dialogs = addPage(pages_, "Dialog boxes");
-  confirmQuit_ = box(dialogs, "Confirm &exit from the program", options.confirmQuit);
-  confirmQuitGame_ = box(dialogs, "Confirm &quitting a game in play", options.confirmQuitGame);
-  confirmHiScores_ = box(dialogs, "Ask before entering the &Hi-Scores", options.confirmHiScores);
-  tips_ = box(dialogs, "Show the &tips at start-up", options.tips);
+  QVBoxLayout* dialogs = addPage(pages_, "&Dialog box");
+  confirmQuit_ = box(dialogs, "Confirm on e&xit", options.confirmQuit);
+  confirmQuitGame_ = box(dialogs, "C&onfirm quit game", options.confirmQuitGame);
+  confirmHiScores_ = box(dialogs, "Enter &Hi-Scores", options.confirmHiScores);
+  tips_ = box(dialogs, "Sho&w the Tip of the Day at startup", options.tips);
   dialogs->addStretch();
 
-  QVBoxLayout* highlights = addPage(pages_, "Highlights");
-  highlights->addWidget(new QLabel("Mark of the complete foundations:"));
+  QVBoxLayout* highlights = addPage(pages_, "H&ighlights");
+  highlights->addWidget(new QLabel("Foundation completed"));
+  auto* markLabel = new QLabel("&Mark:");
+  highlights->addWidget(markLabel);
   mark_ = new QComboBox;
-  for (const char* mark : kMarks) mark_->addItem(mark);
+  mark_->setObjectName("cboMarkFoundation");
+  for (int index = 0; index < static_cast<int>(std::size(kMarks)); ++index) mark_->addItem(markIcon(index), kMarks[index]);
   mark_->setCurrentIndex(std::clamp(options.highlightMark, 0, 5));
+  markLabel->setBuddy(mark_);
   highlights->addWidget(mark_);
-  highlights->addWidget(new QLabel("Colour:"));
+  colourLabel_ = new QLabel("&Color: ");
+  highlights->addWidget(colourLabel_);
   colour_ = new controls::C_TColorComboBox;
+  colour_->setObjectName("cboColorFoundation");
   for (const NamedColour& c : kHighlightColours) colour_->AddColor(c.name, c.colour);
-  colour_->SelectColor(options.highlightColour);
+  colour_->setCurrentIndex(std::clamp(options.highlightColour, 0, static_cast<int>(std::size(kHighlightColours)) - 1));
+  colourLabel_->setBuddy(colour_);
   highlights->addWidget(colour_);
+  highlightPreview_ = new QLabel;
+  highlightPreview_->setObjectName("imgPreviewFoundation");
+  highlights->addWidget(highlightPreview_);
   highlights->addStretch();
+  connect(mark_, &QComboBox::currentIndexChanged, this, [this] { highlightChanged(); });
+  connect(colour_, &QComboBox::currentIndexChanged, this, [this] { highlightChanged(); });
+  highlightChanged();
 
-  QVBoxLayout* autoplay = addPage(pages_, "Autoplay");
-  autoplay_ = radios(this, autoplay, {"The same for &all the games", "&Each game its own choice", "&Off at the beginning"},
+  QVBoxLayout* autoplay = addPage(pages_, "&Autoplay");
+  autoplay_ = radios(this, autoplay,
+                     {"For all solitaire games", "Customize for each solitaire game", "\"Off\" at beginning of game"},
                      options.autoplayMode - 1);
   games_ = new QListWidget;
+  games_->setObjectName("lbAutoplayGames");
   const model::TMainGame& game = model::MainGame();
   for (int id = 0; id < static_cast<int>(game.GameCatalogue.size()); ++id) {
     auto* item = new QListWidgetItem(QString::fromStdString(game.GameNameOf(id)), games_);
@@ -112,20 +153,36 @@ TfrmOptionsAdvanced::TfrmOptionsAdvanced(const AdvancedOptions& options, QWidget
   connect(autoplay_, &QButtonGroup::idClicked, this, [this](int id) { games_->setEnabled(id + 1 == engine::kPerGameAutoplayMode); });
   autoplay->addWidget(games_);
 
-  QVBoxLayout* statistics = addPage(pages_, "Statistics");
-  statistics_ = box(statistics, "&Disable the statistics (games are not recorded)", options.statisticsDisabled);
-  drag_ = box(statistics, "Move the cards by &drag and drop (else by two clicks)", options.dragAndDrop);
+  QVBoxLayout* hold = addPage(pages_, "&Hold and exit");
+  hold->addWidget(new QLabel("What would you like to do upon exiting? "));
+  saveAndExit_ = radios(this, hold, {"&Display a message for any unfinished games", "&Never display a message and:"},
+                        options.saveAndExitSignal ? 0 : 1);
+  saveAndExitType_ = new QComboBox;
+  saveAndExitType_->setObjectName("cboSaveAndExitNone");
+  saveAndExitType_->addItems({"abandon the game (1 loss)", "finish the game later (no loss)"});
+  saveAndExitType_->setCurrentIndex(std::clamp(options.saveAndExitType, 0, 1));
+  saveAndExitType_->setEnabled(!options.saveAndExitSignal);
+  connect(saveAndExit_, &QButtonGroup::idClicked, this, [this](int id) { saveAndExitType_->setEnabled(id == 1); });
+  auto* holdRow = new QHBoxLayout;
+  holdRow->addSpacing(20);
+  holdRow->addWidget(saveAndExitType_);
+  holdRow->addStretch();
+  hold->addLayout(holdRow);
+  hold->addStretch();
+
+  QVBoxLayout* statistics = addPage(pages_, "&Statistics");
+  statistics_ = box(statistics, "&Disable all statistics", options.statisticsDisabled);
   statistics->addStretch();
 
   QVBoxLayout* store = addPage(pages_, "Store Folder");
   store->addWidget(new QLabel("Folder of the statistics, the preferences and the saved games:"));
   const std::string current = model::DataFolder();
   const bool isDefault = current == platform::withTrailingSlash(model::fnDefaultDataFolder());
-  defaultFolder_ = new QRadioButton("&Default Data Folder");
-  otherFolder_ = new QRadioButton("&Other Folder:");
+  defaultFolder_ = new QRadioButton("Kavelund default Folder");
+  otherFolder_ = new QRadioButton("Other Folder");
   (isDefault ? defaultFolder_ : otherFolder_)->setChecked(true);
   folder_ = new QLineEdit(QString::fromStdString(current));
-  auto* browse = new QPushButton("&Browse...");
+  auto* browse = new QPushButton("Browse...");
   connect(browse, &QPushButton::clicked, this, [this] {
     const QString chosen = QFileDialog::getExistingDirectory(this, "Data folder", folder_->text());
     if (chosen.isEmpty()) return;
@@ -140,13 +197,41 @@ TfrmOptionsAdvanced::TfrmOptionsAdvanced(const AdvancedOptions& options, QWidget
   store->addLayout(row);
   store->addStretch();
 
+  QVBoxLayout* access = addPage(pages_, "Accessibilit&y");
+  access->addWidget(new QLabel("Card movement "));
+  drag_ = radios(this, access, {"Drag and drop", "Point and click"}, options.dragAndDrop ? 0 : 1);
+  access->addStretch();
+
+  QVBoxLayout* pointers = addPage(pages_, "&Pointers");
+  pointers->addWidget(new QLabel("Select the mouse pointer you prefer:"));
+  cursors_ = new QListWidget;
+  cursors_->setObjectName("lvCursors");
+  cursors_->setViewMode(QListView::IconMode);
+  cursors_->setIconSize(QSize(32, 32));
+  cursors_->setGridSize(QSize(110, 70));
+  cursors_->setMovement(QListView::Static);
+  for (int index = 0; index < static_cast<int>(std::size(kPointers)); ++index)
+    new QListWidgetItem(pointerIcon(kFirstPointer + index), kPointers[index], cursors_);
+  // 0 is an older way of saying the large arrow.
+  const int cursor = options.cursor == 0 ? kFirstPointer + 1 : options.cursor;
+  if (cursor >= kFirstPointer && cursor < kFirstPointer + static_cast<int>(std::size(kPointers)))
+    cursors_->setCurrentRow(cursor - kFirstPointer);
+  pointers->addWidget(cursors_);
+
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(pages_);
   layout->addWidget(buttons);
-  resize(640, 440);
+  resize(860, 440);  // wide enough for every page title
+}
+
+void TfrmOptionsAdvanced::highlightChanged() {
+  const bool marked = mark_->currentIndex() > 0;
+  colourLabel_->setEnabled(marked);
+  colour_->setEnabled(marked);
+  highlightPreview_->setPixmap(highlightPicture(mark_->currentIndex(), std::max(0, colour_->currentIndex()), QSize(71, 96)));
 }
 
 void TfrmOptionsAdvanced::accept() {
@@ -155,7 +240,9 @@ void TfrmOptionsAdvanced::accept() {
   const std::string current = model::DataFolder();
   const bool isDefault = current == platform::withTrailingSlash(model::fnDefaultDataFolder());
   if (otherFolder_->isChecked() && wanted.empty()) {
-    model::fnShowMessage("Please choose the data folder.");
+    pages_->setCurrentWidget(folder_->parentWidget());
+    model::fnShowMessage("Please select a valid folder.");
+    folder_->setFocus();
     return;
   }
   if ((wanted.empty() && !isDefault) || (!wanted.empty() && platform::withTrailingSlash(wanted) != current)) {
@@ -170,7 +257,7 @@ void TfrmOptionsAdvanced::accept() {
   options_.confirmHiScores = confirmHiScores_->isChecked();
   options_.tips = tips_->isChecked();
   options_.highlightMark = mark_->currentIndex();
-  if (colour_->GetSelectedColor() >= 0) options_.highlightColour = colour_->GetSelectedColor();
+  options_.highlightColour = std::max(0, colour_->currentIndex());
   options_.autoplayMode = autoplay_->checkedId() + 1;
   std::string games = options_.autoplayGames;
   for (int row = 0; row < games_->count(); ++row) {
@@ -178,8 +265,11 @@ void TfrmOptionsAdvanced::accept() {
     games = engine::fnAutoplayGamesWith(games, item->data(Qt::UserRole).toInt(), item->checkState() == Qt::Checked ? 'Y' : 'N');
   }
   options_.autoplayGames = games;
+  options_.saveAndExitSignal = saveAndExit_->checkedId() == 0;
+  options_.saveAndExitType = saveAndExitType_->currentIndex();
   options_.statisticsDisabled = statistics_->isChecked();
-  options_.dragAndDrop = drag_->isChecked();
+  options_.dragAndDrop = drag_->checkedId() == 0;
+  options_.cursor = cursors_->currentRow() < 0 ? 0 : kFirstPointer + cursors_->currentRow();
   QDialog::accept();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The advanced options window: Undo, Dialog boxes, Highlights, Autoplay, Statistics and the data
-// folder ("Store Folder"). OK hands the values back; a new data folder is moved to at once, and
+// The advanced options window: Undo and Redo, Dialog box, Highlights, Autoplay, Hold and exit,
+// Statistics, the data folder ("Store Folder"), Accessibility and Pointers. OK hands the values back; a new data folder is moved to at once, and
 // the player is told what happened.
 #include <QDialog>
 
@@ -9,6 +9,7 @@
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QRadioButton;
@@ -33,12 +34,18 @@ class TfrmOptionsAdvanced : public QDialog {
   controls::C_TColorComboBox* colourCombo() const { return colour_; }
   QButtonGroup* autoplayGroup() const { return autoplay_; }
   QListWidget* autoplayGames() const { return games_; }
+  QButtonGroup* saveAndExitGroup() const { return saveAndExit_; }
+  QComboBox* saveAndExitType() const { return saveAndExitType_; }
+  QButtonGroup* dragGroup() const { return drag_; }
+  QListWidget* pointers() const { return cursors_; }
+  QLabel* highlightPreview() const { return highlightPreview_; }
   QRadioButton* otherFolder() const { return otherFolder_; }
   QLineEdit* folderEdit() const { return folder_; }
 
   void accept() override;
 
  private:
+  void highlightChanged();
   QTabWidget* pages_ = nullptr;
   QButtonGroup* undo_ = nullptr;
   QCheckBox* confirmQuit_ = nullptr;
@@ -50,7 +57,12 @@ class TfrmOptionsAdvanced : public QDialog {
   QButtonGroup* autoplay_ = nullptr;
   QListWidget* games_ = nullptr;
   QCheckBox* statistics_ = nullptr;
-  QCheckBox* drag_ = nullptr;
+  QLabel* colourLabel_ = nullptr;
+  QLabel* highlightPreview_ = nullptr;
+  QButtonGroup* saveAndExit_ = nullptr;
+  QComboBox* saveAndExitType_ = nullptr;
+  QButtonGroup* drag_ = nullptr;
+  QListWidget* cursors_ = nullptr;
   QRadioButton* defaultFolder_ = nullptr;
   QRadioButton* otherFolder_ = nullptr;
   QLineEdit* folder_ = nullptr;

@@ -11,6 +11,8 @@
 #include "model/data_folder.h"
 #include "model/game_model.h"
 #include "model/settings_record.h"
+#include "model/shell_hooks.h"
+#include "model/startup_pictures.h"
 #include "platform/core/atomic_file.h"
 #include "platform/core/paths.h"
 #include "platform/core/profile_file.h"
@@ -56,8 +58,11 @@ AdvancedOptions fnReadAdvancedOptions() {
   o.autoplayMode = model::MainGame().slot(model::Slot::AutoplayMode);
   if (o.autoplayMode < 1 || o.autoplayMode > 3) o.autoplayMode = 1;
   o.autoplayGames = p.readString(engine::kAutoplaySection, "Games", "");
+  o.saveAndExitSignal = notNo(p, "ConfirmSaveAndExit", "N");
+  o.saveAndExitType = p.readInteger(kPreference, "ConfirmSaveAndExitType", 0);
   o.statisticsDisabled = p.readString(kPreference, "Disable_Statistics", "N") == "Y";
   o.dragAndDrop = notNo(p, "Move_Cards_DragAndDrop", "Y");
+  o.cursor = model::fnGetSettingInteger(model::Setting::Cursor, 2, model::CursorNumber::StandardArrow);
   return o;
 }
 
@@ -73,6 +78,8 @@ void fnStoreAdvancedOptions(const AdvancedOptions& o) {
   const std::string undo = std::to_string(std::clamp(o.undoLevel, 0, 2));
   p.writeString(kPreference, "Undo_Enabled", undo);
   model::fnSetSetting(model::Setting::UndoEnabled, 1, undo);
+  p.writeString(kPreference, "ConfirmSaveAndExit", yesNo(o.saveAndExitSignal));
+  p.writeInteger(kPreference, "ConfirmSaveAndExitType", o.saveAndExitType);
   p.writeString(kPreference, "Disable_Statistics", yesNo(o.statisticsDisabled));
   game.slot(model::Slot::StatisticsDisabled) = o.statisticsDisabled ? 1 : 0;
   p.writeString(kPreference, "Move_Cards_DragAndDrop", yesNo(o.dragAndDrop));
@@ -86,6 +93,10 @@ void fnStoreAdvancedOptions(const AdvancedOptions& o) {
   p.writeInteger(kPreference, "HighLights_Foundations_Mark", mark);
   p.writeInteger(kPreference, "HighLights_Foundations_Color", o.highlightColour);
   game.slot(model::Slot::FoundationMark) = static_cast<int16_t>(mark);
+  p.writeInteger(kPreference, "Cursor", o.cursor);
+  model::fnSetSetting(model::Setting::Cursor, 2, std::to_string(o.cursor));
+  // The standard arrow is no picture of the library.
+  model::shellHooks().setTableCursor(o.cursor == model::CursorNumber::StandardArrow ? 0 : o.cursor);
 }
 
 FolderChange fnChangeDataFolder(const std::string& folder) {

@@ -1,10 +1,10 @@
 #pragma once
 // The advanced options: undo level, confirmations, the full-foundation highlight, Autoplay for all
-// games or each game, the statistics switch, drag and drop, and the data folder. Read from and
+// games or each game, what closing does to an unfinished game, the statistics switch, drag and
+// drop, the table's pointer, and the data folder. Read from and
 // stored to the preferences and the settings record the rest of the program reads them from.
 #include <string>
 
-#include "platform/core/colour.h"
 
 namespace customize {
 
@@ -15,11 +15,14 @@ struct AdvancedOptions {
   bool confirmHiScores = true;
   bool tips = false;
   int highlightMark = 0;  // 0 none, 1 dots, 2 solid, 3 diagonal, 4 cross, 5 diagonal cross
-  platform::TColor highlightColour = 0;
+  int highlightColour = 0;  // the index in the highlight palette
   int autoplayMode = 1;  // 1 all games, 2 each game its own, 3 off at the beginning
   std::string autoplayGames;  // one letter per game at id + 1 ("N" off)
+  bool saveAndExitSignal = false;  // closing asks what to do with an unfinished game
+  int saveAndExitType = 0;         // else: 0 abandon it (a loss), 1 hold it for later
   bool statisticsDisabled = false;
   bool dragAndDrop = true;
+  int cursor = 10;  // 10 the standard arrow, 11..15 the pointers of the picture library
   bool operator==(const AdvancedOptions&) const = default;
 };
 

@@ -14,6 +14,9 @@
 
 #include "customize/advanced_dialog.h"
 #include "customize/appearance_catalogue.h"
+#include "customize/preference_pages.h"
+#include "customize/random_marks.h"
+#include "table/random_appearance.h"
 #include "engine/game_autoplay.h"
 #include "model/message_boxes.h"
 #include "model/settings_record.h"
@@ -73,10 +76,18 @@ std::function<std::string(const std::string&)>& TfrmCustomize::pictureChooser() 
   return chooser;
 }
 
-TfrmCustomize::TfrmCustomize(QWidget* parent) : QDialog(parent), choice_(fnCurrentAppearance()), advanced_(fnReadAdvancedOptions()) {
+std::function<void(const std::string&, int)>& TfrmCustomize::winningPreviewPlayer() {
+  static std::function<void(const std::string&, int)> player;
+  return player;
+}
+
+TfrmCustomize::TfrmCustomize(QWidget* parent)
+    : QDialog(parent), choice_(fnCurrentAppearance()), advanced_(fnReadAdvancedOptions()), display_(fnReadDisplayOptions()) {
   setObjectName("frmCustomize");
   setWindowTitle("Customize");
   pages_ = new QTabWidget(this);
+  general_ = new GeneralPage(display_);
+  pages_->addTab(general_, "&General");
   const auto page = [this](const char* title, const char* label, QTreeWidget*& tree, const char* addText, auto add) {
     auto* widget = new QWidget;
     auto* layout = new QVBoxLayout(widget);
@@ -92,8 +103,8 @@ TfrmCustomize::TfrmCustomize(QWidget* parent) : QDialog(parent), choice_(fnCurre
     pages_->addTab(widget, title);
     return layout;
   };
-  page("  &Cards  ", "Select a card type:", cards_, "A&dd a card set...", [this] { addCardSet(); });
-  page(" Dec&ks  ", "Select a card back:", decks_, "A&dd a deck...", [this] { addDeck(); });
+  QVBoxLayout* cardsPage = page("  &Cards  ", "Select a card type:", cards_, "A&dd a card set...", [this] { addCardSet(); });
+  QVBoxLayout* decksPage = page(" Dec&ks  ", "Select a card back:", decks_, "A&dd a deck...", [this] { addDeck(); });
   QVBoxLayout* backgroundPage =
       page("&Backgrounds", "Select a background:", backgrounds_, "A&dd a background...", [this] { addBackground(); });
   fade_ = new QCheckBox("&Fade background");
@@ -103,6 +114,15 @@ TfrmCustomize::TfrmCustomize(QWidget* parent) : QDialog(parent), choice_(fnCurre
     choice_.fade = on;
     preview();
   });
+  animations_ = new AnimationsPage(display_);
+  animations_->onWinningPreview = [this] {
+    // The opener plays it with the dialog out of the way, then shows the dialog again.
+    winningPreview_ = true;
+    QDialog::done(QDialog::Rejected);
+  };
+  pages_->addTab(animations_, "Anima&tions");
+  sounds_ = new SoundsPage(display_);
+  pages_->addTab(sounds_, " &Sounds ");
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
   QPushButton* advanced = buttons->addButton("A&dvanced...", QDialogButtonBox::ActionRole);
@@ -113,7 +133,7 @@ TfrmCustomize::TfrmCustomize(QWidget* parent) : QDialog(parent), choice_(fnCurre
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(pages_);
   layout->addWidget(buttons);
-  resize(460, 440);
+  resize(520, 560);
 
   filling_ = true;
   fillCards();
@@ -121,6 +141,15 @@ TfrmCustomize::TfrmCustomize(QWidget* parent) : QDialog(parent), choice_(fnCurre
   fillBackgrounds();
   selectCurrent();
   filling_ = false;
+
+  using table::AppearanceKind;
+  randomCards_ = new RandomPanel(cards_, AppearanceKind::Cards, 187, "Random_Card", "chkRandomCard", "&Random cards", false);
+  cardsPage->addWidget(randomCards_);
+  randomDecks_ = new RandomPanel(decks_, AppearanceKind::Decks, 188, "Random_Deck", "chkRandomDeck", "Random &decks", true);
+  decksPage->addWidget(randomDecks_);
+  randomBackgrounds_ = new RandomPanel(backgrounds_, AppearanceKind::Backgrounds, model::Setting::RandomBackground,
+                                       "Random_Background", "chkRandomBackground", "&Random backgrounds", true);
+  backgroundPage->addWidget(randomBackgrounds_);
 }
 
 TfrmCustomize::~TfrmCustomize() {
@@ -238,6 +267,7 @@ void TfrmCustomize::addCardSet() {
   filling_ = true;
   fillCards();
   filling_ = false;
+  randomCards_->readMarks();
   select(cards_, findNode(cards_, kCustomizedItem, added.name));
 }
 
@@ -249,6 +279,7 @@ void TfrmCustomize::addDeck() {
   filling_ = true;
   fillDecks();
   filling_ = false;
+  randomDecks_->readMarks();
   select(decks_, findNode(decks_, kCustomizedItem, added.name));
 }
 
@@ -260,6 +291,7 @@ void TfrmCustomize::addBackground() {
   filling_ = true;
   fillBackgrounds();
   filling_ = false;
+  randomBackgrounds_->readMarks();
   select(backgrounds_, findNode(backgrounds_, kCustomizedItem, added.name));
 }
 
@@ -271,8 +303,30 @@ void TfrmCustomize::btnAdvancedClick() {
   }
 }
 
+int TfrmCustomize::run() {
+  for (;;) {
+    const int result = exec();
+    if (!winningPreview_) return result;
+    winningPreview_ = false;
+    DisplayOptions chosen = display_;
+    animations_->collect(chosen);
+    // The preview runs at the speed chosen on the page.
+    const std::string speed = model::fnGetSetting(model::Setting::SpeedMoveCard, 2);
+    model::fnSetSetting(model::Setting::SpeedMoveCard, 2, std::to_string(fnSpeedMoveCard(chosen.speed)));
+    if (winningPreviewPlayer()) winningPreviewPlayer()(chosen.winningAnimation, chosen.winningTime);
+    model::fnSetSetting(model::Setting::SpeedMoveCard, 2, speed);
+  }
+}
+
 void TfrmCustomize::accept() {
+  general_->collect(display_);
+  animations_->collect(display_);
+  sounds_->collect(display_);
+  fnStoreDisplayOptions(display_);
   fnStoreAppearance(choice_);
+  for (const RandomPanel* panel : {randomCards_, randomDecks_, randomBackgrounds_}) panel->store();
+  // The file takes in the items added since it was last written, with the marks just stored.
+  table::fnWriteRandomConfig();
   if (advancedChanged_) fnStoreAdvancedOptions(advanced_);
   finished_ = true;
   QDialog::accept();
@@ -282,6 +336,8 @@ void TfrmCustomize::done(int result) {
   if (!finished_) saved_.restore();
   finished_ = true;
   QDialog::done(result);
+  // The shadow and the irregular piles change the layout, so they come first.
+  if (result == QDialog::Accepted) fnApplyDisplayOptions();
   fnApplyAppearance();
   if (result == QDialog::Accepted) {
     const int game = model::fnGetSettingInteger(model::Setting::GameId, 4, -1);
@@ -294,7 +350,7 @@ void installCustomizeCommand(QAction* command, QWidget* window, std::function<vo
   QObject::connect(command, &QAction::triggered, window, [window, run] {
     run([window] {
       TfrmCustomize dialog(window);
-      dialog.exec();
+      dialog.run();
     });
   });
 }

@@ -1,6 +1,7 @@
 #include "ui/program.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QTimer>
 
 #include "controls/advanced_form.h"
@@ -64,6 +65,13 @@ void Program::start() {
   installOverallCorrectionNotice(window_.get());
   customize::installCustomizeCommand(window_->action("mnuCustomize"), window_.get(),
                                      [window = window_.get()](const std::function<void()>& work) { window->runHandler(work); });
+  customize::TfrmCustomize::winningPreviewPlayer() = [window = QPointer<TfrmMain>(window_.get())](const std::string& name,
+                                                                                                  int seconds) {
+    if (!window) return;
+    window->m_AppMessageInterrupt();
+    window->playWinningAnimation(name, seconds);
+    window->SavedAppMessage();
+  };
   installRulesWizard(*window_);
   installScoringFamilies(*window_);
   window_->fnRestoreMainWindowState();

@@ -4,13 +4,17 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTimer>
 #include <functional>
 
+#include "controls/color_combo_box.h"
 #include "customize/advanced_dialog.h"
 #include "customize/advanced_options.h"
 #include "customize/customize_dialog.h"
@@ -22,6 +26,7 @@
 #include "model/game_model.h"
 #include "platform/core/paths.h"
 #include "support/program_fixture.h"
+#include "table/highlights.h"
 #include "ui/table_view.h"
 
 namespace {
@@ -250,6 +255,121 @@ TEST_F(AdvancedOptionsTest, TheStoreFolderPageRefusesAnUnwritableFolderWithAMess
   EXPECT_TRUE(notes.saw("The data folder is now"));
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
   EXPECT_EQ(model::DataFolder(), root.file("chosen/"));
+}
+
+}  // namespace
+
+namespace {
+
+// Tools > Customize > Advanced: the hold-and-exit, accessibility, pointer and highlight choices,
+// each kept by the two OKs and changing what it names.
+class AdvancedPagesTest : public AdvancedOptionsTest {
+ protected:
+  // Opens Customize with Ctrl+U, then Advanced; `choose` sets the advanced window, both are left
+  // with OK.
+  void throughAdvanced(const std::function<void(customize::TfrmOptionsAdvanced&)>& choose) {
+    bool ran = false;
+    window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    QTimer::singleShot(0, &window(), [&] {
+      auto* customize = qobject_cast<customize::TfrmCustomize*>(QApplication::activeModalWidget());
+      ASSERT_NE(customize, nullptr);
+      QTimer::singleShot(0, customize, [&, customize] {
+        auto* advanced = qobject_cast<customize::TfrmOptionsAdvanced*>(QApplication::activeModalWidget());
+        ASSERT_NE(advanced, nullptr);
+        choose(*advanced);
+        advanced->accept();
+        ran = true;
+        QTimer::singleShot(0, customize, [customize] { customize->accept(); });
+      });
+      customize->btnAdvancedClick();
+    });
+    key(Qt::Key_U, Qt::ControlModifier);
+    ASSERT_TRUE(ran);
+  }
+  static std::string preference(const char* key) { return model::PreferencesFile().readString("Preference", key, "?"); }
+};
+
+TEST_F(AdvancedPagesTest, TheAdvancedPagesShowTheirChoicesInOrder) {
+  customize::TfrmOptionsAdvanced dialog(customize::fnReadAdvancedOptions(), &window());
+  QStringList titles;
+  for (int i = 0; i < dialog.pages()->count(); ++i) titles << dialog.pages()->tabText(i);
+  EXPECT_EQ(titles, (QStringList{"&Undo and Redo", "&Dialog box", "H&ighlights", "&Autoplay", "&Hold and exit",
+                                 "&Statistics", "Store Folder", "Accessibilit&y", "&Pointers"}));
+  // A first start: a message for unfinished games, drag and drop, the small arrow.
+  EXPECT_EQ(dialog.saveAndExitGroup()->checkedId(), 1);
+  EXPECT_TRUE(dialog.saveAndExitType()->isEnabled());
+  EXPECT_EQ(dialog.dragGroup()->checkedId(), 0);
+  EXPECT_EQ(dialog.pointers()->currentRow(), 0);
+  EXPECT_EQ(dialog.pointers()->count(), 6);
+  // The colour is offered only with a mark.
+  dialog.markCombo()->setCurrentIndex(0);
+  EXPECT_FALSE(dialog.colourCombo()->isEnabled());
+  dialog.markCombo()->setCurrentIndex(2);
+  EXPECT_TRUE(dialog.colourCombo()->isEnabled());
+  dialog.saveAndExitGroup()->button(0)->click();
+  EXPECT_FALSE(dialog.saveAndExitType()->isEnabled());
+}
+
+TEST_F(AdvancedPagesTest, EachNewChoiceKeptWithOkChangesWhatItNames) {
+  struct Row {
+    const char* option;
+    std::function<void(customize::TfrmOptionsAdvanced&)> choose;
+    std::function<void()> expectEffect;
+  };
+  const std::vector<Row> rows = {
+      {"point and click", [](auto& a) { a.dragGroup()->button(1)->click(); },
+       [&] {
+         EXPECT_EQ(model::MainGame().slot(model::Slot::TwoClickSetting), 1);
+         EXPECT_EQ(preference("Move_Cards_DragAndDrop"), "N");
+       }},
+      {"drag and drop", [](auto& a) { a.dragGroup()->button(0)->click(); },
+       [&] { EXPECT_EQ(model::MainGame().slot(model::Slot::TwoClickSetting), 0); }},
+      {"right hand pointer", [](auto& a) { a.pointers()->setCurrentRow(2); },
+       [&] {
+         EXPECT_EQ(model::fnGetSettingInteger(model::Setting::Cursor, 2, -1), 12);
+         EXPECT_EQ(preference("Cursor"), "12");
+         EXPECT_EQ(window().table()->cursor().shape(), Qt::BitmapCursor);
+       }},
+      {"small arrow", [](auto& a) { a.pointers()->setCurrentRow(0); },
+       [&] {
+         EXPECT_EQ(model::fnGetSettingInteger(model::Setting::Cursor, 2, -1), 10);
+         EXPECT_EQ(window().table()->cursor().shape(), Qt::ArrowCursor);
+       }},
+      {"red solid highlight",
+       [](auto& a) {
+         a.markCombo()->setCurrentIndex(2);
+         a.colourCombo()->setCurrentIndex(5);
+       },
+       [&] {
+         // The table draws the highlight in the colour of the palette entry the list names.
+         EXPECT_EQ(preference("HighLights_Foundations_Color"), "5");
+         EXPECT_EQ(model::MainGame().slot(model::Slot::FoundationMark), 2);
+         EXPECT_EQ(table::fnHighlightColour(customize::fnReadAdvancedOptions().highlightColour, 0) & 0xFFFFFF,
+                   0xFF4646u);
+       }},
+      {"never a message, finish later",
+       [](auto& a) {
+         a.saveAndExitGroup()->button(1)->click();
+         a.saveAndExitType()->setCurrentIndex(1);
+       },
+       [&] {
+         EXPECT_EQ(preference("ConfirmSaveAndExit"), "N");
+         EXPECT_EQ(preference("ConfirmSaveAndExitType"), "1");
+       }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.option);
+    throughAdvanced(row.choose);
+    row.expectEffect();
+  }
+  // Closing the program with a game in play now holds it for later, without asking.
+  playOneMove();
+  notes.clear();
+  window().close();
+  settle();
+  EXPECT_TRUE(notes.texts(platform::RecordingNotifier::Kind::YesNo).empty());
+  EXPECT_TRUE(QFile::exists(QString::fromStdString(platform::joinPath(model::DataFolder(), "Stat_e01.dat"))));
 }
 
 }  // namespace
