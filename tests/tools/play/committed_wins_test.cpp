@@ -27,12 +27,12 @@ struct Waiting {
 // when its line is committed.
 const std::map<int, Waiting>& waitingGames() {
   static const std::map<int, Waiting> games = {
-      {4, {25, "the solver has won none of deals 1 to 20 within 15000 tables and 40 seconds a deal"}},
+      {4, {25, "the solver has won none of deals 1 to 40 within 3000 to 15000 tables a deal"}},
       {14, {36, "Poker Squares is won on its score, and its scorer is not built"}},
       {15, {36, "Cribbage Square is won on its score, and its scorer is not built"}},
       {16, {34, "Concentration turns pairs by presses, and the memory family is not built"}},
       {21, {34, "Clock rotates its piles, and the clock family is not built"}},
-      {24, {26, "Four Seasons is laid out in a stand-in row until its cross is built; no line found on it yet"}},
+      {24, {25, "the solver has won none of deals 1 to 30 within 4000 to 20000 tables a deal"}},
   };
   return games;
 }
