@@ -32,7 +32,6 @@ const std::map<int, Waiting>& waitingGames() {
       {15, {36, "Cribbage Square is won on its score, and its scorer is not built"}},
       {16, {34, "Concentration turns pairs by presses, and the memory family is not built"}},
       {21, {34, "Clock rotates its piles, and the clock family is not built"}},
-      {24, {25, "the solver has won none of deals 1 to 30 within 4000 to 20000 tables a deal"}},
   };
   return games;
 }
