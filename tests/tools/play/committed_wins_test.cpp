@@ -27,7 +27,6 @@ struct Waiting {
 // when its line is committed.
 const std::map<int, Waiting>& waitingGames() {
   static const std::map<int, Waiting> games = {
-      {4, {25, "the solver has won none of deals 1 to 40 within 3000 to 15000 tables a deal"}},
       {14, {36, "Poker Squares is won on its score, and its scorer is not built"}},
       {15, {36, "Cribbage Square is won on its score, and its scorer is not built"}},
       {16, {34, "Concentration turns pairs by presses, and the memory family is not built"}},
