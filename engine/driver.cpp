@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <functional>
+#include <set>
 
 #include "engine/drag_drop.h"
 #include "engine/drag_state.h"
+#include "engine/drop_resolution.h"
 #include "engine/game_over.h"
 #include "engine/engine_host.h"
 #include "engine/headless.h"
@@ -226,6 +228,15 @@ bool playedByPresses() {
                                      std::end(kPressFamilies);
 }
 
+// May the held card go onto the pile by its drop rules? The waste takes a card only in the games
+// whose waste is built on.
+bool takesHeldCard(int card, const std::string& pileName) {
+  constexpr int kWasteDropRule = 368;
+  const table::PileRef pile = table::parsePileName(pileName);
+  if (pile.group == Group::Stock) return model::rule(kWasteDropRule) == 2;
+  return fnCanDropOnPile(card, pileName);
+}
+
 }  // namespace
 
 SavedGame saveGame() { return SavedGame{model::gameModel(), undoStore(), dragState(), DragHeight()}; }
@@ -366,6 +377,11 @@ bool fnPlayMove(const PlayMove& move) {
 std::vector<PlayMove> fnListLegalMoves() { return fnListLegalMoves(nullptr); }
 
 std::vector<PlayMove> fnListLegalMoves(const std::function<void(const PlayMove&)>& whileMade) {
+  return fnListLegalMoves(whileMade, LegalMoveShortcuts{});
+}
+
+std::vector<PlayMove> fnListLegalMoves(const std::function<void(const PlayMove&)>& whileMade,
+                                       const LegalMoveShortcuts& shortcuts) {
   // The boxes a tried move would show are not the player's.
   platform::RecordingNotifier quiet;
   platform::ScopedNotifier quietScope(quiet);
@@ -408,17 +424,27 @@ std::vector<PlayMove> fnListLegalMoves(const std::function<void(const PlayMove&)
     }
   } else {
     const std::vector<std::string> targets = targetPiles();
+    const bool onlyTaking = shortcuts.onlyTakingPiles && model::rule(model::Rule::SpecialGameCode) == 0;
+    std::vector<const std::string*> open;
     for (const int card : faceUpCards()) {
       // A card that a press does not lift goes nowhere: its drags need not be tried.
       int x = 0, y = 0;
       const bool picked = pointOfCard(card, x, y) && pickedByPress(card, x, y);
+      const std::string from = picked ? pileOfCard(card) : std::string();
+      open.clear();
+      // While the card is held, the piles whose rules take it.
+      for (const std::string& to : targets)
+        if (picked && to != from && (!onlyTaking || takesHeldCard(card, to))) open.push_back(&to);
       restoreGame(saved);
-      if (!picked) continue;
-      const std::string from = pileOfCard(card);
-      for (const std::string& to : targets) {
-        if (to == from) continue;
-        dragFrom(card, x, y, to);
-        keepWhenChanged(PlayMove{PlayMove::Kind::PileMove, card, from, to});
+      std::set<Group> filledEmpty;
+      for (const std::string* to : open) {
+        const table::PileRef ref = table::parsePileName(*to);
+        const bool empty = table::pileText(ref.group, ref.index).empty();
+        if (shortcuts.oneEmptyPileOfAGroup && empty && filledEmpty.contains(ref.group)) continue;
+        dragFrom(card, x, y, *to);
+        const bool moved = !sameTable(saved);
+        keepWhenChanged(PlayMove{PlayMove::Kind::PileMove, card, from, *to});
+        if (moved && empty) filledEmpty.insert(ref.group);
       }
     }
     // A face-down top card is turned up by a press.

@@ -50,6 +50,19 @@ std::vector<PlayMove> fnListLegalMoves();
 // solver weighs the table there instead of making the move again).
 std::vector<PlayMove> fnListLegalMoves(const std::function<void(const PlayMove&)>& whileMade);
 
+// What a search may leave out of the listing because another listed move leaves the same table.
+struct LegalMoveShortcuts {
+  // A drag is tried only onto a pile whose drop rules take the held card (a drag aimed at a pile
+  // that refuses it could only land on a neighbour, which is tried in its own right). Plain games
+  // only: a family's own drop may differ.
+  bool onlyTakingPiles = false;
+  // Once a card has gone onto an empty pile of a group, the other empty piles of the group are
+  // not tried for it.
+  bool oneEmptyPileOfAGroup = false;
+};
+std::vector<PlayMove> fnListLegalMoves(const std::function<void(const PlayMove&)>& whileMade,
+                                       const LegalMoveShortcuts& shortcuts);
+
 // Where the card lies, as a pile name ("Fila03", "Mazzo_Vis"...); empty when it is not on a pile.
 std::string pileOfCard(int card);
 

@@ -7,13 +7,13 @@
 #include <set>
 #include <string>
 #include <unordered_set>
+#include <vector>
 
 #include "engine/engine_host.h"
 #include "engine/headless.h"
 #include "engine/undo.h"
 #include "model/cards.h"
 #include "model/game_model.h"
-#include "model/snapshot.h"
 #include "platform/core/recording_notifier.h"
 #include "table/pile_geometry.h"
 
@@ -24,11 +24,12 @@ using Clock = std::chrono::steady_clock;
 
 int piles(int rule, int lines) { return std::clamp(model::rule(rule), 0, lines); }
 
-// How good a table looks: cards home count most, then cards turned up, empty places, and low
-// cards near the top of their piles.
+// How good a table looks: cards home count most, then cards turned up and empty places; every
+// card above the lowest card of a pile costs, and so does a card lying on a lower card of its
+// pile (the lower one is wanted home first), the more the lower the card it keeps.
 int tableScore() {
   const model::TPileLists& lists = model::PileLists();
-  int home = 0, faceDown = 0, empty = 0, buried = 0;
+  int home = 0, faceDown = 0, empty = 0, buried = 0, blocking = 0;
   for (int i = 0; i < piles(model::Rule::FoundationCount, model::kFoundationLines); ++i)
     home += model::pileGroupCount(lists.foundations[static_cast<size_t>(i)]);
   auto scan = [&](const model::StringList& list, int count) {
@@ -42,6 +43,7 @@ int tableScore() {
         if (card <= 0) continue;
         if (model::fnIsFaceDown(card)) ++faceDown;
         const int rank = model::fnCardRank(card);
+        if (rank > lowest && lowest < 14) blocking += 14 - lowest;
         if (rank < lowest) {
           lowest = rank;
           above = n - 1 - g;
@@ -52,7 +54,7 @@ int tableScore() {
   };
   scan(lists.tableau, piles(model::Rule::TableauCount, model::kTableauLines));
   scan(lists.reserves, piles(model::Rule::ReserveCount, model::kReserveLines));
-  return 100 * home - 10 * faceDown + 8 * empty - 3 * buried;
+  return 100 * home - 10 * faceDown + 8 * empty - 3 * buried - blocking / 2;
 }
 
 // The names of the empty piles in play but the stock group's.
@@ -133,26 +135,99 @@ struct Open {
 
 }  // namespace
 
-uint64_t fnTableHash() {
-  model::StringList lines;
-  model::fnSnapshotPiles(lines);
-  uint64_t hash = 14695981039346656037ull;
-  auto mix = [&](unsigned char c) {
-    hash ^= c;
-    hash *= 1099511628211ull;
-  };
-  for (const std::string& line : lines) {
-    for (const char c : line) mix(static_cast<unsigned char>(c));
-    mix('\n');
+namespace {
+
+constexpr uint64_t kHashStart = 14695981039346656037ull;
+constexpr uint64_t kHashPrime = 1099511628211ull;
+
+void mixInto(uint64_t& hash, uint64_t value) {
+  hash ^= value;
+  hash *= kHashPrime;
+}
+
+// A pile's cards with their face flags, read straight from the pile text. With `fold` the two or
+// more decks of a game count as one: two equal cards of different decks are the same to the rules.
+uint64_t pileHash(const std::string& pile, bool fold) {
+  uint64_t hash = kHashStart;
+  const int n = model::pileGroupCount(pile);
+  for (int g = 0; g < n; ++g) {
+    int card = model::pileCardAt(pile, g);
+    const bool down = model::fnIsFaceDown(card);
+    if (fold && card >= 1 && card < model::kFirstJoker) card = (card - 1) % 52 + 1;
+    mixInto(hash, static_cast<uint64_t>(card) * 2 + (down ? 1 : 0) + 1);
   }
-  // With unlimited passes the pass number only counts; with a limit it tells tables apart.
-  if (model::rule(kStockPassesRule) > 0) {
-    const int pass = model::MainGame().slot(model::Slot::PassNumber);
-    mix(static_cast<unsigned char>(pass & 0xff));
-    mix(static_cast<unsigned char>((pass >> 8) & 0xff));
-  }
+  mixInto(hash, 0xffu);
   return hash;
 }
+
+// The piles of a group in turn, or, where the piles are alike, as a set (sorted hashes), so that
+// tables that differ only in which of the alike piles holds what are one table to the search.
+void mixGroup(uint64_t& hash, const model::StringList& list, int count, bool alike, bool fold) {
+  std::vector<uint64_t> hashes;
+  hashes.reserve(list.size());
+  for (int i = 0; i < static_cast<int>(list.size()); ++i) {
+    const std::string& pile = list[static_cast<size_t>(i)];
+    if (i >= count && pile.empty()) continue;
+    hashes.push_back(pileHash(pile, fold));
+  }
+  if (alike) std::sort(hashes.begin(), hashes.end());
+  for (const uint64_t h : hashes) mixInto(hash, h);
+  mixInto(hash, 0xfeu);
+}
+
+uint64_t hashTable(bool alikeTableau, bool alikeReserves, bool fold) {
+  const model::TPileLists& lists = model::PileLists();
+  uint64_t hash = kHashStart;
+  mixGroup(hash, lists.stock, model::kStockLines, false, fold);
+  mixGroup(hash, lists.foundations, model::kFoundationLines, false, fold);
+  mixGroup(hash, lists.tableau, piles(model::Rule::TableauCount, model::kTableauLines), alikeTableau, fold);
+  mixGroup(hash, lists.reserves, piles(model::Rule::ReserveCount, model::kReserveLines), alikeReserves, fold);
+  // With unlimited passes the pass number only counts; with a limit it tells tables apart.
+  if (model::rule(kStockPassesRule) > 0) mixInto(hash, static_cast<uint64_t>(model::MainGame().slot(model::Slot::PassNumber)));
+  return hash;
+}
+
+// The rules that make the piles of a group alike or not. Only the plain games (no family of their
+// own) are looked at; a family may tell piles apart by place.
+constexpr int kRedealRule = 17, kFillRule = 25, kTableauFanRule = 3;
+constexpr int kTableauPickUpRule = 14, kReservePickUpRule = 15;
+constexpr int kDeckCardsRule = 386;
+struct PerPile {
+  int first;
+  int count;
+};
+constexpr PerPile kTableauPerPile[] = {{135, 40}, {175, 40}, {215, 40}, {255, 40}, {295, 40}};
+constexpr PerPile kReservePerPile[] = {{335, 16}, {351, 16}};
+// Build codes that compare only the cards: suit, colour, any, alternate, never, always, not own suit.
+constexpr int kPlainBuilds[] = {0, 1, 2, 3, 4, 12, 21};
+
+bool plainGame() { return model::rule(model::Rule::SpecialGameCode) == 0 && model::rule(kRedealRule) == 0 && model::rule(kFillRule) == 0; }
+
+bool sameForEveryPile(const PerPile* rules, size_t n, int count) {
+  for (size_t r = 0; r < n; ++r)
+    for (int i = 1; i < count && i < rules[r].count; ++i)
+      if (model::rule(rules[r].first + i) != model::rule(rules[r].first)) return false;
+  return true;
+}
+
+bool tableauPilesAlike() {
+  if (!plainGame() || model::rule(kTableauFanRule) == 11) return false;
+  const int pickUp = model::rule(kTableauPickUpRule);
+  if (pickUp == -15 || pickUp == -16 || pickUp == -18) return false;
+  if (std::find(std::begin(kPlainBuilds), std::end(kPlainBuilds), model::rule(215)) == std::end(kPlainBuilds)) return false;
+  return sameForEveryPile(kTableauPerPile, std::size(kTableauPerPile), piles(model::Rule::TableauCount, model::kTableauLines));
+}
+
+bool reservePilesAlike() {
+  if (!plainGame() || model::rule(kReservePickUpRule) == -15) return false;
+  return sameForEveryPile(kReservePerPile, std::size(kReservePerPile), piles(model::Rule::ReserveCount, model::kReserveLines));
+}
+
+bool decksAlike() { return plainGame() && model::rule(kDeckCardsRule) > 52; }
+
+}  // namespace
+
+uint64_t fnTableHash() { return hashTable(false, false, false); }
 
 const char* solveEndText(SolveResult::End end) {
   switch (end) {
@@ -180,7 +255,10 @@ SolveResult fnSolveGame(const SolveLimits& limits) {
   platform::ScopedNotifier quietScope(quiet);
   const SavedGame root = saveGame();
   trimUndoStore(kKeptUndoStates);
-  std::unordered_set<uint64_t> seen{fnTableHash()};
+  // The search tells tables apart only as far as the rules do.
+  const bool alikeTableau = tableauPilesAlike(), alikeReserves = reservePilesAlike(), fold = decksAlike();
+  auto tableKey = [&] { return hashTable(alikeTableau, alikeReserves, fold); };
+  std::unordered_set<uint64_t> seen{tableKey()};
   std::vector<Node> nodes;
   std::priority_queue<Open> queue;
   long order = 0;
@@ -211,7 +289,7 @@ SolveResult fnSolveGame(const SolveLimits& limits) {
                             !toEmpty.insert(std::to_string(move.card) + move.to.substr(0, 4)).second;
       if (won) {
         result.moves = lineTo(node, move);
-      } else if (inProgress && !repeated && seen.insert(fnTableHash()).second) {
+      } else if (inProgress && !repeated && seen.insert(tableKey()).second) {
         // The stock a little behind other moves, so that the table is played out before more is turned.
         const int stock = move.kind == PlayMove::Kind::StockClick ? 1 : 0;
         const int depth = nodes[static_cast<size_t>(node)].depth + 1;
@@ -219,7 +297,7 @@ SolveResult fnSolveGame(const SolveLimits& limits) {
         ++queued;
       }
       quiet.entries.clear();
-    });
+    }, LegalMoveShortcuts{true, true});
     nodes[static_cast<size_t>(nodes[static_cast<size_t>(node)].checkpoint)].waiting += queued;
     return won;
   };

@@ -3,8 +3,9 @@
 // legal moves (engine/driver.h), made through the same press, drag and stock routines a player
 // uses, so a list the search finds replays with fnPlayMove. The search goes depth first, trying
 // first the moves that leave the better table (more cards on the foundations, fewer face down,
-// more empty piles), and skips tables it has seen by a hash of the table. Caps on the states
-// visited, on the depth and on the time keep it from eating the machine.
+// more empty piles, low cards not buried), and skips tables it has seen by a hash of the table;
+// where the rules cannot tell alike piles or the decks of a game apart, neither does the hash.
+// Caps on the states visited, on the depth and on the time keep it from eating the machine.
 #include <cstdint>
 #include <vector>
 

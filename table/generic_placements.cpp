@@ -302,8 +302,13 @@ constexpr GroupRow kFoundationCodes[] = {
 
 void reservesFromFirstPile(LayoutContext& c, int, int y) { placeRow(G::Reserve, 0, c.R, T(1), y, c.W + c.fg); }
 void reservesOverTableau(LayoutContext& c, int, int y) { placeOverTableau(c, G::Reserve, c.R, 1, y); }
+// 005: from the left margin. A row too long for the table closes its gaps, down to none, so that
+// its last pile still lies on the table (a bouquet of sixteen single cards on a small screen).
 void reservesFromMargin(LayoutContext& c, int, int y) {
-  placeRow(G::Reserve, 0, c.R, c.LeftMargin, y, c.W + c.LeftMargin);
+  int step = c.W + c.LeftMargin;
+  const int room = c.LayoutWidth - c.LeftMargin - c.W;  // from the first pile's x to the last one's
+  if (c.R > 1 && (c.R - 1) * step > room) step = std::max(c.W, room / (c.R - 1));
+  placeRow(G::Reserve, 0, c.R, c.LeftMargin, y, step);
 }
 void reservesOverLast(LayoutContext& c, int, int y) { placeOverTableau(c, G::Reserve, c.R, c.n - c.R + 1, y); }
 void reserveAtWaste(LayoutContext&, int, int y) { setPile(G::Reserve, 0, wasteX(), y); }

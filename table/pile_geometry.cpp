@@ -1,6 +1,8 @@
 #include "table/pile_geometry.h"
 
 #include <algorithm>
+#include <array>
+#include <vector>
 
 #include "model/cards.h"
 #include "model/game_model.h"
@@ -130,15 +132,26 @@ PileRef parsePileName(std::string_view name) {
 }
 
 std::string pileName(Group group, int index) {
-  const auto numbered = [&](const char* word) {
-    const int number = index + 1;
+  const auto numbered = [](const char* word, int number) {
     return std::string(word) + (number < 10 ? "0" : "") + std::to_string(number);
   };
+  // The names are asked for at every hit test and drop: made once.
+  static const std::array<std::vector<std::string>, 4> names = [&] {
+    std::array<std::vector<std::string>, 4> made;
+    made[0] = {"Mazzo", "Mazzo_Vis", "Mazzo_Waste"};
+    for (int i = 1; i <= kFoundationPiles; ++i) made[1].push_back(numbered("Dest", i));
+    for (int i = 1; i <= kTableauPiles; ++i) made[2].push_back(numbered("Fila", i));
+    for (int i = 1; i <= kReservePiles; ++i) made[3].push_back(numbered("Appogg", i));
+    return made;
+  }();
+  const int g = group == Group::Stock ? 0 : group == Group::Foundation ? 1 : group == Group::Tableau ? 2 : 3;
+  const std::vector<std::string>& list = names[static_cast<size_t>(g)];
+  if (index >= 0 && index < static_cast<int>(list.size())) return list[static_cast<size_t>(index)];
   switch (group) {
-    case Group::Stock: return index == 0 ? "Mazzo" : index == 1 ? "Mazzo_Vis" : "Mazzo_Waste";
-    case Group::Foundation: return numbered("Dest");
-    case Group::Tableau: return numbered("Fila");
-    case Group::Reserve: return numbered("Appogg");
+    case Group::Stock: return "Mazzo_Waste";
+    case Group::Foundation: return numbered("Dest", index + 1);
+    case Group::Tableau: return numbered("Fila", index + 1);
+    case Group::Reserve: return numbered("Appogg", index + 1);
   }
   return {};
 }

@@ -61,6 +61,19 @@ TEST_F(GenericPlacementsTest, FreeCellReservesFromTheMarginFoundationsRightAlign
   expectPlaces(expected);
 }
 
+// Reserves 005 step W + LM = 76 while the row fits the table; a longer row closes its gaps so that
+// its last pile ends inside AW = 1022: room 1022 - 5 - 71 = 946 from R1.x to the last x.
+TEST_F(GenericPlacementsTest, ReserveRowTooLongForTheTableClosesItsGaps) {
+  struct Case {
+    int reserves, step;
+  } cases[] = {{13, 76}, {14, 72}, {16, 71}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reserves);
+    fnLayoutPiles(layoutInputs(host, "0000", 0, "2008", 4, "3001", 6, "1005", c.reserves));
+    expectPlaces(row(Group::Reserve, c.reserves, 5, 10, c.step));
+  }
+}
+
 // Foundation 001 spreads F piles evenly: with AW = 800 and F = 8, fg = trunc(230 / 9) = 25 and
 // F1.x = 25. A tableau 013 row starts at 2 x 9 + 30 = 48 and steps W + 4.
 TEST_F(GenericPlacementsTest, FoundationsSpreadOverTheWidth) {

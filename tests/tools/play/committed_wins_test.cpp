@@ -27,19 +27,8 @@ struct Waiting {
 // when its line is committed.
 const std::map<int, Waiting>& waitingGames() {
   static const std::map<int, Waiting> games = {
-      {4, {25, "the solver has won none of deals 1 to 20 within 15000 tables and 40 seconds a deal"}},
-      {8, {25, "the solver has won none of deals 1 to 20 within 15000 tables and 40 seconds a deal"}},
-      {6, {27, "Golf plays the tableau tops by presses, and the family's press actions are not built"}},
-      {7, {27, "Pyramid pairs cards by presses, and the family's press actions are not built"}},
-      {12, {24, "Scorpion's completed runs do not leave the tableau yet"}},
-      {13, {27, "Gaps moves cards into the gaps, and the gap moves are not built"}},
       {16, {34, "Concentration turns pairs by presses, and the memory family is not built"}},
-      {17, {27, "Accordion moves cards along the row by presses, and the family's press actions are not built"}},
-      {18, {24, "Spider's completed runs do not leave the tableau yet"}},
-      {19, {24, "Spider's completed runs do not leave the tableau yet"}},
-      {20, {24, "Spider's completed runs do not leave the tableau yet"}},
       {21, {34, "Clock rotates its piles, and the clock family is not built"}},
-      {24, {26, "Four Seasons is laid out in a stand-in row until its cross is built; no line found on it yet"}},
   };
   return games;
 }
