@@ -112,6 +112,8 @@ TEST_F(CustomizeDialogTest, AnotherLookShowsAtOnceCancelBringsTheOldOneBackAndOk
   program = std::make_unique<ui::Program>();
   program->start();
   settle();
+  // On a loaded machine the restarted window may still be sizing its table, and its cards with it.
+  for (int i = 0; i < 300 && cardFace() != chosenFace; ++i) QTest::qWait(10);
   EXPECT_EQ(model::fnGetSetting(model::Setting::CardSet, 3), "002");
   EXPECT_EQ(model::fnGetSetting(model::Setting::BackCard, 3), "008");
   EXPECT_EQ(model::fnGetSetting(model::Setting::BackgroundPicture, 4).substr(0, 3), "101");
