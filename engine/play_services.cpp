@@ -9,6 +9,8 @@
 #include "engine/suggestion.h"
 #include "engine/undo.h"
 #include "engine/waiting_services.h"
+#include "rules/clock_families.h"
+#include "rules/family_host.h"
 
 namespace engine {
 namespace {
@@ -45,13 +47,10 @@ bool PlayServices::followsLastSuggestion(int card, int kind, int index) {
   return fnFollowsLastSuggestion(card, kind, index);
 }
 
-void PlayServices::reversePile(int /*tableauIndex*/) { refuseWaitingService("fnReversePile"); }
+void PlayServices::reversePile(int tableauIndex) { rules::fnReversePile(tableauIndex, rules::familyHost()); }
 void PlayServices::drawBaccaratScore(std::string_view /*piles*/) { refuseWaitingService("fnDrawBaccaratScore"); }
 
-bool PlayServices::boardMove(int /*card*/, int /*pileIndex*/, int /*slot*/) {
-  refuseWaitingService("fnBoardMove");
-  return false;
-}
+bool PlayServices::boardMove(int card, int pileIndex, int slot) { return fnBoardDrop(card, pileIndex, slot); }
 
 PlayServices& playServices() { return installed ? *installed : defaultServices(); }
 

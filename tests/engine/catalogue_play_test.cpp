@@ -53,8 +53,6 @@ const char* const kNumbers[] = {"0",          "1",          "42",           "777
 const std::map<int, std::string>& unbuiltFamilies() {
   static const std::map<int, std::string> families = {
       {9, "family 9 scores the poker squares grid, and its scorer is not built yet"},
-      {39, "family 39 turns pairs by presses, and the memory family actions are not built yet"},
-      {40, "family 40 rotates the clock piles, and the clock's pile rotation is not built yet"},
       {77, "family 77 scores the cribbage square, and its scorer is not built yet"},
   };
   return families;

@@ -52,20 +52,9 @@ TEST_F(WaitingServicesTest, EveryUnbuiltServiceRefusesUnderItsListedName) {
   const std::vector<std::pair<std::string, std::function<void()>>> calls = {
       {"fnScorePokerSquares", [&] { rules.scorePokerSquares(1); }},
       {"fnScoreCribbageSquare", [&] { rules.scoreCribbageSquare(); }},
-      {"fnReserveSequenceLength", [&] { rules.reserveSequenceLength(); }},
-      {"fnCountPartnerMatches", [&] { rules.countPartnerMatches(); }},
-      {"fnShowMemoryResult", [&] { rules.showMemoryResult(true); }},
-      {"fnFillGridGaps", [&] { rules.fillGridGaps(); }},
       {"fnCribbageDealRound", [&] { rules.cribbageDealRound(); }},
-      {"fnFindGridRuns", [&] { rules.findGridRuns(); }},
-      {"fnRemoveGridPair", [&] { rules.removeGridPair(1, 0); }},
-      {"fnCheckPartnersComplete", [&] { rules.checkPartnersComplete(); }},
-      {"fnClockRotatePile", [&] { rules.clockRotatePile(0); }},
-      {"fnCircularRunWon", [&] { rules.circularRunWon(); }},
       {"fnClosePileGap", [&] { rules.closePileGap(7); }},
-      {"fnReversePile", [&] { play.reversePile(0); }},
       {"fnDrawBaccaratScore", [&] { play.drawBaccaratScore(""); }},
-      {"fnBoardMove", [&] { play.boardMove(1, 0, 0); }},
   };
   for (const auto& [name, call] : calls) {
     SCOPED_TRACE(name);

@@ -35,12 +35,10 @@ const std::map<int, Waiting>& waitingGames() {
       {13, {27, "Gaps moves cards into the gaps, and the gap moves are not built"}},
       {14, {36, "Poker Squares is won on its score, and its scorer is not built"}},
       {15, {36, "Cribbage Square is won on its score, and its scorer is not built"}},
-      {16, {34, "Concentration turns pairs by presses, and the memory family is not built"}},
       {17, {27, "Accordion moves cards along the row by presses, and the family's press actions are not built"}},
       {18, {24, "Spider's completed runs do not leave the tableau yet"}},
       {19, {24, "Spider's completed runs do not leave the tableau yet"}},
       {20, {24, "Spider's completed runs do not leave the tableau yet"}},
-      {21, {34, "Clock rotates its piles, and the clock family is not built"}},
       {24, {26, "Four Seasons is laid out in a stand-in row until its cross is built; no line found on it yet"}},
   };
   return games;
