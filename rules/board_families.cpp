@@ -1,6 +1,7 @@
 #include "rules/board_families.h"
 
 #include <algorithm>
+#include <array>
 #include <initializer_list>
 #include <string>
 
@@ -171,7 +172,8 @@ bool fnBoardMove(int card, int row, int slot, bool animateFromPlace, FamilyHost&
     // Only the states the follow-ups stored go, so that the exchange and its follow-ups undo as one.
     const int before = host.storedPositionCount();
     const bool otherFirst = exchanged > 0 && fnSinglePileCardBefore(ctx, exchanged, card);
-    for (const int c : otherFirst ? std::initializer_list<int>{exchanged, card} : std::initializer_list<int>{card, exchanged}) {
+    const std::array<int, 2> order = otherFirst ? std::array<int, 2>{exchanged, card} : std::array<int, 2>{card, exchanged};
+    for (const int c : order) {
       CardRect rect;
       if (c > 0 && host.cardRect(c, rect))
         host.rightClickMove("Fila00", c, rect.left, rect.top, rect.right - rect.left + 1, rect.bottom - rect.top + 1);

@@ -15,7 +15,6 @@ class QPushButton;
 namespace ui {
 
 class TfrmMemoryEnd : public QDialog {
-  Q_OBJECT
  public:
   explicit TfrmMemoryEnd(QWidget* owner);
 

@@ -47,8 +47,6 @@ class WaitingServicesTest : public ::testing::Test {
 TEST_F(WaitingServicesTest, EveryUnbuiltServiceRefusesUnderItsListedName) {
   RuleServices rules;
   PlayServices play;
-  TablePress press;
-  bool acted = false;
   const std::vector<std::pair<std::string, std::function<void()>>> calls = {
       {"fnScorePokerSquares", [&] { rules.scorePokerSquares(1); }},
       {"fnScoreCribbageSquare", [&] { rules.scoreCribbageSquare(); }},

@@ -212,7 +212,7 @@ TEST_F(MemoryClockWindowTest, ClockIsWonAndLostByDraggingEachCardToItsHour) {
   struct Case {
     const char* number;
     bool won;
-  } cases[] = {{CLOCK_WON_NUMBER, true}, {CLOCK_LOST_NUMBER, false}};
+  } cases[] = {{"39", true}, {"1", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.number);
     notes.entries.clear();
