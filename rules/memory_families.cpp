@@ -85,10 +85,12 @@ void takeToPairs(int card, FamilyHost& host) {
   host.redrawWithoutCard(card, true);
   const model::TMainGame& game = model::MainGame();
   host.animateCardFlight(card, from.left, from.top, game.GetStockX(2), game.GetStockY(2), true, false, false, true);
+  // The row as it was, the card's place a hole: the move takes the card away, and with it any
+  // hole it would close up, but the other cards must stay where the player saw them.
+  std::string row = tableauLine(pile);
+  row.replace(at, kCardWidth, "000");
   host.executeMove(card, "Waste");
-  std::string& line = tableauLine(pile);
-  const bool holeThere = line.size() >= at + kCardWidth && model::pileCardAt(line.substr(at, kCardWidth), 0) == 0;
-  if (!holeThere && line.size() >= at) line.insert(at, "000");
+  if (!model::fnPileHasCard(card, tableauLine(pile))) tableauLine(pile) = row;
   host.dropLastUndoStates(true, 1);
 }
 

@@ -10,6 +10,7 @@
 #include <QStackedWidget>
 #include <QTest>
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <memory>
@@ -152,10 +153,13 @@ TEST_F(MemoryClockWindowTest, ConcentrationIsPlayedToItsEndWithATimedMissAndItsR
   EXPECT_TRUE(model::fnIsFaceDown(king));
   EXPECT_EQ(model::MainGame().slot(model::Slot::MemoryTurns), 1);
 
-  // Every pair leaves; the holes keep the rows' places.
+  // Every pair leaves; the holes keep the rows' places, so the last card still lies where it was dealt.
+  const int last = byRank[13].back();
+  const QPoint lastPlace = onCard(last);
   int pairs = 0;
   for (auto& [rank, cards] : byRank) {
     for (size_t k = 0; k + 1 < cards.size(); k += 2) {
+      if (cards[k + 1] == last) EXPECT_EQ(onCard(last), lastPlace);
       press(cards[k]);
       press(cards[k + 1]);
       ++pairs;
@@ -167,12 +171,14 @@ TEST_F(MemoryClockWindowTest, ConcentrationIsPlayedToItsEndWithATimedMissAndItsR
     }
   }
   EXPECT_EQ(model::fnGetFlag(model::Flag::GameInProgress), 0);
-  EXPECT_EQ(model::fnGetFlag(model::Flag::GameWon), 1);
   EXPECT_EQ(model::pileGroupCount(model::PileLists().stock[2]), 52);
   for (int i = 0; i < rows; ++i) EXPECT_EQ(tableau(i), std::string(39, '0')) << i;
-  // The result window came first, with the game's page and its real figures.
-  ASSERT_FALSE(modalWindows.empty());
-  EXPECT_EQ(modalWindows.front(), "frmMemoryEnd");
+  // The result window came before the records' windows, with the game's page and its real figures.
+  const auto result = std::find(modalWindows.begin(), modalWindows.end(), "frmMemoryEnd");
+  const auto won = std::find(modalWindows.begin(), modalWindows.end(), "frmGameWon");
+  ASSERT_NE(result, modalWindows.end());
+  ASSERT_NE(won, modalWindows.end());
+  EXPECT_LT(result, won);
   EXPECT_EQ(resultShown["caption"], "Game Won");
   EXPECT_EQ(resultShown["page"], "Concentration");
   EXPECT_EQ(resultShown["lblMatchesCon"], "26");
@@ -220,7 +226,9 @@ TEST_F(MemoryClockWindowTest, ClockIsWonAndLostByDraggingEachCardToItsHour) {
     const int moves = playClock(*this, [&](int card, int pile) { drag(card, pile); });
     EXPECT_GT(moves, 0);
     EXPECT_EQ(model::fnGetFlag(model::Flag::GameInProgress), 0);
-    EXPECT_EQ(model::fnGetFlag(model::Flag::GameWon), c.won ? 1 : 0);
+    const bool wonWindow = std::find(modalWindows.begin(), modalWindows.end(), "frmGameWon") != modalWindows.end();
+    EXPECT_EQ(wonWindow, c.won);
+    modalWindows.clear();
     if (c.won) {
       // Every card lies face up on its hour.
       for (int i = 0; i < 13; ++i)
