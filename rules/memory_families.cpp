@@ -277,6 +277,16 @@ bool fnMemoryTimerStep(FamilyHost& host, int (*random)(int)) {
   return false;
 }
 
+void fnRestoreMemoryMisses(int score) {
+  for (const ResultRow& row : kResultRows) {
+    if (row.family != family() || row.eachMiss == 0) continue;
+    MemoryResult counts;
+    row.counts(counts);
+    const int missed = (-kTwinOffset + row.eachMatch * counts.matches - score) / -row.eachMiss;
+    model::MainGame().slot(model::Slot::MemoryTurns) = static_cast<int16_t>(std::max(0, missed));
+  }
+}
+
 bool fnMemoryResult(bool won, int total, MemoryResult& result) {
   for (const ResultRow& row : kResultRows) {
     if (row.family != family()) continue;

@@ -48,6 +48,10 @@ int fnCountPartnerMatches(bool mark, FamilyHost& host);
 // True when it changed the table.
 bool fnMemoryTimerStep(FamilyHost& host, int (*random)(int));
 
+// A saved game keeps the score but not the misses: they follow from the score and the table
+// (Pairs, Concentration, Ace-To-King). Sets them; nothing for the other families.
+void fnRestoreMemoryMisses(int score);
+
 // The figures of the result window for the game in play; false for the other families.
 struct MemoryResult {
   int page = 0;  // 0 Pairs, 1 Ace-To-King, 2 Forget me not, 3 Concentration
