@@ -224,3 +224,28 @@ TEST_F(MemoryFamiliesTest, TheResultWindowFiguresFollowTheGameInPlay) {
 }
 
 }  // namespace
+
+namespace {
+
+// A saved game keeps the score only: the misses follow from it and the table.
+TEST_F(MemoryFamiliesTest, TheMissesComeBackFromTheSavedScore) {
+  struct Case {
+    int family;
+    int score;
+    int misses;
+  } cases[] = {
+      {rules::kConcentrationFamily, -52 + 21 - 4, 4},
+      {rules::kPairsFamily, -52 + 30 - 2 * 5, 5},
+      {rules::kAceToKingFamily, -52 + 30 - 3, 3},
+      {rules::kForgetMeNotFamily, -52, 0},  // no misses to count
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.family);
+    table.rule(model::Rule::SpecialGameCode, c.family).slot(model::Slot::MemoryTurns, 0);
+    table.secondWaste("AH AS 2H 2S 3H 3S").reserve(0, "AH 2H");
+    rules::fnRestoreMemoryMisses(c.score);
+    EXPECT_EQ(misses(), c.misses);
+  }
+}
+
+}  // namespace
