@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "rules/memory_families.h"
+
 namespace engine {
 
 // Commands of the main window that the engine enables and disables on its own.
@@ -127,6 +129,8 @@ class EngineHost {
   virtual void showNewHiScore(int /*place*/, std::string_view /*caption*/) {}
   virtual void addMultiPlayerResult(const GameResult& /*result*/) {}
   virtual void playWinningAnimation() {}
+  // The memory families' result window, for the game just ended.
+  virtual void showMemoryResult(const rules::MemoryResult& /*result*/) {}
   virtual void showGameWonWindow() {}
   // The name of the running series, for the series-end window's caption.
   virtual std::string currentSeriesName() const { return {}; }

@@ -13,6 +13,7 @@
 #include "model/cards.h"
 #include "model/game_model.h"
 #include "model/waits.h"
+#include "rules/clock_families.h"
 #include "rules/row_families.h"
 #include "table/hit_testing.h"
 #include "table/layout_context.h"
@@ -133,13 +134,6 @@ void fnExchangeCircular() {
   if (family() == 91) playServices().executeMove(0, "Mazzo_Vis");
 }
 
-bool fnCircularRunComplete() {
-  // The circular families' run test comes with their own actions; until then a finished circle
-  // stays on the table. Said once, so that it is seen.
-  static bool said = false;
-  if (!said) std::fprintf(stderr, "kavelund: the circular run test is not built yet (the circular families' issue)\n");
-  said = true;
-  return false;
-}
+bool fnCircularRunComplete() { return rules::fnCircularRunWon(rules::familyHost()); }
 
 }  // namespace engine

@@ -27,6 +27,7 @@
 #include "model/message_boxes.h"
 #include "model/pile_ops.h"
 #include "rules/gap_families.h"
+#include "rules/memory_families.h"
 #include "rules/pairing_families.h"
 #include "rules/pick_up.h"
 #include "rules/placement.h"
@@ -141,13 +142,14 @@ void afterMemoryTurn() {
 FamilyAnswer memoryAceToKing(const TablePress& press, bool&) {
   if (model::fnIsFaceDown(press.card)) {
     playServices().turnUpTableauCard(press.card, press.left, press.top, pileNumber(press) - 1);
-    ruleServices().reserveSequenceLength();
+    ruleServices().reserveSequenceLength(press.card);
   }
   afterMemoryTurn();
   return FamilyAnswer::Ended;
 }
 FamilyAnswer memoryTurn(const TablePress& press, bool&) {
-  if (model::fnIsFaceDown(press.card)) return waitingFor("fnMemoryTurnCard");
+  if (model::fnIsFaceDown(press.card))
+    rules::fnMemoryTurnCard(press.card, press.left, press.top, pileNumber(press) - 1, rules::familyHost());
   afterMemoryTurn();
   return FamilyAnswer::Ended;
 }
@@ -168,9 +170,7 @@ FamilyAnswer scrollingPick(const TablePress& press, bool&) {
   if (n <= 8) picked = emptyReserve(n) || emptyTableau(n + 8);
   return picked ? FamilyAnswer::Picked : FamilyAnswer::Ended;
 }
-FamilyAnswer timedTurnDown(const TablePress&, bool&) {
-  return waitingFor("fnTimedTurnDownPress");
-}
+FamilyAnswer timedTurnDown(const TablePress& press, bool& acted) { return fnTimedTurnDownPress(press, acted); }
 
 const std::vector<TableauRow>& tableauRows() {
   static const std::vector<TableauRow> rows = {

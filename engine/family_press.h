@@ -40,5 +40,13 @@ FamilyAnswer fnSecondWastePress(const TablePress& press, bool& acted);
 
 // The drop of a card onto slot `slot` (0-based) of tableau pile `pileIndex` in the gap families.
 bool fnGapDrop(int card, int pileIndex, int slot);
+// The board families' drop of a card onto slot `slot` (0-based) of row pile `pileIndex`: an exchange.
+bool fnBoardDrop(int card, int pileIndex, int slot);
+// Family 61: a press turns the card up; a card that follows foundation 1 goes there, any other
+// turns back and the stock turns twice. Also its waste press.
+FamilyAnswer fnTimedTurnDownPress(const TablePress& press, bool& acted);
+// The main timer's family step, once a second while the game clock runs: the memory families'
+// timed showing and turning back.
+void fnFamilyTimerStep();
 
 }  // namespace engine

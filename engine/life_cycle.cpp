@@ -6,6 +6,7 @@
 #include "engine/engine_host.h"
 #include "engine/game_autoplay.h"
 #include "engine/game_over.h"
+#include "engine/rule_services.h"
 #include "engine/score.h"
 #include "engine/status_labels.h"
 #include "engine/tried_moves.h"
@@ -19,6 +20,7 @@
 #include "model/waits.h"
 #include "platform/core/clock.h"
 #include "platform/core/notifier.h"
+#include "rules/clock_families.h"
 #include "rules/won_tests.h"
 #include "table/table_preparation.h"
 
@@ -208,6 +210,8 @@ bool fnNewGame(bool newDeal, bool animate, int numberMode, bool keepAppearance) 
   game.slot(model::Slot::TwoClickActive) = game.slot(model::Slot::TwoClickSetting);
   model::fnResetTwoClickMove();
 
+  // The clock's chain starts with the Kings' pile once the deal lies on the table (never from a redraw).
+  if (family == rules::kClockFamily) ruleServices().clockCheckPile(rules::kClockKingsPile);
   if (family == kNinetyOneFamily) {
     model::fnSetFlag(model::Flag::GameWon, fnIsGameWon() ? 1 : 0);
     if (model::fnGetFlag(model::Flag::GameWon)) fnGameOver();

@@ -11,6 +11,8 @@
 #include "engine/waiting_services.h"
 #include "rules/baccarat_values.h"
 #include "table/family_labels.h"
+#include "rules/clock_families.h"
+#include "rules/family_host.h"
 
 namespace engine {
 namespace {
@@ -47,15 +49,12 @@ bool PlayServices::followsLastSuggestion(int card, int kind, int index) {
   return fnFollowsLastSuggestion(card, kind, index);
 }
 
-void PlayServices::reversePile(int /*tableauIndex*/) { refuseWaitingService("fnReversePile"); }
+void PlayServices::reversePile(int tableauIndex) { rules::fnReversePile(tableauIndex, rules::familyHost()); }
 void PlayServices::drawBaccaratScore(std::string_view piles) {
   table::fnDrawBaccaratScore(rules::fnBaccaratHandValue(piles, 3));
 }
 
-bool PlayServices::boardMove(int /*card*/, int /*pileIndex*/, int /*slot*/) {
-  refuseWaitingService("fnBoardMove");
-  return false;
-}
+bool PlayServices::boardMove(int card, int pileIndex, int slot) { return fnBoardDrop(card, pileIndex, slot); }
 
 PlayServices& playServices() { return installed ? *installed : defaultServices(); }
 

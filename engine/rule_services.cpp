@@ -1,14 +1,23 @@
 #include "engine/rule_services.h"
 
+#include <string>
+
 #include "engine/cribbage_family.h"
+#include "engine/engine_host.h"
+#include "engine/score.h"
 #include "engine/scoring_families.h"
 #include "engine/undo.h"
+#include "model/cards.h"
 #include "engine/waiting_services.h"
+#include "rules/board_families.h"
+#include "rules/clock_families.h"
 #include "rules/completed_runs.h"
 #include "rules/family_auto_moves.h"
 #include "rules/family_host.h"
 #include "rules/pairing_families.h"
 #include "rules/gap_families.h"
+#include "rules/grid_actions.h"
+#include "rules/memory_families.h"
 #include "rules/reshaping.h"
 #include "rules/row_families.h"
 #include "rules/row_position.h"
@@ -83,15 +92,17 @@ int RuleServices::pileCardCount(int tableauIndex) { return rules::fnPileCardCoun
 
 void RuleServices::scorePokerSquares(int lastCard) { fnScorePokerSquares(lastCard); }
 void RuleServices::scoreCribbageSquare() { fnScoreCribbageSquare(); }
-int RuleServices::reserveSequenceLength() {
-  refuseWaitingService("fnReserveSequenceLength");
-  return 0;
+int RuleServices::reserveSequenceLength(int card) {
+  return rules::fnReserveSequenceLength(card > 0 ? model::fnCardText(card) : std::string(), host());
 }
 int RuleServices::countPartnerMatches() {
-  refuseWaitingService("fnCountPartnerMatches");
-  return 0;
+  rules::FamilyHost quiet;
+  return rules::fnCountPartnerMatches(false, quiet);
 }
-void RuleServices::showMemoryResult(bool /*won*/) { refuseWaitingService("fnShowMemoryResult"); }
+void RuleServices::showMemoryResult(bool won) {
+  rules::MemoryResult result;
+  if (rules::fnMemoryResult(won, fnCurrentScore(), result)) engineHost().showMemoryResult(result);
+}
 
 bool RuleServices::checkStalledPosition() {
   const ActionContext action;
@@ -102,10 +113,10 @@ bool RuleServices::clockAutoPlay() { return rules::fnClockAutoPlay(quietContext(
 void RuleServices::closeTableauGaps() { rules::fnCloseTableauGaps(quietContext(), host()); }
 
 void RuleServices::collapsePiles() { rules::fnCollapsePiles(quietContext(), host()); }
-void RuleServices::fillGridGaps() { refuseWaitingService("fnFillGridGaps"); }
+void RuleServices::fillGridGaps() { rules::fnFillGridGaps(host()); }
 void RuleServices::royalAutoMove(int card) { rules::fnRoyalAutoMove(quietContext(), card, host()); }
 void RuleServices::cribbageDealRound() { fnCribbageDealRound(); }
-void RuleServices::findGridRuns() { refuseWaitingService("fnFindGridRuns"); }
+void RuleServices::findGridRuns() { rules::fnFindGridRuns(host()); }
 void RuleServices::reorderFoundation(int foundation) { rules::fnReorderFoundation(foundation, host()); }
 void RuleServices::removeFromSinglePile(int card) {
   const int slot = rules::fnRemoveFromSinglePile(card);
@@ -114,17 +125,18 @@ void RuleServices::removeFromSinglePile(int card) {
 void RuleServices::trimEmptySlots() { rules::fnTrimEmptySlots(); }
 void RuleServices::discardFourOfAKind(int tableauIndex) { rules::fnDiscardFourOfAKind(tableauIndex, host()); }
 void RuleServices::circularSequenceMove() { rules::fnCircularSequenceMove(quietContext(), host()); }
-void RuleServices::removeGridPair(int /*formerPlace*/, int /*tableauIndex*/) {
-  refuseWaitingService("fnRemoveGridPair");
+void RuleServices::removeGridPair(int formerPlace, int tableauIndex) {
+  rules::fnRemoveJumpedCard(quietContext(), formerPlace, tableauIndex, host());
 }
 void RuleServices::swapCards(int card, int tableauIndex) { rules::fnSwapCards(card, tableauIndex, host()); }
-void RuleServices::checkPartnersComplete() { refuseWaitingService("fnCheckPartnersComplete"); }
-void RuleServices::clockRotatePile(int /*tableauIndex*/) { refuseWaitingService("fnClockRotatePile"); }
+void RuleServices::checkPartnersComplete() { rules::fnCheckPartnersComplete(host()); }
+void RuleServices::clockRotatePile(int tableauIndex) { rules::fnClockRotatePile(tableauIndex, host()); }
+void RuleServices::clockCheckPile(int tableauIndex) { rules::fnClockCheckPile(tableauIndex, host()); }
 void RuleServices::removeFourOfAKind() { rules::fnRemoveFourOfAKind(host()); }
 void RuleServices::moveTopCardBetweenPiles(int source, int target) {
   rules::fnMoveCardUnderTop(source, target, host());
 }
-void RuleServices::circularRunWon() { refuseWaitingService("fnCircularRunWon"); }
+void RuleServices::circularRunWon() { rules::fnCircularRunWon(host()); }
 void RuleServices::redealPiles(int tableauIndex) { rules::fnMoveCompletedRun(quietContext(), tableauIndex, host()); }
 void RuleServices::closePileGap(int /*slot*/) { refuseWaitingService("fnClosePileGap"); }
 void RuleServices::refillRowGroup(int tableauIndex) { rules::fnRefillRowGroup(quietContext(), tableauIndex, host()); }

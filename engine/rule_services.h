@@ -39,7 +39,8 @@ class RuleServices {
   virtual void scorePokerSquares(int lastCard);
   // The cribbage-square family's score, once the waste is empty.
   virtual void scoreCribbageSquare();
-  virtual int reserveSequenceLength();
+  // Ace-To-King: appends the turned card (0: none) to the run and gives the run's length.
+  virtual int reserveSequenceLength(int card = 0);
   virtual int countPartnerMatches();
   // The memory families' result window.
   virtual void showMemoryResult(bool won);
@@ -67,6 +68,8 @@ class RuleServices {
   virtual void swapCards(int card, int tableauIndex);
   virtual void checkPartnersComplete();
   virtual void clockRotatePile(int tableauIndex);
+  // The clock chain from a look at the pile (the Kings' pile after the deal).
+  virtual void clockCheckPile(int tableauIndex);
   virtual void removeFourOfAKind();
   // Family 90: the card under the top of `target` goes onto `source` (0-based tableau piles).
   virtual void moveTopCardBetweenPiles(int source, int target);

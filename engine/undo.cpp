@@ -8,6 +8,7 @@
 #include "engine/status_labels.h"
 #include "engine/tried_moves.h"
 #include "model/message_boxes.h"
+#include "rules/clock_families.h"
 #include "model/settings_record.h"
 #include "model/snapshot.h"
 #include "model/sounds.h"
@@ -82,6 +83,8 @@ void applyCodes(std::string_view codes, int sign, bool passAlreadyCorrected) {
       }
     } else if (code == JournalCode::OncePerGame) {
       model::MainGame().slot(model::Slot::SpecialSums) = sign < 0 ? 0 : 1;
+    } else if (code >= rules::kDirectionFlipCode && code < rules::kDirectionFlipCode + 8) {
+      rules::fnFlipDirectionDigit(code - rules::kDirectionFlipCode);  // a flip undoes itself
     }
   }
 }

@@ -9,23 +9,8 @@ namespace engine {
 namespace {
 
 // Issue 27: the family press rules, pairing and pyramid, rows and accordion, gaps.
-// Issue 34: memory, clock and circular, board and grid families.
-// Issue 36: the scoring families and their labels.
 constexpr WaitingService kWaiting[] = {
     {"fnClosePileGap", 27},
-    {"fnBoardMove", 34},
-    {"fnMemoryTurnCard", 34},
-    {"fnTimedTurnDownPress", 34},
-    {"fnReserveSequenceLength", 34},
-    {"fnCountPartnerMatches", 34},
-    {"fnShowMemoryResult", 34},
-    {"fnCheckPartnersComplete", 34},
-    {"fnFillGridGaps", 34},
-    {"fnFindGridRuns", 34},
-    {"fnRemoveGridPair", 34},
-    {"fnClockRotatePile", 34},
-    {"fnCircularRunWon", 34},
-    {"fnReversePile", 34},
 };
 
 std::vector<std::string>& refused() {

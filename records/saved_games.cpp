@@ -22,6 +22,7 @@
 #include "platform/core/notifier.h"
 #include "platform/core/paths.h"
 #include "records/series.h"
+#include "rules/memory_families.h"
 #include "table/card_metrics.h"
 #include "table/table_preparation.h"
 
@@ -152,6 +153,7 @@ void fnPlaySavedGame(const SavedGame& game) {
   // The new start recomputes the score from the table; the families that keep their own score
   // get the stored one back.
   model::fnSetSetting(model::Setting::Score, 6, std::to_string(game.score));
+  rules::fnRestoreMemoryMisses(game.score);  // the file keeps the memory games' misses only in the score
   engine::fnUpdateScore();
   settleRestoredGame();
   engine::fnShowMoves();

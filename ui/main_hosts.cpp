@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QScreen>
 
+#include "engine/family_press.h"
 #include "engine/suggestion_arrow.h"
 #include "model/colours.h"
 #include "model/startup_pictures.h"
@@ -102,7 +103,8 @@ std::string pileName(int group, int index) {
 
 void TfrmMain::timerTick() {
   pilePopupTick();
-  // The timed actions of the game families come with those families; the suggestion's time-out:
+  engine::fnFamilyTimerStep();
+  // The suggestion's time-out:
   auto& mainGame = model::MainGame();
   const int demoMode = mainGame.slot(model::Slot::DemoMode);
   if (demoMode == 1 || demoMode == 2) {

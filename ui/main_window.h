@@ -282,6 +282,7 @@ class TfrmMain : public QMainWindow, public engine::EngineHost, public table::Ta
   // Plays `name` for `seconds` (an empty name reads the preferences); the animation played.
   std::string playWinningAnimation(std::string name, int seconds);
   void showGameWonWindow() override;
+  void showMemoryResult(const rules::MemoryResult& result) override;  // ui/memory_end_window.cpp
   TfrmGameWon* gameWonWindow() const { return frmGameWon_; }
   // ---- Players, multi-player mode, game numbers and comments (main_players.cpp)
   void mnuPlayersClick();

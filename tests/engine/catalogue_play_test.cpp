@@ -52,8 +52,6 @@ const char* const kNumbers[] = {"0",          "1",          "42",           "777
 // dealt and laid out, but the demo cannot play it yet.
 const std::map<int, std::string>& unbuiltFamilies() {
   static const std::map<int, std::string> families = {
-      {39, "family 39 turns pairs by presses, and the memory family actions are not built yet"},
-      {40, "family 40 rotates the clock piles, and the clock's pile rotation is not built yet"},
   };
   return families;
 }

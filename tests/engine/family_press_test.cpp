@@ -285,13 +285,18 @@ TEST_F(FamilyPressTest, PairingPressesOfFamilies3And33AndTheMemoryTurnOf36) {
   setPile("Fila08", up({card(4, 'D'), card(7, 'D')}));
   pressAt(FamilyPoint::Tableau, "Fila08", card(4, 'D'));
   EXPECT_EQ(selection(), model::fnCardText(card(4, 'D')));
-  // Family 36 turns a face-down card up, as one undo step.
+  // Family 36 turns a face-down card up, as one undo step: an Ace starts the run and stays up,
+  // a 6 breaks it and turns back at once, one miss.
   setRule(54, 36);
-  setPile("Fila03", down({card(6, 'C')}));
+  setPile("Fila03", down({card(6, 'C'), card(1, 'D')}));
   const int stored = fnStoredStateCount();
-  pressAt(FamilyPoint::Tableau, "Fila03", card(6, 'C'));
-  EXPECT_FALSE(model::fnIsFaceDown(card(6, 'C')));
+  pressAt(FamilyPoint::Tableau, "Fila03", card(1, 'D'));
+  EXPECT_FALSE(model::fnIsFaceDown(card(1, 'D')));
   EXPECT_EQ(fnStoredStateCount(), stored + 1);
+  model::PileLists().reserves[0].clear();
+  pressAt(FamilyPoint::Tableau, "Fila03", card(6, 'C'));
+  EXPECT_TRUE(model::fnIsFaceDown(card(6, 'C')));
+  EXPECT_EQ(model::MainGame().slot(model::Slot::MemoryTurns), 1);
 }
 
 TEST_F(FamilyPressTest, StockPreStepsOfFamilies49And73) {

@@ -47,21 +47,7 @@ class WaitingServicesTest : public ::testing::Test {
 TEST_F(WaitingServicesTest, EveryUnbuiltServiceRefusesUnderItsListedName) {
   RuleServices rules;
   PlayServices play;
-  TablePress press;
-  bool acted = false;
   const std::vector<std::pair<std::string, std::function<void()>>> calls = {
-      {"fnReserveSequenceLength", [&] { rules.reserveSequenceLength(); }},
-      {"fnCountPartnerMatches", [&] { rules.countPartnerMatches(); }},
-      {"fnShowMemoryResult", [&] { rules.showMemoryResult(true); }},
-      {"fnFillGridGaps", [&] { rules.fillGridGaps(); }},
-      {"fnFindGridRuns", [&] { rules.findGridRuns(); }},
-      {"fnRemoveGridPair", [&] { rules.removeGridPair(1, 0); }},
-      {"fnCheckPartnersComplete", [&] { rules.checkPartnersComplete(); }},
-      {"fnClockRotatePile", [&] { rules.clockRotatePile(0); }},
-      {"fnCircularRunWon", [&] { rules.circularRunWon(); }},
-      {"fnClosePileGap", [&] { rules.closePileGap(7); }},
-      {"fnReversePile", [&] { play.reversePile(0); }},
-      {"fnBoardMove", [&] { play.boardMove(1, 0, 0); }},
   };
   for (const auto& [name, call] : calls) {
     SCOPED_TRACE(name);

@@ -48,8 +48,11 @@ class SavedGameTest : public testsupport::RecordsPlayTest {
       engine::fnUndoRedo(true);
       engine::fnUndoRedo(false);
     }
+    // Playing takes time of its own in some games (a memory game's turned cards wait to turn back).
+    played_ = engine::fnElapsedSeconds();
     session_->clock().advance(3725 * 1000);
   }
+  int played_ = 0;
   std::string file(const std::string& name) const { return dataFile(name); }
   void open(const std::string& path) { questions.openNames.push_back(path); }
 };
@@ -63,7 +66,7 @@ TEST_P(SavedGameCatalogueTest, SaveThenLoadReproducesTheGame) {
   playSome(id);
   ASSERT_TRUE(model::fnGetFlag(model::Flag::GameInProgress));
   const PlayState saved = PlayState::now();
-  EXPECT_EQ(saved.seconds, 3725);
+  EXPECT_EQ(saved.seconds, played_ + 3725);
   questions.saveNames.push_back(file("game.gam"));
   ASSERT_TRUE(records::fnSaveGame(1));
 
@@ -83,10 +86,10 @@ TEST_P(SavedGameCatalogueTest, SaveThenLoadReproducesTheGame) {
   ASSERT_EQ(again.size(), written.size());
   for (model::StringList* lines : {&written, &again}) (*lines)[0].replace(12, 63, 63, ' ');
   EXPECT_EQ(again, written);
-  EXPECT_EQ(engine::fnElapsedText(engine::fnElapsedSeconds()), "1:02:05");
+  EXPECT_EQ(engine::fnElapsedText(engine::fnElapsedSeconds() - played_), "1:02:05");
   // The clock goes on counting from there.
   session_->clock().advance(5000);
-  EXPECT_EQ(engine::fnElapsedSeconds(), 3730);
+  EXPECT_EQ(engine::fnElapsedSeconds(), played_ + 3730);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryGame, SavedGameCatalogueTest, ::testing::ValuesIn(catalogueIds()));

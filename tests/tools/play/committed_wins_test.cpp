@@ -27,8 +27,6 @@ struct Waiting {
 // when its line is committed.
 const std::map<int, Waiting>& waitingGames() {
   static const std::map<int, Waiting> games = {
-      {16, {34, "Concentration turns pairs by presses, and the memory family is not built"}},
-      {21, {34, "Clock rotates its piles, and the clock family is not built"}},
   };
   return games;
 }
