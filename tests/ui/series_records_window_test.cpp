@@ -492,8 +492,8 @@ TEST_F(SeriesRecordsWindowTest, TheOverallCodeIsCopiedFromThePublishingWindow) {
   window().action("mnuOverallScore")->trigger();
   records::setFillerSource(nullptr);
   EXPECT_EQ(copied,
-            "2A2lLt7N9SV8BRNLOIH7W8+iC+UMXBiGem3W5e5WvjsulpSgYqCiRWyQrpYx7x1uZi72VKb90ht+B7BD"
-            "ign7GLHm-nQ7aBZ1d0qUj8HJjHf48LFOBkV1frYm7DI09KpMxEqMOdNgrsVOgNQ==");
+            "2A2lLt7NyggHiCOm5-a7SExkUgipXS9WzWiz9JKRSA0aAW1XYncPjHQ+uSOW5GSlBfTUxkksss9M5JfaGASsXksm"
+            "Jvj5vQgY906k+rASCPJ-mdotZqSFVUgYMQH0mCfEhoW6MfSrG4mIOJw==");
   const auto contents = records::fnDecodeOverallScoreCode(copied);
   ASSERT_TRUE(contents.has_value());
   EXPECT_TRUE(contents->checksumOk);
