@@ -174,7 +174,9 @@ TEST_F(MainToolsTest, EveryCommandOfTheMenuBarAndToolbarsRunsOrWaitsForItsWindow
     }
     if (closing.count(name) || !command->isVisible()) continue;
     // Every command finds a game in play, as the player mostly does.
-    if (!model::fnGetFlag(model::Flag::GameInProgress)) startGame(kKlondike);
+    // Klondike each time: a random game picked by an earlier command may take no move from Space.
+    if (!model::fnGetFlag(model::Flag::GameInProgress) || model::fnGetSettingInteger(model::Setting::GameId, 4, -1) != kKlondike)
+      startGame(kKlondike);
     // ...with a move made, so that Restart and Undo have something to take back.
     if (model::fnGetGameInteger(model::Integer::MovesMade) == 0) {
       QTest::keyClick(window().table(), Qt::Key_Space);
@@ -189,7 +191,8 @@ TEST_F(MainToolsTest, EveryCommandOfTheMenuBarAndToolbarsRunsOrWaitsForItsWindow
     settle();
     const Effects after = effects(command);
     EXPECT_TRUE(after != before || !modes.empty() || model::MainGame().slot(model::Slot::DemoMode) != 0)
-        << name << " did nothing";
+        << name << " did nothing in game " << after.game << " after "
+        << model::fnGetGameInteger(model::Integer::MovesMade) << " moves";
     // Whatever it opened closes again; switches go back.
     for (QWidget* shown : visibleWindows())
       if (!before.windows.count(shown)) shown->close();
