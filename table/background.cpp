@@ -1,8 +1,11 @@
 #include "table/background.h"
 
 #include <QImage>
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "model/colours.h"
 #include "model/data_folder.h"
@@ -46,11 +49,61 @@ void paintBoth(Surface& canvas, bool canvasOnly, const std::function<void(Surfac
 // settings ask for it and the screen shows more than 256 colours.
 void paintColour(Surface& surface, const QSize& area, platform::TColor colour) {
   CanvasPainter painter(surface, CanvasPainter::Coordinates::Surface);
-  painter->fillRect(QRect(0, 0, area.width() + 1, area.height() + 1), platform::fromTColor(colour));
-  if (!model::fnSettingIsYes(FadeBackground) || tableHost().deviceColors() <= 256) return;
-  // While the scroll bar shows, the fade reaches 80 rows below the area's end.
+  if (!model::fnSettingIsYes(FadeBackground) || tableHost().deviceColors() <= 256) {
+    painter->fillRect(QRect(0, 0, area.width() + 1, area.height() + 1), platform::fromTColor(colour));
+    return;
+  }
+  // The fade's opaque bands cover the whole fill, so the fill is not painted first. While the
+  // scroll bar shows, the fade reaches 80 rows below the area's end.
   const int fadeHeight = area.height() + (tableHost().scrollBarVisible() ? 80 : 1);
   model::fnGradientVertical(*painter, QRect(0, 0, area.width() + 1, fadeHeight), colour, kBlack);
+}
+
+// What the BackgroundBitmap holds after its last colour paint. The same paint on the table
+// picture of the same size is then a copy of it: the table is repainted from its background at
+// every new deal, and a colour (faded or not) need not be painted twice.
+struct ColourPaint {
+  QRgb colour = 0;
+  bool fade = false;
+  int fadeHeight = 0;
+  QSize area;
+  std::uint64_t generation = 0;  // the BackgroundBitmap's, just after the paint
+};
+
+std::optional<ColourPaint>& keptColourPaint() {
+  static std::optional<ColourPaint> kept;
+  return kept;
+}
+
+ColourPaint colourPaint(const QSize& area, platform::TColor colour) {
+  ColourPaint paint;
+  paint.colour = platform::fromTColor(colour).rgb();
+  paint.fade = model::fnSettingIsYes(FadeBackground) && tableHost().deviceColors() > 256;
+  paint.fadeHeight = paint.fade ? area.height() + (tableHost().scrollBarVisible() ? 80 : 1) : 0;
+  paint.area = area;
+  return paint;
+}
+
+bool sameColourPaint(const ColourPaint& a, const ColourPaint& b) {
+  return a.colour == b.colour && a.fade == b.fade && a.fadeHeight == b.fadeHeight && a.area == b.area;
+}
+
+// Paints the colour on the canvas and, unless only the canvas is wanted, on the BackgroundBitmap;
+// the table picture is copied from an unchanged BackgroundBitmap that holds the same paint.
+void paintColourBoth(Surface& canvas, bool canvasOnly, const QSize& area, platform::TColor colour) {
+  Surface& background = BackgroundBitmap();
+  const ColourPaint wanted = colourPaint(area, colour);
+  std::optional<ColourPaint>& kept = keptColourPaint();
+  const bool keptHolds = kept && sameColourPaint(*kept, wanted) && kept->generation == background.generation() &&
+                         std::as_const(background).image().size() == std::as_const(canvas).image().size();
+  if (!canvasOnly && &canvas == &TableBitmap() && keptHolds) {
+    canvas.assign(std::as_const(background).image());
+    return;
+  }
+  paintBoth(canvas, canvasOnly, [&](Surface& s) { paintColour(s, area, colour); });
+  if (canvasOnly && &canvas != &background) return;
+  kept = wanted;
+  kept->generation = background.generation();
 }
 
 void resetBackgroundChoice() {
@@ -117,9 +170,7 @@ void fnPaintBackgroundChoice(Surface& canvas) {
 void fnPaintBackground(Surface& canvas, int kind, platform::TColor colour, platform::TColor secondColour,
                        bool canvasOnly, std::string_view fileName) {
   const QSize area = paintedArea(canvas);
-  const auto paintSolid = [&](platform::TColor fill) {
-    paintBoth(canvas, canvasOnly, [&](Surface& s) { paintColour(s, area, fill); });
-  };
+  const auto paintSolid = [&](platform::TColor fill) { paintColourBoth(canvas, canvasOnly, area, fill); };
   const auto tile = [&](const QImage& picture) {
     paintBoth(canvas, canvasOnly, [&](Surface& s) { tilePicture(s, area.width(), area.height(), picture); });
   };

@@ -55,6 +55,11 @@ void Surface::resize(int width, int height, QRgb fill) {
   changed(bounds());
 }
 
+void Surface::allocate(int width, int height) {
+  image_ = QImage(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32);
+  changed(bounds());
+}
+
 void Surface::assign(const QImage& image) {
   image_ = asRgb32(image);
   changed(bounds());
@@ -124,6 +129,7 @@ void Surface::setRepaintHandler(std::function<void(const QRect&)> handler) {
 }
 
 void Surface::changed(const QRect& surfaceRect) {
+  ++generation_;
   if (!repaint_ || surfaceRect.isEmpty()) return;
   if (batchDepth_ > 0) {
     pending_ |= surfaceRect;

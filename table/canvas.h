@@ -15,6 +15,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QRgb>
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -38,8 +39,14 @@ class Surface {
   // The y that window y 0 has on this surface.
   int yOffset() const;
 
-  QImage& image() { return image_; }
+  // The picture; a change made through it is counted (generation) even when not reported.
+  QImage& image() {
+    ++generation_;
+    return image_;
+  }
   const QImage& image() const { return image_; }
+  // Counts the changes the picture may have had: equal counts, unchanged picture.
+  std::uint64_t generation() const { return generation_; }
   int width() const { return image_.width(); }
   int height() const { return image_.height(); }
   bool isNull() const { return image_.isNull(); }
@@ -48,6 +55,8 @@ class Surface {
 
   // A new size; the content is `fill` everywhere (black unless given).
   void resize(int width, int height, QRgb fill = qRgb(0, 0, 0));
+  // A new size whose content is left unpainted (for a picture the background covers first).
+  void allocate(int width, int height);
   // The picture becomes a copy of `image` (32-bit RGB), at its size.
   void assign(const QImage& image);
   void clear() { assign(QImage()); }
@@ -85,6 +94,7 @@ class Surface {
   std::function<void(const QRect&)> repaint_;
   int batchDepth_ = 0;
   QRect pending_;
+  std::uint64_t generation_ = 0;
 };
 
 // Copies a rectangle of `source` (window coordinates of the source) to `target` at `at` (window

@@ -13,8 +13,9 @@ void resetCardPictures() { cardPictures() = CardPicturesStore{}; }
 
 void fnCreateTablePictures(int screenWidth, int screenHeight) {
   constexpr int kMargin = 30;
-  TableBitmap().resize(screenWidth + kMargin, screenHeight + kMargin);
-  BackgroundBitmap().resize(screenWidth + kMargin, screenHeight + kMargin);
+  // Left unpainted: the first table paints its background over both before anything shows them.
+  TableBitmap().allocate(screenWidth + kMargin, screenHeight + kMargin);
+  BackgroundBitmap().allocate(screenWidth + kMargin, screenHeight + kMargin);
   DragImage().resize(100, 200);
 }
 

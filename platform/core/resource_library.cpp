@@ -1,7 +1,10 @@
 #include "platform/core/resource_library.h"
 
 #include <QFile>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cctype>
 #include <cstdint>
 #include <charconv>
@@ -146,14 +149,19 @@ std::optional<Node> readNode(const Reader& r, const Layout& l, qint64 index, boo
 std::unique_ptr<ResourceLibrary> ResourceLibrary::open(std::string_view path) {
   auto file = std::make_unique<QFile>(QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size())));
   if (!file->open(QIODevice::ReadOnly) || file->size() > kMaxLibraryBytes) return nullptr;
-  // The file is mapped rather than copied: only the pages of the pictures asked for are read, and
-  // they stay shared with the page cache. A private mapping never writes back.
+  // The file is mapped while its index is read, then each entry is read from the open file when it
+  // is asked for: the program's memory holds the index and the pictures in use, not the file
+  // (a mapping would count whole runs of the page cache as the program's own).
   const qint64 size = file->size();
   if (uchar* mapped = size > 0 ? file->map(0, size, QFileDevice::MapPrivateOption) : nullptr) {
     std::unique_ptr<ResourceLibrary> library(new ResourceLibrary);
-    library->file_ = std::move(file);
     library->bytes_ = QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), static_cast<qsizetype>(size));
-    if (!library->parse()) return nullptr;
+    const bool parsed = library->parse();
+    library->bytes_ = QByteArray();
+    file->unmap(mapped);
+    if (!parsed) return nullptr;
+    library->file_ = std::move(file);
+    library->fileSize_ = size;
     return library;
   }
   QByteArray bytes = file->readAll();
@@ -190,12 +198,13 @@ bool ResourceLibrary::parse() {
       const auto file = readNode(r, *layout, qint64{folder->firstChild} + j, true);
       if (!file) return false;
       if (file->flags & kDirectory) continue;
+      // Only the place of the entry's length is checked here: reading every length would read a
+      // part of the file per entry. The length is checked when the entry is read.
       const qint64 at = layout->data + file->dataOffset;
-      const auto size = r.u32(at);
-      if (!size || !r.has(at + 4, *size)) return false;
+      if (!r.has(at, 4)) return false;
       if (file->flags & kCompressedZstd) continue;  // the build never writes zstd
-      Entry entry{std::string(withoutExtension(file->name)), static_cast<qsizetype>(at + 4),
-                  static_cast<qsizetype>(*size), (file->flags & kCompressedZlib) != 0};
+      Entry entry{std::string(withoutExtension(file->name)), static_cast<qsizetype>(at),
+                  (file->flags & kCompressedZlib) != 0};
       const bool isHotSpot = kind->type == ResourceType::Cursor && lower(extension(file->name)) == "hot";
       Folder& target = isHotSpot ? hotSpots_ : folders_[kind->type];
       target.emplace(lower(entry.name), std::move(entry));
@@ -210,10 +219,31 @@ const ResourceLibrary::Entry* ResourceLibrary::find(const Folder& folder, std::s
   return it == folder.end() ? nullptr : &it->second;
 }
 
+QByteArray ResourceLibrary::bytesAt(qint64 offset, qint64 length) const {
+  if (offset < 0 || length <= 0) return {};
+  if (!file_) {
+    if (!Reader(bytes_).has(offset, length)) return {};
+    return QByteArray(bytes_.constData() + offset, static_cast<qsizetype>(length));
+  }
+  if (offset > fileSize_ || length > fileSize_ - offset) return {};
+  QByteArray out(static_cast<qsizetype>(length), Qt::Uninitialized);
+  qint64 done = 0;
+  while (done < length) {
+    const ssize_t n = ::pread(file_->handle(), out.data() + done, static_cast<size_t>(length - done), offset + done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return {};  // the file was cut short under us
+    done += n;
+  }
+  return out;
+}
+
 QByteArray ResourceLibrary::data(const Entry* entry) const {
   if (!entry) return {};
-  const QByteArray raw = QByteArray::fromRawData(bytes_.constData() + entry->offset, entry->size);
-  if (!entry->compressed) return QByteArray(raw.constData(), raw.size());
+  // An entry whose length runs past the end of the file (a damaged file) reads as absent.
+  const auto size = Reader(bytesAt(entry->offset, 4)).u32(0);
+  if (!size || *size == 0) return {};
+  const QByteArray raw = bytesAt(entry->offset + 4, *size);
+  if (raw.isEmpty() || !entry->compressed) return raw;
   // qUncompress wants the 4-byte unpacked length first, as the library stores it.
   const Reader r(raw);
   const auto unpacked = r.u32(0);

@@ -7,7 +7,8 @@
 //   cursor/<NAME>.png, <NAME>.hot     cursor image and its hot spot as the text "x y"
 // Names are matched without regard to case, with or without their file extension.
 // The file is parsed here with every offset checked (Qt's own reader trusts its input), so a
-// truncated or foreign file is refused when it is opened and never read out of bounds.
+// truncated or foreign file is refused when it is opened and never read out of bounds; an entry
+// whose stored length runs past the end reads as absent.
 #include <QByteArray>
 #include <QFile>
 #include <QImage>
@@ -52,8 +53,7 @@ class ResourceLibrary {
  private:
   struct Entry {
     std::string name;  // as stored, without extension
-    qsizetype offset = 0;
-    qsizetype size = 0;
+    qsizetype offset = 0;  // of the entry's 4-byte length; its data follows
     bool compressed = false;
   };
   using Folder = std::map<std::string, Entry>;  // key: lower-case name without extension
@@ -62,10 +62,13 @@ class ResourceLibrary {
   bool parse();
   const Entry* find(const Folder& folder, std::string_view name) const;
   QByteArray data(const Entry* entry) const;
+  // The bytes at [offset, offset + length) of the library; empty when they are not all there.
+  QByteArray bytesAt(qint64 offset, qint64 length) const;
   QByteArray lookup(ResourceType type, std::string_view name) const;
 
-  std::unique_ptr<QFile> file_;  // the mapped file behind bytes_, when it is mapped
-  QByteArray bytes_;
+  std::unique_ptr<QFile> file_;  // the open file the entries are read from, when opened from a file
+  qint64 fileSize_ = 0;          // its size when it was opened
+  QByteArray bytes_;             // the library's bytes otherwise
   std::map<ResourceType, Folder> folders_;
   Folder hotSpots_;  // cursor/<NAME>.hot
 };

@@ -223,4 +223,57 @@ TEST_F(BackgroundTest, TheTableBitmapIsPaintedWholeWhateverTheScrollPosition) {
   EXPECT_EQ(table(0, 0), rgbOnly(qRgb(255, 0, 0)));
 }
 
+// A new deal repaints the table picture from its background. Whatever was drawn on the table since,
+// and whatever changed the background or the settings, the table then holds what a first paint
+// gives.
+TEST_F(BackgroundTest, ARepaintOfTheTableIsTheSameAsAFirstPaint) {
+  struct Case {
+    const char* name;
+    const char* fade;
+    int colours;
+    bool scrollBar;
+  };
+  const Case cases[] = {
+      {"faded", "Y", 1 << 24, false},
+      {"faded, scroll bar", "Y", 1 << 24, true},
+      {"plain", "N", 1 << 24, false},
+      {"256 colours", "Y", 256, false},
+  };
+  const auto firstPaint = [this] {
+    for (table::Surface* s : {&table::TableBitmap(), &table::BackgroundBitmap()}) s->resize(300, 200, kStale);
+    paint();
+    return table::TableBitmap().image().copy();
+  };
+  const auto cardsDrawn = [] { table::TableBitmap().fillRect(QRect(20, 30, 71, 96), qRgb(255, 255, 255)); };
+  model::fnSetSetting(model::Setting::BackgroundDefault, 1, "Y");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    model::fnSetSetting(model::Setting::FadeBackground, 1, c.fade);
+    host.colours = c.colours;
+    host.scrollBar = c.scrollBar;
+    const QImage expected = firstPaint();
+
+    cardsDrawn();
+    paint();
+    EXPECT_EQ(table::TableBitmap().image(), expected);
+
+    // The background drawn on (a label, a grown picture) is painted again, not copied.
+    cardsDrawn();
+    table::BackgroundBitmap().fillRect(QRect(0, 0, 300, 10), qRgb(255, 0, 0));
+    paint();
+    EXPECT_EQ(table::TableBitmap().image(), expected);
+    EXPECT_EQ(table::BackgroundBitmap().image(), expected);
+  }
+
+  // Another colour is painted, not copied from the last one.
+  model::fnSetSetting(model::Setting::BackgroundDefault, 1, "N");
+  model::fnSetSetting(model::Setting::BackgroundFixedColour, 15, "255");
+  model::fnSetSetting(model::Setting::FadeBackground, 1, "N");
+  host.colours = 1 << 24;
+  host.scrollBar = false;
+  paint();
+  EXPECT_EQ(table(150, 100), rgbOnly(qRgb(255, 0, 0)));
+  EXPECT_EQ(background(150, 100), rgbOnly(qRgb(255, 0, 0)));
+}
+
 }  // namespace

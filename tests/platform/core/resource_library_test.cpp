@@ -114,4 +114,20 @@ TEST(ResourceLibraryTest, OpenLibraryOutlivesItsFile) {
   EXPECT_EQ(library->wave("chime").size(), 844);
 }
 
+// A library file cut short in place while the program runs (a reinstall writing over it) gives
+// nothing for the entries it lost, and never a read past its end.
+TEST(ResourceLibraryTest, AFileCutShortUnderAnOpenLibraryGivesNothingForWhatItLost) {
+  testsupport::TempFolder folder;
+  const std::string path = folder.write("cut-later.rgf", libraryBytes().toStdString());
+  const auto library = ResourceLibrary::open(path);
+  ASSERT_NE(library, nullptr);
+  ASSERT_EQ(library->bitmap("TestPattern").size(), QSize(64, 32));
+  QFile file(QString::fromStdString(path));
+  ASSERT_TRUE(file.resize(16));
+  EXPECT_TRUE(library->bitmap("TestPattern").isNull());
+  EXPECT_TRUE(library->wave("chime").isEmpty());
+  EXPECT_FALSE(library->cursor("HandCursor").has_value());
+  EXPECT_TRUE(library->contains(ResourceType::Bitmap, "TestPattern"));  // the index is kept
+}
+
 }  // namespace
