@@ -1,5 +1,6 @@
 // xshot <file.png>: grabs the whole root window of the X display named by $DISPLAY (for example a
-// virtual frame buffer the program runs on) and writes it as a PNG. Exit code 0 when written.
+// virtual frame buffer the program runs on) and writes it as a PNG (as a PPM when the name ends in
+// ".ppm", which scripts compare without a decoder). Exit code 0 when written.
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
@@ -19,7 +20,9 @@ int main(int argc, char* argv[]) {
     return 1;
   }
   const QPixmap shot = screen->grabWindow(0);
-  if (shot.isNull() || !shot.save(QString::fromLocal8Bit(argv[1]), "PNG")) {
+  const QString path = QString::fromLocal8Bit(argv[1]);
+  const char* format = path.endsWith(".ppm", Qt::CaseInsensitive) ? "PPM" : "PNG";
+  if (shot.isNull() || !shot.save(path, format)) {
     std::fprintf(stderr, "xshot: cannot grab the display or write %s\n", argv[1]);
     return 1;
   }
