@@ -13,9 +13,10 @@
 // one; otherwise single cards), --kings (only a King fills an empty pile), --passes <n> (a click
 // on the empty stock turns the waste over and turns its first card), --back (a foundation card
 // may come back to the tableau). Search: --beam <tables kept per card turned> --budget <tables
-// searched from each> --rollouts <n> (judge n x beam tables by playing each out greedily),
-// --weights home,empty,break,down,waste,buried[,wastelow[,clean]] (the table's value), or
-// --dfs <nodes> for a plain depth-first search; --verbose shows the search's progress.
+// searched from each> --alike <n> (at most n kept tables with one tableau) --rollouts <n> (judge
+// n x beam tables by playing each out greedily), --weights home,empty,break,down,waste,buried
+// [,wastelow[,clean]] (the table's value), or --dfs <nodes> for a plain depth-first search;
+// --verbose shows the search's progress.
 //
 // The search is a beam over the cards turned from the stock: from every kept table a best-first
 // search over the other moves finds the tables worth turning the next card on; the best of them go
@@ -32,6 +33,7 @@
 #include <queue>
 #include <random>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -98,6 +100,15 @@ struct State {
 
   State() { std::memset(slotSuit, 255, sizeof slotSuit); }
 
+  uint64_t tableauKey() const {
+    uint64_t k = 0;
+    for (int p = 0; p < count; ++p) {
+      uint64_t h = 0x9e3779b97f4a7c15ULL * (down[p] + 1);
+      for (int i = 0; i < len[p]; ++i) h ^= pileKeys[i][kindOf(cards[p][i])];
+      k += mix(h);
+    }
+    return k;
+  }
   uint64_t key() const {
     uint64_t k = mix(stockLen * 131ULL + pass);
     for (int p = 0; p < count; ++p) {
@@ -350,6 +361,7 @@ void show(const State& s) {
 }
 
 int rollouts = 0;
+int alike = 0;  // kept tables with one tableau, 0 no limit
 int playedBest = 0;  // the most cards home in a table played out
 
 // Plays a table out greedily: the move that raises the table's value most, else the next card
@@ -452,7 +464,13 @@ Result solve(const State& start, int cards, size_t beam, int budget, int endBudg
       std::sort(values.begin(), values.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     }
     level.clear();
-    for (size_t k = 0; k < values.size() && k < beam; ++k) level.push_back(std::move(next[values[k].second]));
+    // at most `alike` kept tables share one tableau, so that the beam keeps different plans
+    std::unordered_map<uint64_t, int> sameTableau;
+    for (size_t k = 0; k < values.size() && level.size() < beam; ++k) {
+      State& t = next[values[k].second];
+      if (alike > 0 && ++sameTableau[t.tableauKey()] > alike) continue;
+      level.push_back(std::move(t));
+    }
     if (seen.size() > 30000000) seen.clear();
   }
 }
@@ -553,6 +571,7 @@ int main(int argc, char** argv) {
     else if (a == "--verify") verify = true;
     else if (a == "--back") fromFoundations = true;
     else if (a == "--rollouts") rollouts = std::stoi(value());
+    else if (a == "--alike") alike = std::stoi(value());
     else if (a == "--dfs") depthNodes = std::stol(value());
     else if (a == "--verbose") verbose = true;
     else if (a == "--weights") {
