@@ -5,8 +5,8 @@
 //
 //   g++ -O2 -std=c++20 -o /tmp/thieves_line scripts/thieves_line.cpp
 //   export QT_QPA_PLATFORM=offscreen
-//   /tmp/thieves_line --play build/rel/stage/kavelund-play --game 125 --numbers 1-200 --verify
-//   /tmp/thieves_line --play build/rel/stage/kavelund-play --game 126 --numbers 8 --beam 2000
+//   /tmp/thieves_line --play build/rel/stage/kavelund-play --game 123 --numbers 1-200 --verify
+//   /tmp/thieves_line --play build/rel/stage/kavelund-play --game 124 --numbers 8 --beam 2000
 //       --budget 100 --build alternate --runs --kings --passes 2 --back --verify
 //
 // Rules: --build suit|alternate (how the tableau is built down), --runs (a built run moves as
