@@ -1,9 +1,13 @@
-// Finds a winning line for a Spider deal (one, two or four suits) with the table fully known, and
-// prints it in kavelund-play's move notation. A developer tool: the lines it finds are kept as
-// test data (tests/engine/winning_lines) and replayed by the tests through the real engine.
+// Finds a winning line for a Spider deal (one, two or four suits, two or four decks) with the table
+// fully known, and prints it in kavelund-play's move notation. A developer tool: the lines it finds
+// are kept as test data (tests/engine/winning_lines, tests/tools/play/wins) and replayed by the
+// tests through the real engine.
 //
 //   g++ -O2 -std=c++20 -o /tmp/spider_line scripts/spider_line.cpp
-//   QT_QPA_PLATFORM=offscreen /tmp/spider_line build/test/stage/kavelund-play 20 7 [nodes] [beam]
+//   QT_QPA_PLATFORM=offscreen /tmp/spider_line build/test/stage/kavelund-play 20 7 [nodes] [beam] [suits]
+//
+// The piles and the runs to clear are read from the deal (every dealt tableau pile, one run for
+// each 13 cards); the suits default to the game's (18: one, 19: two, others four).
 //
 // The search is a beam over the stock's deals: between two deals a best-first search over the
 // moves finds the most sorted tables; the best few are dealt and searched again.
@@ -20,6 +24,7 @@
 namespace {
 
 int suits = 4;
+int runsToClear = 8;  // every card of the deal in runs of 13
 int rankOf(int c) { return (c - 1) % 13 + 1; }
 int suitOf(int c) { return ((c - 1) % 52) / 13; }
 int colourOf(int c) { return suitOf(c) < 2 ? 0 : 1; }
@@ -41,16 +46,26 @@ struct State {
   int home = 0;
   std::shared_ptr<Path> path;
 
+  // The table as bytes: the stock's size in two, then the piles in sorted order, a card a byte (codes
+  // run to 208) with a marker byte before each face-down card, a zero byte after each pile.
   std::string key() const {
     std::vector<std::string> parts;
+    parts.reserve(piles.size());
     for (const auto& p : piles) {
       std::string s;
-      for (int c : p) s += std::to_string(c) + ",";
-      parts.push_back(s);
+      s.reserve(p.size() + 8);
+      for (int c : p) {
+        if (c < 0) s += '\xff';
+        s += static_cast<char>(std::abs(c));
+      }
+      parts.push_back(std::move(s));
     }
     std::sort(parts.begin(), parts.end());
-    std::string k = std::to_string(stock.size()) + "|";
-    for (const auto& s : parts) k += s + "|";
+    std::string k{static_cast<char>(stock.size() / 256), static_cast<char>(stock.size() % 256)};
+    for (const auto& s : parts) {
+      k += s;
+      k += '\0';
+    }
     return k;
   }
   int value() const {
@@ -192,7 +207,7 @@ bool solve(const State& start, int nodes, size_t beam) {
         if (noEmpty || s->stock.empty()) reached.emplace(s->key(), *s);
         for (const Move& m : movesOf(*s)) {
           State t = apply(*s, m);
-          if (t.home == 8) {
+          if (t.home == runsToClear) {
             print(t.path);
             return true;
           }
@@ -205,11 +220,14 @@ bool solve(const State& start, int nodes, size_t beam) {
     std::vector<const State*> best;
     for (const auto& [key, st] : reached) best.push_back(&st);
     std::sort(best.begin(), best.end(), [](const State* a, const State* b) { return a->value() > b->value(); });
+    if (!best.empty())
+      std::fprintf(stderr, "%zu cards in the stock: %zu tables kept, the best with %d of %d runs cleared\n",
+                   level.front().stock.size(), best.size(), best.front()->home, runsToClear);
     std::vector<State> next;
     for (const State* s : best) {
       if (s->stock.empty()) continue;
       State t = apply(*s, {0, -1, 0, -1});
-      if (t.home == 8) {
+      if (t.home == runsToClear) {
         print(t.path);
         return true;
       }
@@ -225,13 +243,15 @@ bool solve(const State& start, int nodes, size_t beam) {
 
 int main(int argc, char** argv) {
   if (argc < 4) {
-    std::fprintf(stderr, "usage: spider_line <kavelund-play> <game 18|19|20> <number> [nodes] [beam]\n");
+    std::fprintf(stderr, "usage: spider_line <kavelund-play> <game> <number> [nodes] [beam] [suits 1|2|4]\n");
     return 2;
   }
   const int game = std::atoi(argv[2]);
   suits = game == 18 ? 1 : game == 19 ? 2 : 4;
   const int nodes = argc > 4 ? std::atoi(argv[4]) : 20000;
   const size_t beam = argc > 5 ? static_cast<size_t>(std::atoi(argv[5])) : 10;
+  if (argc > 6) suits = std::atoi(argv[6]);
+  if (suits != 1 && suits != 2 && suits != 4) return 2;
   const std::string command = std::string(argv[1]) + " deal --game " + argv[2] + " --number " + argv[3];
   FILE* in = popen(command.c_str(), "r");
   if (!in) return 2;
@@ -243,7 +263,9 @@ int main(int argc, char** argv) {
     lines.push_back(line);
   }
   pclose(in);
-  if (lines.size() < 29) return 2;
+  // The deal's lines: the stock first, the tableau piles from line 19 on.
+  constexpr size_t kFirstTableauLine = 19;
+  if (lines.size() <= kFirstTableauLine) return 2;
   auto pile = [](const std::string& text) {
     std::vector<int> cards;
     for (size_t k = 0; k + 4 <= text.size(); k += 4) {
@@ -254,7 +276,11 @@ int main(int argc, char** argv) {
   };
   State start;
   for (int c : pile(lines[0])) start.stock.push_back(std::abs(c));
-  for (int i = 0; i < 10; ++i) start.piles.push_back(pile(lines[static_cast<size_t>(19 + i)]));
+  for (size_t i = kFirstTableauLine; i < lines.size() && !lines[i].empty(); ++i) start.piles.push_back(pile(lines[i]));
+  size_t cards = start.stock.size();
+  for (const auto& p : start.piles) cards += p.size();
+  if (start.piles.empty() || cards % 13 != 0) return 2;
+  runsToClear = static_cast<int>(cards / 13);
   if (!solve(start, nodes, beam)) {
     std::fprintf(stderr, "no line found\n");
     return 1;

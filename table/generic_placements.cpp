@@ -265,9 +265,27 @@ void foundationsCentred(LayoutContext& c, int, int y) {
   placeRow(G::Foundation, 0, c.F, half(c.LayoutWidth - c.F * c.W - (c.F - 1) * c.fg), y, c.W + c.fg);
 }
 
-// 008: right-aligned.
+// 008: right-aligned. A row of more than eight that would reach the stock on its row, or run off
+// the table's left edge (sixteen foundations of a four-deck game), folds in two right-aligned rows,
+// the second half one row lower; rows of up to eight are kept as they are.
 void foundationsRight(LayoutContext& c, int, int y) {
-  foundationsLeftwardsFrom(c, c.LayoutWidth - c.W - c.LeftMargin - 5, y, c.W + c.LeftMargin);
+  const int last = c.LayoutWidth - c.W - c.LeftMargin - 5;
+  const int step = c.W + c.LeftMargin;
+  if (c.F > 8) {
+    int leftLimit = c.LeftMargin;
+    if (c.S > 0 && stockY() == y) {
+      for (int k = 0; k < c.S; ++k)
+        if (!isHidden(pileX(G::Stock, k))) leftLimit = std::max(leftLimit, pileX(G::Stock, k) + c.W + c.LeftMargin);
+    }
+    if (besides(last, -(c.F - 1) * step) < leftLimit) {
+      const int first = (c.F + 1) / 2;
+      placeRow(G::Foundation, 0, first, besides(last, -(first - 1) * step), y, step);
+      placeRow(G::Foundation, first, c.F - first, besides(last, -(c.F - first - 1) * step), y + c.H + c.RowSpacing,
+               step);
+      return;
+    }
+  }
+  foundationsLeftwardsFrom(c, last, y, step);
 }
 
 // 013: over the last tableau piles, or close together from the last one on low screens.

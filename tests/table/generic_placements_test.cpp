@@ -96,6 +96,30 @@ TEST_F(GenericPlacementsTest, FoundationsBesideTheStockFoldInTwoWhenTheRowIsTooL
   for (int i = 1; i < 8; ++i) EXPECT_EQ(pileY(Group::Foundation, i), pileY(Group::Foundation, 0)) << i;
 }
 
+// Foundations 008 right-aligned from 1022 - 71 - LM - 5. Beside a stock 005 at LM = 29 (Spider's
+// table) they step 100 from 917 and must stay right of 29 + 71 + 29 = 129: eight start at 217 in one
+// row, a longer row folds in two right-aligned rows, the second 96 + 10 pixels lower. Without a
+// stock (LM = 5, from 941 by 76) nine still fit in one row; sixteen would run off the table and fold.
+TEST_F(GenericPlacementsTest, RightAlignedFoundationsFoldInTwoWhenTheRowReachesTheStock) {
+  struct Case {
+    const char* stock;
+    int stockPiles, foundations, y, firstRow, firstX, secondX, step;
+  } cases[] = {
+      {"1005", 1, 8, 25, 8, 217, 0, 100},    {"1005", 1, 9, 25, 5, 517, 617, 100},
+      {"1005", 1, 13, 25, 7, 317, 417, 100}, {"1005", 1, 16, 25, 8, 217, 217, 100},
+      {"0000", 0, 9, 10, 9, 333, 0, 76},     {"0000", 0, 16, 10, 8, 409, 409, 76},
+  };
+  setRule(10, 1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.stockPiles << " stock pile(s), " << c.foundations << " foundations");
+    fnLayoutPiles(layoutInputs(host, c.stock, c.stockPiles, "1008", c.foundations, "3001", 13));
+    std::vector<Place> expected = row(Group::Foundation, c.firstRow, c.firstX, c.y, c.step);
+    for (int i = c.firstRow; i < c.foundations; ++i)
+      expected.push_back({Group::Foundation, i, c.secondX + (i - c.firstRow) * c.step, c.y + 106});
+    expectPlaces(expected);
+  }
+}
+
 // Foundation 001 spreads F piles evenly: with AW = 800 and F = 8, fg = trunc(230 / 9) = 25 and
 // F1.x = 25. A tableau 013 row starts at 2 x 9 + 30 = 48 and steps W + 4.
 TEST_F(GenericPlacementsTest, FoundationsSpreadOverTheWidth) {
