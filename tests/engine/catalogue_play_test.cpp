@@ -69,10 +69,7 @@ const std::map<int, std::vector<std::string>>& extraNumbers() {
 // Games the demo does not finish on any number tried, that have no committed winning line yet: the
 // game verifier (issue 25) brings their lines. Listed here by name, so that none passes unseen.
 const std::map<int, std::string>& awaitingWinningLine() {
-  static const std::map<int, std::string> games = {
-      {4, "the demo does not finish Forty Thieves"},
-      {24, "the demo does not finish Four Seasons"},
-  };
+  static const std::map<int, std::string> games = {};
   return games;
 }
 
