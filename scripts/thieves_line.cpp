@@ -8,7 +8,7 @@
 //   /tmp/thieves_line --play build/rel/stage/kavelund-play --game 123 --numbers 1-200 --verify
 //   /tmp/thieves_line --play build/rel/stage/kavelund-play --game 124 --numbers 8 --beam 2000
 //       --budget 100 --build alternate --runs --kings --passes 2 --back --verify
-//   /tmp/thieves_line --play build/rel/stage/kavelund-play --game 127 --numbers 1-100 --beam 50
+//   /tmp/thieves_line --play build/rel/stage/kavelund-play --game 125 --numbers 1-100 --beam 50
 //       --budget 30 --end-budget 5000 --weights 100,10,15,0,30,2,2 --verify
 //   (a heavy weight on the waste suits the games dealt short, where the stock holds most cards)
 //
