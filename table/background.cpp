@@ -45,25 +45,13 @@ void paintBoth(Surface& canvas, bool canvasOnly, const std::function<void(Surfac
   if (!canvasOnly && &canvas != &BackgroundBitmap()) paint(BackgroundBitmap());
 }
 
-// A solid fill, one pixel larger than the area, faded to black towards the bottom when the
-// settings ask for it and the screen shows more than 256 colours.
-void paintColour(Surface& surface, const QSize& area, platform::TColor colour) {
-  CanvasPainter painter(surface, CanvasPainter::Coordinates::Surface);
-  if (!model::fnSettingIsYes(FadeBackground) || tableHost().deviceColors() <= 256) {
-    painter->fillRect(QRect(0, 0, area.width() + 1, area.height() + 1), platform::fromTColor(colour));
-    return;
-  }
-  // The fade's opaque bands cover the whole fill, so the fill is not painted first. While the
-  // scroll bar shows, the fade reaches 80 rows below the area's end.
-  const int fadeHeight = area.height() + (tableHost().scrollBarVisible() ? 80 : 1);
-  model::fnGradientVertical(*painter, QRect(0, 0, area.width() + 1, fadeHeight), colour, kBlack);
-}
-
-// What the BackgroundBitmap holds after its last colour paint. The same paint on the table
-// picture of the same size is then a copy of it: the table is repainted from its background at
-// every new deal, and a colour (faded or not) need not be painted twice.
+// A colour paint over the area: a solid fill one pixel larger than the area, faded to black
+// towards the bottom when the settings ask for it and the screen shows more than 256 colours.
+// The BackgroundBitmap's last one is kept: the same paint on the table picture of the same size is
+// then a copy of it (the table is repainted from its background at every new deal).
 struct ColourPaint {
-  QRgb colour = 0;
+  platform::TColor colour = 0;
+  QRgb rgb = 0;  // the colour as painted (a system colour as the palette gives it now)
   bool fade = false;
   int fadeHeight = 0;
   QSize area;
@@ -77,15 +65,27 @@ std::optional<ColourPaint>& keptColourPaint() {
 
 ColourPaint colourPaint(const QSize& area, platform::TColor colour) {
   ColourPaint paint;
-  paint.colour = platform::fromTColor(colour).rgb();
+  paint.colour = colour;
+  paint.rgb = platform::fromTColor(colour).rgb();
   paint.fade = model::fnSettingIsYes(FadeBackground) && tableHost().deviceColors() > 256;
+  // While the scroll bar shows, the fade reaches 80 rows below the area's end.
   paint.fadeHeight = paint.fade ? area.height() + (tableHost().scrollBarVisible() ? 80 : 1) : 0;
   paint.area = area;
   return paint;
 }
 
+void paintColour(Surface& surface, const ColourPaint& paint) {
+  CanvasPainter painter(surface, CanvasPainter::Coordinates::Surface);
+  const int width = paint.area.width() + 1;
+  // The fade's opaque bands cover the whole fill, so the fill is not painted under them.
+  if (paint.fade)
+    model::fnGradientVertical(*painter, QRect(0, 0, width, paint.fadeHeight), paint.colour, kBlack);
+  else
+    painter->fillRect(QRect(0, 0, width, paint.area.height() + 1), QColor(paint.rgb));
+}
+
 bool sameColourPaint(const ColourPaint& a, const ColourPaint& b) {
-  return a.colour == b.colour && a.fade == b.fade && a.fadeHeight == b.fadeHeight && a.area == b.area;
+  return a.rgb == b.rgb && a.fade == b.fade && a.fadeHeight == b.fadeHeight && a.area == b.area;
 }
 
 // Paints the colour on the canvas and, unless only the canvas is wanted, on the BackgroundBitmap;
@@ -100,7 +100,7 @@ void paintColourBoth(Surface& canvas, bool canvasOnly, const QSize& area, platfo
     canvas.assign(std::as_const(background).image());
     return;
   }
-  paintBoth(canvas, canvasOnly, [&](Surface& s) { paintColour(s, area, colour); });
+  paintBoth(canvas, canvasOnly, [&](Surface& s) { paintColour(s, wanted); });
   if (canvasOnly && &canvas != &background) return;
   kept = wanted;
   kept->generation = background.generation();
