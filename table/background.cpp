@@ -33,9 +33,10 @@ constexpr int kCustomBackgroundChosen = 246;
 constexpr int kAddOnBackgroundChosen = 260;
 constexpr platform::TColor kBlack = 0;
 
-// The painted area: the TableBitmap's size (the canvas's own while there is no TableBitmap yet).
+// The painted area: the table's whole area, however much of it the TableBitmap keeps (the canvas's
+// own size while there is no table yet).
 QSize paintedArea(const Surface& canvas) {
-  const QSize table = TableBitmap().image().size();
+  const QSize table(TableBitmap().width(), TableBitmap().height());
   return table.isEmpty() ? canvas.image().size() : table;
 }
 
@@ -88,15 +89,23 @@ bool sameColourPaint(const ColourPaint& a, const ColourPaint& b) {
   return a.rgb == b.rgb && a.fade == b.fade && a.fadeHeight == b.fadeHeight && a.area == b.area;
 }
 
-// Paints the colour on the canvas and, unless only the canvas is wanted, on the BackgroundBitmap;
-// the table picture is copied from an unchanged BackgroundBitmap that holds the same paint.
+// Paints the colour on the canvas and, unless only the canvas is wanted, on the BackgroundBitmap.
+// The table picture is painted as a copy of the BackgroundBitmap, which is painted only when it
+// does not hold the same paint unchanged.
 void paintColourBoth(Surface& canvas, bool canvasOnly, const QSize& area, platform::TColor colour) {
   Surface& background = BackgroundBitmap();
   const ColourPaint wanted = colourPaint(area, colour);
   std::optional<ColourPaint>& kept = keptColourPaint();
-  const bool keptHolds = kept && sameColourPaint(*kept, wanted) && kept->generation == background.generation() &&
-                         std::as_const(background).image().size() == std::as_const(canvas).image().size();
-  if (!canvasOnly && &canvas == &TableBitmap() && keptHolds) {
+  const bool sameSize = std::as_const(background).image().size() == std::as_const(canvas).image().size();
+  const bool keptHolds = kept && sameColourPaint(*kept, wanted) && kept->generation == background.generation();
+  if (!canvasOnly && &canvas == &TableBitmap() && sameSize) {
+    // Painted once: the table picture shares the background's pixels until it is drawn on.
+    if (!keptHolds) {
+      canvas.assign(QImage());  // the background is then not copied before it is painted over
+      paintColour(background, wanted);
+      kept = wanted;
+      kept->generation = background.generation();
+    }
     canvas.assign(std::as_const(background).image());
     return;
   }

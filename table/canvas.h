@@ -15,6 +15,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QRgb>
+#include <QSize>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -47,10 +48,13 @@ class Surface {
   const QImage& image() const { return image_; }
   // Counts the changes the picture may have had: equal counts, unchanged picture.
   std::uint64_t generation() const { return generation_; }
-  int width() const { return image_.width(); }
-  int height() const { return image_.height(); }
+  // The size the picture stands for: its area when one is set (the table pictures keep only part
+  // of theirs, see table_area.h), else the picture's own size.
+  int width() const { return area_.isEmpty() ? image_.width() : area_.width(); }
+  int height() const { return area_.isEmpty() ? image_.height() : area_.height(); }
+  void setArea(QSize area) { area_ = area; }
   bool isNull() const { return image_.isNull(); }
-  // The surface in its own coordinates, (0, 0, width, height).
+  // What the surface holds, in its own coordinates: (0, 0) and the picture's size.
   QRect bounds() const { return image_.rect(); }
 
   // A new size; the content is `fill` everywhere (black unless given).
@@ -59,7 +63,11 @@ class Surface {
   void allocate(int width, int height);
   // The picture becomes a copy of `image` (32-bit RGB), at its size.
   void assign(const QImage& image);
-  void clear() { assign(QImage()); }
+  // No picture and no area.
+  void clear() {
+    assign(QImage());
+    area_ = QSize();
+  }
 
   // Single pixels, in window coordinates; a read outside gives nullopt, a write outside is ignored.
   std::optional<QRgb> pixel(int x, int y) const;
@@ -91,6 +99,7 @@ class Surface {
 
   Kind kind_ = Kind::Plain;
   QImage image_;
+  QSize area_;
   std::function<void(const QRect&)> repaint_;
   int batchDepth_ = 0;
   QRect pending_;

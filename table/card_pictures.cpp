@@ -1,6 +1,7 @@
 #include "table/card_pictures.h"
 
 #include "table/card_metrics.h"
+#include "table/table_area.h"
 
 namespace table {
 
@@ -13,9 +14,7 @@ void resetCardPictures() { cardPictures() = CardPicturesStore{}; }
 
 void fnCreateTablePictures(int screenWidth, int screenHeight) {
   constexpr int kMargin = 30;
-  // Left unpainted: the first table paints its background over both before anything shows them.
-  TableBitmap().allocate(screenWidth + kMargin, screenHeight + kMargin);
-  BackgroundBitmap().allocate(screenWidth + kMargin, screenHeight + kMargin);
+  fnMakeTablePictures(QSize(screenWidth + kMargin, screenHeight + kMargin));
   DragImage().resize(100, 200);
 }
 
@@ -23,6 +22,7 @@ void fnFreeTablePictures() {
   resetCardPictures();
   TableBitmap().clear();
   BackgroundBitmap().clear();
+  fnForgetTableArea();
 }
 
 QRect CardFrameRect() { return QRect(0, 0, CardWidth(), CardHeight()); }

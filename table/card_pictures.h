@@ -33,8 +33,8 @@ CardPicturesStore& cardPictures();
 // Frees every picture (the end of the run; tests).
 void resetCardPictures();
 
-// Start-up: the TableBitmap and the BackgroundBitmap at the screen size plus 30 pixels each way
-// (the main window resizes them later), the drag image at 100 x 200. The card pictures follow
+// Start-up: the TableBitmap and the BackgroundBitmap for the screen size plus 30 pixels each way
+// (they keep what the table view shows of it, see table_area.h), the drag image at 100 x 200. The card pictures follow
 // with the card set.
 void fnCreateTablePictures(int screenWidth, int screenHeight);
 // The end of the run: every table picture freed.

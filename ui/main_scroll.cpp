@@ -7,6 +7,7 @@
 #include "model/settings_record.h"
 #include "table/canvas.h"
 #include "table/card_metrics.h"
+#include "table/table_area.h"
 #include "ui/main_window.h"
 #include "ui/table_view.h"
 
@@ -23,17 +24,6 @@ bool scrollingAllowed() {
   const int fan = model::rule(3);
   return fan == 1 || fan == 8 || fan == 12 || model::rule(5) == 13 ||
          model::rule(model::Rule::SpecialGameCode) == kSpecialGameScrolls;
-}
-
-// Grows a table picture by `rows` at the bottom, keeping what it holds.
-void growPicture(table::Surface& picture, int rows) {
-  if (picture.isNull() || rows <= 0) return;
-  const QImage old = picture.image();
-  picture.resize(old.width(), old.height() + rows);
-  picture.image().fill(old.pixel(0, old.height() - 1));
-  for (int y = 0; y < old.height(); ++y)
-    std::copy_n(reinterpret_cast<const QRgb*>(old.constScanLine(y)), old.width(),
-                reinterpret_cast<QRgb*>(picture.image().scanLine(y)));
 }
 
 }  // namespace
@@ -97,8 +87,7 @@ void TfrmMain::fnUpdateScrollBar() {
     return;
   }
   if (allowed && needed) {
-    growPicture(table::BackgroundBitmap(), overflow);
-    growPicture(table::TableBitmap(), overflow);
+    table::fnGrowTableArea(overflow);
     scrBarMain->setMaximum(scrBarMain->maximum() + overflow - 30);
     if (!scrBarMain->isVisible()) scrBarMain->move(-1000, -1000);
     scrBarMain->show();

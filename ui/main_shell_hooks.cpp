@@ -11,6 +11,7 @@
 #include "table/card_metrics.h"
 #include "table/card_pictures.h"
 #include "table/card_sets.h"
+#include "table/table_area.h"
 #include "ui/favorites.h"
 #include "ui/game_selection.h"
 #include "ui/main_window.h"
@@ -28,6 +29,8 @@ void MainShellHooks::clearGameHiScores(int gameId, std::string_view scoringCode)
 void MainShellHooks::createTablePictures() {
   const QScreen* screen = QGuiApplication::primaryScreen();
   const QSize size = screen ? screen->size() : QSize(1024, 768);
+  // The main window is not laid out yet: the pictures keep nothing until its table view has a size.
+  table::fnSetTableView(QSize());
   table::fnCreateTablePictures(size.width(), size.height());
 }
 

@@ -24,6 +24,7 @@
 #include "table/background.h"
 #include "table/empty_places.h"
 #include "table/canvas.h"
+#include "table/table_area.h"
 #include "table/table_preparation.h"
 #include "ui/flat_menu.h"
 #include "ui/main_menu.h"
@@ -494,9 +495,8 @@ void TfrmMain::fnRelayoutTable() {
   if (scrBarMain->isVisible()) {
     fnPlaceScrollBar();
   } else {
-    const QSize size(screenWidth() + 30, screenHeight() + 30);
-    for (table::Surface* picture : {&table::TableBitmap(), &table::BackgroundBitmap()})
-      if (picture->image().size() != size) picture->resize(size.width(), size.height());
+    // Cut to the view again only when the table is redrawn next.
+    table::fnSetTableArea(QSize(screenWidth() + 30, screenHeight() + 30), !action("mnuPause")->isChecked());
   }
   if (!action("mnuPause")->isChecked()) fnRebuildTable();
 }

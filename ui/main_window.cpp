@@ -18,6 +18,7 @@
 #include "platform/core/notifier.h"
 #include "platform/core/sound.h"
 #include "table/canvas.h"
+#include "table/table_area.h"
 #include "ui/card_counter.h"
 #include "ui/main_menu.h"
 #include "ui/table_view.h"
@@ -77,6 +78,8 @@ TfrmMain::TfrmMain(QWidget* owner) : QMainWindow(owner), hooks_(this) {
 TfrmMain::~TfrmMain() {
   hooks_.restoreSaved();
   table::WindowSurface().setRepaintHandler(nullptr);
+  // Without a view the table pictures keep the whole table again.
+  table::fnSetTableView(std::nullopt);
   engine::setEngineHost(previousEngineHost_);
   table::setTableHost(previousTableHost_);
 }
@@ -243,6 +246,7 @@ void TfrmMain::FormResize() {
   endShownSuggestion();
   // The window surface is the client area: it follows the table widget's size.
   table::WindowSurface().resize(imgSfondo->width(), imgSfondo->height(), qRgb(0, 128, 0));
+  table::fnSetTableView(imgSfondo->size());
   if (scrBarMain->isVisible()) fnPlaceScrollBar();
   if (model::fnGetFlag(model::Flag::FirstActivationDue) != 0) return;
   fnRelayoutTable();

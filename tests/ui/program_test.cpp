@@ -5,6 +5,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QFile>
 #include <QTest>
 #include <QPainter>
@@ -439,6 +441,34 @@ int stalePixels() {
     for (int x = 0; x < after.width(); ++x) differing += a[x] != b[x];
   }
   return differing;
+}
+
+// The table pictures keep only what the window's table shows: a window made larger is shown whole,
+// from a table redrawn at the new size, over a background that is the same where both sizes show it.
+TEST_F(ProgramTest, TheTablePicturesFollowTheWindowAndALargerWindowShowsTheWholeTable) {
+  const QWidget* view = window().table();
+  const QSize screen = QGuiApplication::primaryScreen()->size();
+  EXPECT_EQ(table::TableBitmap().image().size(), view->size().boundedTo(screen + QSize(30, 30)));
+  EXPECT_EQ(QSize(table::TableBitmap().width(), table::TableBitmap().height()), screen + QSize(30, 30));
+  const QImage background = table::BackgroundBitmap().image().copy();
+
+  window().resize(window().size() + QSize(120, 90));
+  settle();
+  ASSERT_EQ(table::WindowSurface().image().size(), view->size());
+  EXPECT_EQ(table::TableBitmap().image().size(), view->size().boundedTo(screen + QSize(30, 30)));
+  EXPECT_LT(stalePixels(), 200);
+  // The window shows the table picture as far as the table and the screen reach, its new strips
+  // included.
+  const QImage& shown = table::WindowSurface().image();
+  const QImage& picture = table::TableBitmap().image();
+  const int right = std::min({shown.width(), picture.width(), screen.width()}) - 1;
+  const int bottom = std::min({shown.height(), picture.height(), screen.height()}) - 1;
+  for (const QPoint at : {QPoint(right, bottom), QPoint(right, 0), QPoint(0, bottom)})
+    EXPECT_EQ(shown.pixel(at), picture.pixel(at)) << at.x() << "," << at.y();
+  // The background is worked out over the whole table, so the part both sizes show is the same.
+  const QRect both = background.rect().intersected(table::BackgroundBitmap().image().rect());
+  EXPECT_EQ(table::BackgroundBitmap().image().copy(both), background.copy(both));
+  EXPECT_GT(table::BackgroundBitmap().image().height(), background.height());
 }
 
 TEST_F(ProgramTest, AfterEveryDemoMoveTheTablePictureShowsThePilesAsTheyLie) {
