@@ -8,6 +8,7 @@
 
 #include <QDialog>
 
+#include "ui/charts/qt_chart_kit.h"
 #include "ui/game_chooser.h"
 #include "ui/main_window.h"
 #include "ui/modal.h"
@@ -22,6 +23,9 @@ int main(int argc, char** argv) {
   ::testing::GTEST_FLAG(death_test_style) = "threadsafe";
   QApplication app(argc, argv);
   ui::fnNameApplication();
+  // The charts are linked in, as the program has them from its module.
+  ui::QtChartKit charts;
+  ui::setChartKit(&charts);
   // A dialog no test answers would wait for a player forever. Tests answer the dialogs they are
   // about; any other is cancelled, except that the game chooser the first activation opens starts
   // the last game played, as a returning player would.

@@ -1,7 +1,5 @@
 #include "ui/progression_zoom_window.h"
 
-#include <QChart>
-#include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
@@ -12,12 +10,11 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QValueAxis>
-#include <QAbstractAxis>
 #include <QVBoxLayout>
 
 #include "model/message_boxes.h"
 #include "model/text_helpers.h"
+#include "ui/chart_kit.h"
 #include "ui/record_views.h"
 
 namespace ui {
@@ -109,10 +106,10 @@ TfrmStatisProgression::TfrmStatisProgression(QWidget* owner, std::string player,
   connect(chkAllValues, &QCheckBox::toggled, this, [this] { applyAllValues(); });
   connect(chkFitToScreen, &QCheckBox::toggled, this, [this] { applyFitToScreen(); });
   connect(sbScrollbar, &QScrollBar::valueChanged, this, [this](int at) {
-    if (auto* x = GraphProgressionGame->chart()->axes(Qt::Horizontal).value(0)) x->setRange(at, at + kScrollWidth);
+    chartKit().showHorizontal(*GraphProgressionGame, at, at + kScrollWidth);
   });
-  connect(btnZoomMin, &QPushButton::clicked, this, [this] { GraphProgressionGame->chart()->zoom(0.96); });
-  connect(btnZoomPlus, &QPushButton::clicked, this, [this] { GraphProgressionGame->chart()->zoom(1.02); });
+  connect(btnZoomMin, &QPushButton::clicked, this, [this] { chartKit().zoom(*GraphProgressionGame, 0.96); });
+  connect(btnZoomPlus, &QPushButton::clicked, this, [this] { chartKit().zoom(*GraphProgressionGame, 1.02); });
 }
 
 void TfrmStatisProgression::applyAllValues() {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-class QChartView;
+
 class QCheckBox;
 class QComboBox;
 class QPushButton;
@@ -31,7 +31,7 @@ class TfrmStatisProgression : public QDialog {
   QScrollBar* sbScrollbar = nullptr;
   QPushButton* btnZoomMin = nullptr;
   QPushButton* btnZoomPlus = nullptr;
-  QChartView* GraphProgressionGame = nullptr;
+  QWidget* GraphProgressionGame = nullptr;
 
  private:
   void applyAllValues();

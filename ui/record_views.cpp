@@ -1,16 +1,7 @@
 #include "ui/record_views.h"
 
-#include <QBarCategoryAxis>
-#include <QBarSet>
-#include <QChart>
-#include <QChartView>
 #include <QDate>
-#include <QHorizontalStackedBarSeries>
-#include <QStackedBarSeries>
-#include <QLineSeries>
 #include <QLocale>
-#include <QCategoryAxis>
-#include <QValueAxis>
 #include <cmath>
 
 #include "controls/pie_chart.h"
@@ -51,61 +42,14 @@ void fnSetWonLostPie(controls::C_TPieChart& pie, int value) {
   pie.SetValue(value);
 }
 
-QChartView* fnMakeBarChart(QWidget* parent, bool horizontal) {
-  auto* chart = new QChart;
-  chart->legend()->hide();
-  chart->setMargins(QMargins(2, 2, 2, 2));
-  chart->setBackgroundRoundness(0);
-  // Bar i is set i's value in category i: one bar a category, each in its own colour.
-  QAbstractBarSeries* series = horizontal ? static_cast<QAbstractBarSeries*>(new QHorizontalStackedBarSeries)
-                                          : static_cast<QAbstractBarSeries*>(new QStackedBarSeries);
-  series->setBarWidth(0.8);
-  chart->addSeries(series);
-  // The small charts carry no labels.
-  auto* category = new QBarCategoryAxis;
-  category->setVisible(false);
-  chart->addAxis(category, horizontal ? Qt::AlignLeft : Qt::AlignBottom);
-  series->attachAxis(category);
-  auto* values = new QValueAxis;
-  values->setLabelFormat("%.0f");
-  values->setLabelsVisible(false);
-  chart->addAxis(values, horizontal ? Qt::AlignBottom : Qt::AlignLeft);
-  series->attachAxis(values);
-  auto* view = new QChartView(chart, parent);
-  view->setRenderHint(QPainter::Antialiasing);
-  return view;
-}
+QWidget* fnMakeBarChart(QWidget* parent, bool horizontal) { return chartKit().makeBarChart(parent, horizontal); }
 
-void fnSetBars(QChartView& view, const std::vector<double>& values, const std::vector<unsigned>& colors,
+void fnSetBars(QWidget& view, const std::vector<double>& values, const std::vector<unsigned>& colors,
                const std::vector<QString>& labels) {
-  auto* series = static_cast<QAbstractBarSeries*>(view.chart()->series().front());
-  series->clear();
-  double top = 0;
-  for (QAbstractAxis* a : view.chart()->axes())
-    if (auto* category = qobject_cast<QBarCategoryAxis*>(a)) {
-      QStringList names;
-      for (size_t i = 0; i < values.size(); ++i) names << (i < labels.size() ? labels[i] : QString(i + 1, ' '));
-      category->setCategories(names);
-      category->setVisible(!labels.empty());
-    }
-  for (size_t i = 0; i < values.size(); ++i) {
-    auto* set = new QBarSet(i < labels.size() ? labels[i] : QString());
-    for (size_t k = 0; k < values.size(); ++k) set->append(k == i ? values[i] : 0.0);
-    if (i < colors.size()) set->setColor(QColor::fromRgb(colors[i]));
-    series->append(set);
-    top = std::max(top, values[i]);
-  }
-  for (QAbstractAxis* a : view.chart()->axes())
-    if (auto* axis = qobject_cast<QValueAxis*>(a)) axis->setRange(0, top > 0 ? top * 1.05 : 100);
+  chartKit().setBars(view, values, colors, labels);
 }
 
-std::vector<double> fnBarValues(const QChartView& view) {
-  std::vector<double> values;
-  const auto* series = static_cast<const QAbstractBarSeries*>(view.chart()->series().front());
-  const QList<QBarSet*> sets = series->barSets();
-  for (int i = 0; i < static_cast<int>(sets.size()); ++i) values.push_back(sets[i]->at(i));
-  return values;
-}
+std::vector<double> fnBarValues(const QWidget& view) { return chartKit().barValues(view); }
 
 QString fnMonthLabel(unsigned char year, unsigned char month) {
   const int y = year - 33;
@@ -183,30 +127,9 @@ std::vector<ProgressionPoint> fnProgressionOfAllGames(std::string_view bytes, in
   return out;
 }
 
-QChartView* fnMakeProgressionChart(QWidget* parent) {
-  auto* chart = new QChart;
-  chart->legend()->hide();
-  chart->setMargins(QMargins(2, 2, 2, 2));
-  chart->setBackgroundRoundness(0);
-  auto* series = new QLineSeries;
-  chart->addSeries(series);
-  auto* x = new QCategoryAxis;
-  x->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-  auto* y = new QValueAxis;
-  QFont small = x->labelsFont();
-  small.setPointSize(7);
-  x->setLabelsFont(small);
-  y->setLabelsFont(small);
-  chart->addAxis(x, Qt::AlignBottom);
-  chart->addAxis(y, Qt::AlignLeft);
-  series->attachAxis(x);
-  series->attachAxis(y);
-  auto* view = new QChartView(chart, parent);
-  view->setRenderHint(QPainter::Antialiasing);
-  return view;
-}
+QWidget* fnMakeProgressionChart(QWidget* parent) { return chartKit().makeLineChart(parent); }
 
-void fnFillProgressionChart(QChartView& view, std::string_view player, int gameId, int pointCount,
+void fnFillProgressionChart(QWidget& view, std::string_view player, int gameId, int pointCount,
                             ProgressionRange* range) {
   const std::string path = records::recordPath(records::fnProgressionFileName(player));
   std::optional<std::string> bytes = records::readRecordFile(path);
@@ -221,39 +144,17 @@ void fnFillProgressionChart(QChartView& view, std::string_view player, int gameI
                          : fnProgressionOfAllGames(*bytes, pointCount, range);
   }
   if (points.size() == 1) points.push_back({QString(), points.front().value});
-  auto* series = static_cast<QLineSeries*>(view.chart()->series().front());
-  auto* x = static_cast<QCategoryAxis*>(view.chart()->axes(Qt::Horizontal).front());
-  auto* y = static_cast<QValueAxis*>(view.chart()->axes(Qt::Vertical).front());
-  series->clear();
-  for (const QString& label : x->categoriesLabels()) x->remove(label);
+  // Labels on the first, middle and last point only, a month once.
   const size_t count = points.size();
   QString lastLabel;
-  double top = 0;
   for (size_t i = 0; i < count; ++i) {
-    series->append(static_cast<double>(i), points[i].value);
-    top = std::max(top, points[i].value);
     const bool labelled = i == 0 || i == count / 2 || i + 1 == count;
-    if (labelled && !points[i].label.isEmpty() && points[i].label != lastLabel) {
-      x->append(points[i].label, static_cast<double>(i));
-      lastLabel = points[i].label;
-    }
+    if (!labelled || points[i].label == lastLabel) points[i].label.clear();
+    if (!points[i].label.isEmpty()) lastLabel = points[i].label;
   }
-  x->setRange(0, count > 1 ? static_cast<double>(count - 1) : 1.0);
-  if (top == 0) {
-    y->setRange(0, 100);
-  } else {
-    y->setRange(0, top);
-    y->applyNiceNumbers();
-  }
-  y->setTickCount(3);
-  y->setLabelFormat(top >= 10 ? "%.0f" : "%.1f");
+  chartKit().setLine(view, points);
 }
 
-std::vector<double> fnLineValues(const QChartView& view) {
-  std::vector<double> values;
-  for (const QPointF& p : static_cast<const QLineSeries*>(view.chart()->series().front())->points())
-    values.push_back(p.y());
-  return values;
-}
+std::vector<double> fnLineValues(const QWidget& view) { return chartKit().lineValues(view); }
 
 }  // namespace ui

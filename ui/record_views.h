@@ -6,12 +6,9 @@
 #include <string_view>
 #include <vector>
 
-class QWidget;
+#include "ui/chart_kit.h"
 
-class QChartView;
-class QChart;
-class QLineSeries;
-class QBarSeries;
+class QWidget;
 
 namespace controls {
 class C_TPieChart;
@@ -29,17 +26,13 @@ double fnLostPercent(int won, int lost);
 void fnSetWonLostPie(controls::C_TPieChart& pie, int value);
 
 // A bar chart with one bar per value, each in its own colour, without labels.
-QChartView* fnMakeBarChart(QWidget* parent, bool horizontal);
-void fnSetBars(QChartView& view, const std::vector<double>& values, const std::vector<unsigned>& colors,
+QWidget* fnMakeBarChart(QWidget* parent, bool horizontal);
+void fnSetBars(QWidget& view, const std::vector<double>& values, const std::vector<unsigned>& colors,
                const std::vector<QString>& labels = {});
 // The values of the chart's bars, in order.
-std::vector<double> fnBarValues(const QChartView& view);
+std::vector<double> fnBarValues(const QWidget& view);
 
-// One point of a progression chart: the month label (empty when not shown) and the percentage.
-struct ProgressionPoint {
-  QString label;
-  double value = 0;
-};
+// A progression chart's points are ProgressionPoint (chart_kit.h): the month label and the percentage.
 // "mmm yy" of a record's year and month bytes; empty when they make no date.
 QString fnMonthLabel(unsigned char year, unsigned char month);
 // "YYYYMM" of the same bytes.
@@ -58,12 +51,12 @@ std::vector<ProgressionPoint> fnProgressionOfGame(std::string_view bytes, std::s
 std::vector<ProgressionPoint> fnProgressionOfAllGames(std::string_view bytes, int points,
                                                       ProgressionRange* range = nullptr);
 // A line chart for the progression.
-QChartView* fnMakeProgressionChart(QWidget* parent);
+QWidget* fnMakeProgressionChart(QWidget* parent);
 // Reads the player's progression file (rebuilt from the log when missing) and draws 30 points of
 // the game (gameId >= 0) or of every game (-1); labels on the first, middle and last point only.
-void fnFillProgressionChart(QChartView& view, std::string_view player, int gameId, int points = 30,
+void fnFillProgressionChart(QWidget& view, std::string_view player, int gameId, int points = 30,
                             ProgressionRange* range = nullptr);
 // The values of the chart's line, in order.
-std::vector<double> fnLineValues(const QChartView& view);
+std::vector<double> fnLineValues(const QWidget& view);
 
 }  // namespace ui

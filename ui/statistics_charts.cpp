@@ -1,7 +1,6 @@
 #include "ui/statistics_charts.h"
 
 #include <QButtonGroup>
-#include <QChartView>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>

@@ -7,7 +7,7 @@
 #include <vector>
 
 class QButtonGroup;
-class QChartView;
+
 class QLabel;
 class QListWidget;
 
@@ -38,7 +38,7 @@ class TfrmStatSequences : public QDialog {
   QLabel* lblGraphSerWon = nullptr;
   QLabel* lblGraphSerLost = nullptr;
   QLabel* lblSerCur = nullptr;
-  QChartView* GraphSer = nullptr;
+  QWidget* GraphSer = nullptr;
 };
 
 // "Statistics % Won" (reference empty) or "Statistics % Average Won" (with the reference table):
@@ -49,7 +49,7 @@ class TfrmStatTotals : public QDialog {
   TfrmStatTotals(QWidget* owner, std::string player, const std::vector<std::string>* reference);
   QLabel* counts[4] = {};    // won or over, not won or under, not played, total
   QLabel* percents[3] = {};
-  QChartView* GraphSer = nullptr;
+  QWidget* GraphSer = nullptr;
 };
 
 // "Players' statistics": the five best players of a game by won percentage, games won or
@@ -61,7 +61,7 @@ class TfrmStatisOperat : public QDialog {
   void fill();
   QListWidget* lsbGames = nullptr;
   QButtonGroup* rgbTypeVal = nullptr;
-  QChartView* grafPlayer = nullptr;
+  QWidget* grafPlayer = nullptr;
 
  private:
   std::vector<std::string> players_;

@@ -1,7 +1,6 @@
 #include "ui/statistics_window.h"
 
 #include <QButtonGroup>
-#include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>

@@ -7,7 +7,7 @@
 #include <vector>
 
 class QButtonGroup;
-class QChartView;
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -48,8 +48,8 @@ class TfrmStatistics : public QDialog {
   QLabel* lblGameChanceOfWinning = nullptr;
   QLabel* lblAverageGame = nullptr;
   QLabel* lblAverageGameYours = nullptr;
-  QChartView* GraphSer = nullptr;
-  QChartView* GraphProgressionGame = nullptr;
+  QWidget* GraphSer = nullptr;
+  QWidget* GraphProgressionGame = nullptr;
   QCheckBox* chkProgression = nullptr;
   QPushButton* btnProgWonZoom = nullptr;
   QPushButton* btnProgTotalZoom = nullptr;
@@ -62,8 +62,8 @@ class TfrmStatistics : public QDialog {
   QLabel* imgTotalWonLost = nullptr;
   QLabel* lblAverageTotalAverage = nullptr;
   QLabel* lblAverageTotalYours = nullptr;
-  QChartView* Chart1 = nullptr;
-  QChartView* GraphProgressionTotal = nullptr;
+  QWidget* Chart1 = nullptr;
+  QWidget* GraphProgressionTotal = nullptr;
   controls::TSortGrid* stgGames = nullptr;
   QButtonGroup* rgbType = nullptr;
   QLabel* lblTotGames = nullptr;
