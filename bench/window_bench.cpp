@@ -3,8 +3,10 @@
 // own start-up beside the stage folder's files, with a scratch data folder, on the display Qt is
 // given (offscreen or an X server).
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -16,7 +18,9 @@
 #include "model/game_model.h"
 #include "platform/core/paths.h"
 #include "platform/core/recording_notifier.h"
+#include "ui/game_chooser.h"
 #include "ui/main_window.h"
+#include "ui/modal.h"
 #include "ui/program.h"
 #include "ui/table_view.h"
 
@@ -33,6 +37,30 @@ double processAgeMs() {
   const double upSeconds = uptime.readAll().split(' ').value(0).toDouble();
   return (upSeconds - startTicks / static_cast<double>(sysconf(_SC_CLK_TCK))) * 1000.0;
 }
+
+// Times the first paint of the table view, and its first paint once a game's table has been drawn.
+class PaintClock final : public QObject {
+ public:
+  PaintClock(const QElapsedTimer& sinceMain, double ageAtMain) : sinceMain_(sinceMain), ageAtMain_(ageAtMain) {}
+  double firstPaintMs = 0;
+  double firstTableMs = 0;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      const double now = static_cast<double>(sinceMain_.nsecsElapsed()) / 1e6 + ageAtMain_;
+      if (firstPaintMs == 0) firstPaintMs = now;
+      if (firstTableMs == 0 && model::fnGetFlag(model::Flag::GameInProgress) != 0 &&
+          model::MainGame().slot(model::Slot::TableShown) != 0)
+        firstTableMs = now;
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  const QElapsedTimer& sinceMain_;
+  double ageAtMain_;
+};
 
 double median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
@@ -66,6 +94,16 @@ int main(int argc, char* argv[]) {
     if (preferences.open(QIODevice::WriteOnly)) preferences.write("[Preference]\r\n" + preferenceLines);
   }
 
+  // The game chooser the first activation opens is answered as a returning player answers it, once
+  // the window shows: the game of the preferences is dealt. Any other box is cancelled.
+  ui::TfrmMain* shown = nullptr;
+  ui::ScopedModalAnswer chooser([&shown](QDialog& dialog) {
+    if (!qobject_cast<ui::TfrmOpenGame*>(&dialog)) return static_cast<int>(QDialog::Rejected);
+    while (shown && shown->table()->paints() == 0) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    ui::fnStartLastGame();
+    return static_cast<int>(QDialog::Rejected);
+  });
+
   double firstTableMs = 0;
   double firstPaintMs = 0;
   std::vector<double> resizeMs;
@@ -73,13 +111,15 @@ int main(int argc, char* argv[]) {
     ui::Program program;
     program.start();
     ui::TfrmMain& window = program.window();
-    while (window.table()->paints() == 0) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    firstPaintMs = static_cast<double>(sinceMain.nsecsElapsed()) / 1e6 + ageAtMain;
-    // The first activation deals (animated, as the player's settings say); the table is drawn once
-    // the deal has ended and the window has painted it.
-    while (model::MainGame().slot(model::Slot::TableShown) == 0 || window.table()->paints() == 0)
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    firstTableMs = static_cast<double>(sinceMain.nsecsElapsed()) / 1e6 + ageAtMain;
+    shown = &window;
+    // The table's paints are timed as they happen: the deal's opening pause before autoplay holds
+    // the event loop, while the dealt table is already on the window.
+    PaintClock paints(sinceMain, ageAtMain);
+    window.table()->installEventFilter(&paints);
+    while (paints.firstTableMs == 0) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    firstPaintMs = paints.firstPaintMs;
+    firstTableMs = paints.firstTableMs;
+    window.table()->removeEventFilter(&paints);
 
     for (int i = 0; i < 11; ++i) {
       const int paints = window.table()->paints();
