@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <cstdlib>
+#include <optional>
 
 #include <QDialog>
 
@@ -16,6 +17,17 @@
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  // Every temporary folder of the run lies in one folder, removed when the run ends: the child
+  // process of a death test ends without removing its own. The children share their parent's.
+  std::optional<QTemporaryDir> runFolder;
+  if (!getenv("KAVELUND_TEST_RUN_FOLDER")) {
+    runFolder.emplace(QDir::tempPath() + "/kavelund-test-run-XXXXXX");
+    if (runFolder->isValid()) {
+      const QByteArray path = runFolder->path().toLocal8Bit();
+      setenv("KAVELUND_TEST_RUN_FOLDER", path.constData(), 1);
+      setenv("TMPDIR", path.constData(), 1);
+    }
+  }
   // Qt wants a private runtime folder; a run from a bare shell has none.
   QTemporaryDir runtimeDir(QDir::tempPath() + "/kavelund-tests-XXXXXX");
   if (!getenv("XDG_RUNTIME_DIR")) setenv("XDG_RUNTIME_DIR", runtimeDir.path().toLocal8Bit().constData(), 1);
