@@ -50,28 +50,47 @@ int Surface::yOffset() const {
 }
 
 void Surface::resize(int width, int height, QRgb fill) {
+  toFill_.reset();
   image_ = QImage(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32);
   image_.fill(fill | kOpaque);
   changed(bounds());
 }
 
+void Surface::resizeToFill(int width, int height, QRgb fill) {
+  image_ = QImage();
+  toFill_ = Fill{QSize(std::max(width, 0), std::max(height, 0)), fill | kOpaque};
+  changed(bounds());
+}
+
+void Surface::made() const {
+  if (!toFill_) return;
+  const Fill fill = *toFill_;
+  toFill_.reset();
+  image_ = QImage(fill.size, QImage::Format_RGB32);
+  image_.fill(fill.colour);
+}
+
 void Surface::allocate(int width, int height) {
+  toFill_.reset();
   image_ = QImage(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32);
   changed(bounds());
 }
 
 void Surface::assign(const QImage& image) {
+  toFill_.reset();
   image_ = asRgb32(image);
   changed(bounds());
 }
 
 std::optional<QRgb> Surface::pixel(int x, int y) const {
+  made();
   y += yOffset();
   if (!image_.valid(x, y)) return std::nullopt;
   return reinterpret_cast<const QRgb*>(image_.constScanLine(y))[x] | kOpaque;
 }
 
 void Surface::setPixel(int x, int y, QRgb colour) {
+  made();
   y += yOffset();
   if (!image_.valid(x, y)) return;
   reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = colour | kOpaque;
@@ -79,6 +98,7 @@ void Surface::setPixel(int x, int y, QRgb colour) {
 }
 
 void Surface::fillRect(const QRect& rect, QRgb colour) {
+  made();
   const QRect r = toSurface(rect).intersected(bounds());
   if (r.isEmpty()) return;
   for (int y = r.top(); y <= r.bottom(); ++y) {
@@ -89,6 +109,7 @@ void Surface::fillRect(const QRect& rect, QRgb colour) {
 }
 
 void Surface::invertRect(const QRect& rect) {
+  made();
   const QRect r = toSurface(rect).intersected(bounds());
   if (r.isEmpty()) return;
   for (int y = r.top(); y <= r.bottom(); ++y) {
@@ -99,6 +120,7 @@ void Surface::invertRect(const QRect& rect) {
 }
 
 void Surface::drawImage(QPoint at, const QImage& source, const QRect& sourceRect) {
+  made();
   if (&source == &image_) {
     copyRect(*this, sourceRect.translated(0, -yOffset()), *this, at);
     return;
@@ -107,11 +129,13 @@ void Surface::drawImage(QPoint at, const QImage& source, const QRect& sourceRect
 }
 
 void Surface::drawImageTransparent(QPoint at, const QImage& source, QRgb key) {
+  made();
   const QImage copy = &source == &image_ ? source.copy() : asRgb32(source);
   changed(blit(image_, at + QPoint(0, yOffset()), copy, copy.rect(), key));
 }
 
 void Surface::stretchImage(const QRect& target, const QImage& source) {
+  made();
   if (image_.isNull() || source.isNull() || target.isEmpty()) return;
   const QImage copy = &source == &image_ ? source.copy() : source;
   const QRect r = toSurface(target);

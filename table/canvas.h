@@ -42,23 +42,33 @@ class Surface {
 
   // The picture; a change made through it is counted (generation) even when not reported.
   QImage& image() {
+    made();
     ++generation_;
     return image_;
   }
-  const QImage& image() const { return image_; }
+  const QImage& image() const {
+    made();
+    return image_;
+  }
+  // The picture as far as it has been made: null while a surface sized by resizeToFill has had
+  // nothing drawn on it or read from it (it then shows its fill colour).
+  const QImage& pictureIfMade() const { return image_; }
   // Counts the changes the picture may have had: equal counts, unchanged picture.
   std::uint64_t generation() const { return generation_; }
   // The size the picture stands for: its area when one is set (the table pictures keep only part
   // of theirs, see table_area.h), else the picture's own size.
-  int width() const { return area_.isEmpty() ? image_.width() : area_.width(); }
-  int height() const { return area_.isEmpty() ? image_.height() : area_.height(); }
+  int width() const { return area_.isEmpty() ? pictureSize().width() : area_.width(); }
+  int height() const { return area_.isEmpty() ? pictureSize().height() : area_.height(); }
   void setArea(QSize area) { area_ = area; }
-  bool isNull() const { return image_.isNull(); }
+  bool isNull() const { return pictureSize().isEmpty(); }
   // What the surface holds, in its own coordinates: (0, 0) and the picture's size.
-  QRect bounds() const { return image_.rect(); }
+  QRect bounds() const { return QRect(QPoint(0, 0), pictureSize()); }
 
   // A new size; the content is `fill` everywhere (black unless given).
   void resize(int width, int height, QRgb fill = qRgb(0, 0, 0));
+  // The same, the picture made only when something is first drawn on it or read from it: a
+  // window with nothing on it yet holds no picture.
+  void resizeToFill(int width, int height, QRgb fill);
   // A new size whose content is left unpainted (for a picture the background covers first).
   void allocate(int width, int height);
   // The picture becomes a copy of `image` (32-bit RGB), at its size.
@@ -96,9 +106,18 @@ class Surface {
   // Window coordinates to the surface's own, and back.
   QRect toSurface(const QRect& rect) const { return rect.translated(0, yOffset()); }
   void flush();
+  // Makes the picture a resizeToFill left to be made.
+  void made() const;
+  QSize pictureSize() const { return toFill_ ? toFill_->size : image_.size(); }
 
+  struct Fill {
+    QSize size;
+    QRgb colour;
+  };
   Kind kind_ = Kind::Plain;
-  QImage image_;
+  // Made on first use (made() is const so that reading makes it too).
+  mutable QImage image_;
+  mutable std::optional<Fill> toFill_;
   QSize area_;
   std::function<void(const QRect&)> repaint_;
   int batchDepth_ = 0;

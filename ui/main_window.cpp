@@ -44,7 +44,8 @@ TfrmMain::TfrmMain(QWidget* owner) : QMainWindow(owner), hooks_(this) {
   setCentralWidget(imgSfondo);
   // Drawing on the window is drawing on the window surface, which the table widget shows.
   table::WindowSurface().setRepaintHandler([this](const QRect& rect) { imgSfondo->repaint(rect); });
-  imgSfondo->setSource([]() -> const QImage& { return table::WindowSurface().image(); });
+  // Until something is drawn on the window surface it is only its fill, the table green.
+  imgSfondo->setSource([]() -> const QImage& { return table::WindowSurface().pictureIfMade(); });
   previousEngineHost_ = &engine::engineHost();
   engine::setEngineHost(this);
   previousTableHost_ = &table::tableHost();
@@ -245,7 +246,7 @@ void TfrmMain::endShownSuggestion() {
 void TfrmMain::FormResize() {
   endShownSuggestion();
   // The window surface is the client area: it follows the table widget's size.
-  table::WindowSurface().resize(imgSfondo->width(), imgSfondo->height(), qRgb(0, 128, 0));
+  table::WindowSurface().resizeToFill(imgSfondo->width(), imgSfondo->height(), qRgb(0, 128, 0));
   table::fnSetTableView(imgSfondo->size());
   if (scrBarMain->isVisible()) fnPlaceScrollBar();
   if (model::fnGetFlag(model::Flag::FirstActivationDue) != 0) return;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "model/game_model.h"
@@ -184,6 +186,41 @@ TEST_F(CanvasSurfaceTest, AStretchedPictureFillsItsRectangle) {
   EXPECT_EQ(at(window, 111, 147), kGreen & 0xFFFFFF);
   EXPECT_EQ(at(window, 9, 10), kGrey & 0xFFFFFF);
   EXPECT_EQ(at(window, 112, 147), kGrey & 0xFFFFFF);
+}
+
+// A surface sized to a fill makes its picture only when it is drawn on or read: each way of
+// touching it sees the fill, as a surface filled at once would.
+TEST_F(CanvasSurfaceTest, ASurfaceSizedToAFillHoldsTheFillWhereverItIsFirstTouched) {
+  const std::vector<std::pair<const char*, std::function<void(Surface&)>>> touches = {
+      {"pixel read", [](Surface& s) { (void)s.pixel(0, 0); }},
+      {"picture read", [](Surface& s) { (void)std::as_const(s).image(); }},
+      {"fill", [](Surface& s) { s.fillRect(QRect(5, 5, 10, 10), kRed); }},
+      {"copy onto it", [](Surface& s) { s.drawImage(QPoint(5, 5), flat(10, 10, kRed)); }},
+      {"copy from it", [](Surface& s) {
+         Surface other(flat(200, 150, kBlue));
+         table::copyRect(s, QRect(0, 0, 200, 150), other, QPoint(0, 0));
+         s.assign(other.image());
+       }},
+      {"painter", [](Surface& s) { table::CanvasPainter painter(s, table::CanvasPainter::Coordinates::Window, QRect(5, 5, 10, 10)); }},
+  };
+  for (const auto& [name, touch] : touches) {
+    SCOPED_TRACE(name);
+    Surface s(Surface::Kind::Window);
+    s.resizeToFill(200, 150, kGrey);
+    EXPECT_TRUE(s.pictureIfMade().isNull());
+    EXPECT_FALSE(s.isNull());
+    EXPECT_EQ(s.bounds(), QRect(0, 0, 200, 150));
+    EXPECT_EQ(s.width(), 200);
+    touch(s);
+    ASSERT_EQ(s.pictureIfMade().size(), QSize(200, 150));
+    EXPECT_EQ(at(s, 0, 0), kGrey & 0xFFFFFF);
+    EXPECT_EQ(at(s, 199, 149), kGrey & 0xFFFFFF);
+  }
+  // Sized again at once, it holds the new fill, not the one it was waiting to make.
+  Surface s(Surface::Kind::Window);
+  s.resizeToFill(20, 10, kGrey);
+  s.resize(30, 20, kBlue);
+  EXPECT_EQ(at(s, 29, 19), kBlue & 0xFFFFFF);
 }
 
 }  // namespace
