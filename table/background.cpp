@@ -1,6 +1,8 @@
 #include "table/background.h"
 
 #include <QImage>
+#include <QPainter>
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -57,6 +59,7 @@ struct ColourPaint {
   int fadeHeight = 0;
   QSize area;
   std::uint64_t generation = 0;  // the BackgroundBitmap's, just after the paint
+  QImage rows;                   // the colour of each row of the BackgroundBitmap, one pixel wide
 };
 
 std::optional<ColourPaint>& keptColourPaint() {
@@ -75,14 +78,27 @@ ColourPaint colourPaint(const QSize& area, platform::TColor colour) {
   return paint;
 }
 
-void paintColour(Surface& surface, const ColourPaint& paint) {
-  CanvasPainter painter(surface, CanvasPainter::Coordinates::Surface);
+void paintColourOn(QPainter& painter, const ColourPaint& paint) {
   const int width = paint.area.width() + 1;
   // The fade's opaque bands cover the whole fill, so the fill is not painted under them.
   if (paint.fade)
-    model::fnGradientVertical(*painter, QRect(0, 0, width, paint.fadeHeight), paint.colour, kBlack);
+    model::fnGradientVertical(painter, QRect(0, 0, width, paint.fadeHeight), paint.colour, kBlack);
   else
-    painter->fillRect(QRect(0, 0, width, paint.area.height() + 1), QColor(paint.rgb));
+    painter.fillRect(QRect(0, 0, width, paint.area.height() + 1), QColor(paint.rgb));
+}
+
+void paintColour(Surface& surface, const ColourPaint& paint) {
+  CanvasPainter painter(surface, CanvasPainter::Coordinates::Surface);
+  if (painter->isActive()) paintColourOn(*painter, paint);
+}
+
+// The paint's colour of each of the first `height` rows: its bands and fills span the whole width.
+QImage rowColours(const ColourPaint& paint, int height) {
+  QImage rows(1, std::max(height, 0), QImage::Format_RGB32);
+  if (rows.isNull()) return rows;
+  QPainter painter(&rows);
+  paintColourOn(painter, paint);
+  return rows;
 }
 
 bool sameColourPaint(const ColourPaint& a, const ColourPaint& b) {
@@ -90,28 +106,30 @@ bool sameColourPaint(const ColourPaint& a, const ColourPaint& b) {
 }
 
 // Paints the colour on the canvas and, unless only the canvas is wanted, on the BackgroundBitmap.
-// The table picture is painted as a copy of the BackgroundBitmap, which is painted only when it
-// does not hold the same paint unchanged.
+// On the table picture and the BackgroundBitmap every row of a colour paint is one colour: both keep
+// only their column of row colours until something is drawn on them, and the BackgroundBitmap is
+// given it anew only when it does not hold the same paint unchanged.
 void paintColourBoth(Surface& canvas, bool canvasOnly, const QSize& area, platform::TColor colour) {
   Surface& background = BackgroundBitmap();
   const ColourPaint wanted = colourPaint(area, colour);
   std::optional<ColourPaint>& kept = keptColourPaint();
-  const bool sameSize = std::as_const(background).image().size() == std::as_const(canvas).image().size();
-  const bool keptHolds = kept && sameColourPaint(*kept, wanted) && kept->generation == background.generation();
+  const bool sameSize = background.bounds().size() == canvas.bounds().size();
+  const bool keptHolds = kept && sameColourPaint(*kept, wanted) && kept->generation == background.generation() &&
+                         kept->rows.height() >= background.bounds().height();
   if (!canvasOnly && &canvas == &TableBitmap() && sameSize) {
-    // Painted once: the table picture shares the background's pixels until it is drawn on.
     if (!keptHolds) {
-      canvas.assign(QImage());  // the background is then not copied before it is painted over
-      paintColour(background, wanted);
       kept = wanted;
+      kept->rows = rowColours(wanted, background.bounds().height());
+      background.assignRows(background.bounds().size(), kept->rows);
       kept->generation = background.generation();
     }
-    canvas.assign(std::as_const(background).image());
+    canvas.assignRows(canvas.bounds().size(), kept->rows);
     return;
   }
   paintBoth(canvas, canvasOnly, [&](Surface& s) { paintColour(s, wanted); });
   if (canvasOnly && &canvas != &background) return;
   kept = wanted;
+  kept->rows = rowColours(wanted, background.bounds().height());
   kept->generation = background.generation();
 }
 

@@ -1,5 +1,6 @@
 #include "table/canvas.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "model/game_model.h"
@@ -50,7 +51,7 @@ int Surface::yOffset() const {
 }
 
 void Surface::resize(int width, int height, QRgb fill) {
-  toFill_.reset();
+  toMake_.reset();
   image_ = QImage(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32);
   image_.fill(fill | kOpaque);
   changed(bounds());
@@ -58,33 +59,78 @@ void Surface::resize(int width, int height, QRgb fill) {
 
 void Surface::resizeToFill(int width, int height, QRgb fill) {
   image_ = QImage();
-  toFill_ = Fill{QSize(std::max(width, 0), std::max(height, 0)), fill | kOpaque};
+  toMake_ = RowsToMake{QSize(std::max(width, 0), std::max(height, 0)), QImage(), fill | kOpaque};
   changed(bounds());
 }
 
+void Surface::assignRows(QSize size, const QImage& rows) {
+  image_ = QImage();
+  const QSize kept = size.expandedTo(QSize(0, 0));
+  toMake_ = RowsToMake{kept, asRgb32(rows), 0};
+  if (toMake_->rows.width() < 1 || toMake_->rows.height() < kept.height()) toMake_->rows = QImage();
+  changed(bounds());
+}
+
+void Surface::growTo(QSize size) {
+  size = size.expandedTo(pictureSize());
+  if (size == pictureSize()) return;
+  if (toMake_ && !toMake_->rows.isNull()) {
+    QImage rows(1, size.height(), QImage::Format_RGB32);
+    const int old = toMake_->size.height();
+    for (int y = 0; y < size.height(); ++y)
+      rows.setPixel(0, y, toMake_->row(y < old ? y : std::max(old - 1, 0)));
+    assignRows(size, old > 0 ? rows : QImage());
+    return;
+  }
+  if (toMake_) {
+    toMake_->size = size;
+    changed(bounds());
+    return;
+  }
+  const QImage old = image_;
+  if (old.isNull()) {
+    resize(size.width(), size.height());
+    return;
+  }
+  resize(size.width(), size.height(), old.pixel(0, old.height() - 1));
+  const int width = std::min(old.width(), size.width());
+  for (int y = 0; y < std::min(old.height(), size.height()); ++y)
+    std::copy_n(reinterpret_cast<const QRgb*>(old.constScanLine(y)), width, reinterpret_cast<QRgb*>(image_.scanLine(y)));
+}
+
+QRgb Surface::RowsToMake::row(int y) const {
+  return rows.isNull() ? colour : reinterpret_cast<const QRgb*>(rows.constScanLine(y))[0] | kOpaque;
+}
+
 void Surface::made() const {
-  if (!toFill_) return;
-  const Fill fill = *toFill_;
-  toFill_.reset();
-  image_ = QImage(fill.size, QImage::Format_RGB32);
-  image_.fill(fill.colour);
+  if (!toMake_) return;
+  const RowsToMake toMake = std::move(*toMake_);
+  toMake_.reset();
+  image_ = QImage(toMake.size, QImage::Format_RGB32);
+  for (int y = 0; y < image_.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
+    std::fill(line, line + image_.width(), toMake.row(y));
+  }
 }
 
 void Surface::allocate(int width, int height) {
-  toFill_.reset();
+  toMake_.reset();
   image_ = QImage(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32);
   changed(bounds());
 }
 
 void Surface::assign(const QImage& image) {
-  toFill_.reset();
+  toMake_.reset();
   image_ = asRgb32(image);
   changed(bounds());
 }
 
 std::optional<QRgb> Surface::pixel(int x, int y) const {
-  made();
   y += yOffset();
+  if (toMake_) {
+    if (!bounds().contains(x, y)) return std::nullopt;
+    return toMake_->row(y);
+  }
   if (!image_.valid(x, y)) return std::nullopt;
   return reinterpret_cast<const QRgb*>(image_.constScanLine(y))[x] | kOpaque;
 }
@@ -171,6 +217,20 @@ void Surface::flush() {
 void copyRect(const Surface& source, const QRect& sourceRect, Surface& target, QPoint at) {
   const QRect from = sourceRect.translated(0, source.yOffset());
   const QPoint to = at + QPoint(0, target.yOffset());
+  if (source.toMake_ && &source != &target) {
+    // Rows of one colour are copied from their column.
+    const QRect clippedFrom = from.intersected(source.bounds());
+    QImage& picture = target.image();
+    const QRect dest = QRect(to + (clippedFrom.topLeft() - from.topLeft()), clippedFrom.size()).intersected(picture.rect());
+    if (clippedFrom.isEmpty() || dest.isEmpty()) return;
+    const int sourceTop = clippedFrom.top() + (dest.top() - (to.y() + clippedFrom.top() - from.top()));
+    for (int row = 0; row < dest.height(); ++row) {
+      auto* line = reinterpret_cast<QRgb*>(picture.scanLine(dest.top() + row)) + dest.left();
+      std::fill(line, line + dest.width(), source.toMake_->row(sourceTop + row));
+    }
+    target.changed(dest);
+    return;
+  }
   if (&source == &target) {
     // Copy through a scratch picture so that overlapping rectangles come out right.
     const QRect clipped = from.intersected(source.bounds());

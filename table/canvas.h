@@ -50,8 +50,8 @@ class Surface {
     made();
     return image_;
   }
-  // The picture as far as it has been made: null while a surface sized by resizeToFill has had
-  // nothing drawn on it or read from it (it then shows its fill colour).
+  // The picture as far as it has been made: null while a surface sized by resizeToFill (or given
+  // its rows by assignRows) has had nothing drawn on it or read from it as a whole.
   const QImage& pictureIfMade() const { return image_; }
   // Counts the changes the picture may have had: equal counts, unchanged picture.
   std::uint64_t generation() const { return generation_; }
@@ -69,6 +69,13 @@ class Surface {
   // The same, the picture made only when something is first drawn on it or read from it: a
   // window with nothing on it yet holds no picture.
   void resizeToFill(int width, int height, QRgb fill);
+  // A larger size keeping what the picture holds at the top left; the new part takes the colour of
+  // the last row's first pixel (a picture kept as its rows keeps them, each as wide as the picture).
+  void growTo(QSize size);
+  // A picture whose every row is one colour, row y the colour of `rows` (a picture one pixel wide
+  // and at least `size` high) at y: kept as that column until something is drawn on the picture or
+  // it is read as a whole. Single pixels and copies from it are read from the column.
+  void assignRows(QSize size, const QImage& rows);
   // A new size whose content is left unpainted (for a picture the background covers first).
   void allocate(int width, int height);
   // The picture becomes a copy of `image` (32-bit RGB), at its size.
@@ -106,18 +113,22 @@ class Surface {
   // Window coordinates to the surface's own, and back.
   QRect toSurface(const QRect& rect) const { return rect.translated(0, yOffset()); }
   void flush();
-  // Makes the picture a resizeToFill left to be made.
+  friend void copyRect(const Surface& source, const QRect& sourceRect, Surface& target, QPoint at);
+  // Makes the picture that resizeToFill or assignRows left to be made.
   void made() const;
-  QSize pictureSize() const { return toFill_ ? toFill_->size : image_.size(); }
+  QSize pictureSize() const { return toMake_ ? toMake_->size : image_.size(); }
 
-  struct Fill {
+  // A picture still to be made: every row one colour.
+  struct RowsToMake {
     QSize size;
-    QRgb colour;
+    QImage rows;  // one pixel wide; null: every row `colour`
+    QRgb colour = 0;
+    QRgb row(int y) const;
   };
   Kind kind_ = Kind::Plain;
   // Made on first use (made() is const so that reading makes it too).
   mutable QImage image_;
-  mutable std::optional<Fill> toFill_;
+  mutable std::optional<RowsToMake> toMake_;
   QSize area_;
   std::function<void(const QRect&)> repaint_;
   int batchDepth_ = 0;

@@ -31,21 +31,6 @@ QSize keptSize() {
 
 std::array<Surface*, 2> pictures() { return {&TableBitmap(), &BackgroundBitmap()}; }
 
-// The picture at `size`, what it held kept at the top left, the rest the colour of its last row's
-// first pixel.
-void growKeeping(Surface& picture, QSize size) {
-  const QImage old = std::as_const(picture).image();
-  if (old.isNull()) {
-    picture.resize(size.width(), size.height());
-    return;
-  }
-  picture.resize(size.width(), size.height(), old.pixel(0, old.height() - 1));
-  const int width = std::min(old.width(), size.width());
-  for (int y = 0; y < std::min(old.height(), size.height()); ++y)
-    std::copy_n(reinterpret_cast<const QRgb*>(old.constScanLine(y)), width,
-                reinterpret_cast<QRgb*>(picture.image().scanLine(y)));
-}
-
 }  // namespace
 
 void fnMakeTablePictures(QSize area) {
@@ -67,7 +52,7 @@ void fnSetTableArea(QSize area, bool refit) {
   const QSize kept = keptSize();
   for (Surface* picture : pictures()) {
     picture->setArea(area);
-    if ((changed || refit) && std::as_const(*picture).image().size() != kept) picture->resize(kept.width(), kept.height());
+    if ((changed || refit) && picture->bounds().size() != kept) picture->resizeToFill(kept.width(), kept.height(), qRgb(0, 0, 0));
   }
 }
 
@@ -84,8 +69,8 @@ void fnSetTableView(std::optional<QSize> view) {
     return;
   }
   for (Surface* picture : pictures()) {
-    const QSize now = std::as_const(*picture).image().size();
-    if (kept.width() > now.width() || kept.height() > now.height()) growKeeping(*picture, now.expandedTo(kept));
+    const QSize now = picture->bounds().size();
+    if (kept.width() > now.width() || kept.height() > now.height()) picture->growTo(now.expandedTo(kept));
   }
 }
 
@@ -97,7 +82,7 @@ void fnGrowTableArea(int rows) {
   const QSize kept = keptSize();
   for (Surface* picture : pictures()) {
     picture->setArea(s.area);
-    if (!picture->isNull()) growKeeping(*picture, QSize(std::as_const(*picture).image().width(), kept.height()));
+    if (!picture->isNull()) picture->growTo(QSize(picture->bounds().width(), kept.height()));
   }
 }
 

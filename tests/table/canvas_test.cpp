@@ -188,39 +188,68 @@ TEST_F(CanvasSurfaceTest, AStretchedPictureFillsItsRectangle) {
   EXPECT_EQ(at(window, 112, 147), kGrey & 0xFFFFFF);
 }
 
-// A surface sized to a fill makes its picture only when it is drawn on or read: each way of
-// touching it sees the fill, as a surface filled at once would.
-TEST_F(CanvasSurfaceTest, ASurfaceSizedToAFillHoldsTheFillWhereverItIsFirstTouched) {
-  const std::vector<std::pair<const char*, std::function<void(Surface&)>>> touches = {
-      {"pixel read", [](Surface& s) { (void)s.pixel(0, 0); }},
-      {"picture read", [](Surface& s) { (void)std::as_const(s).image(); }},
-      {"fill", [](Surface& s) { s.fillRect(QRect(5, 5, 10, 10), kRed); }},
-      {"copy onto it", [](Surface& s) { s.drawImage(QPoint(5, 5), flat(10, 10, kRed)); }},
-      {"copy from it", [](Surface& s) {
-         Surface other(flat(200, 150, kBlue));
-         table::copyRect(s, QRect(0, 0, 200, 150), other, QPoint(0, 0));
-         s.assign(other.image());
-       }},
-      {"painter", [](Surface& s) { table::CanvasPainter painter(s, table::CanvasPainter::Coordinates::Window, QRect(5, 5, 10, 10)); }},
+// A surface sized to a fill, or given its rows, makes its picture only when it is drawn on or read
+// as a whole; single pixels and copies are read from its rows. Each way of touching it sees the
+// same picture as a surface made at once would.
+TEST_F(CanvasSurfaceTest, ASurfaceKeptAsItsRowsReadsAndDrawsAsAMadeOne) {
+  QImage rows(1, 150, QImage::Format_RGB32);
+  for (int y = 0; y < 150; ++y) rows.setPixel(0, y, qRgb(0, 150 - y, 0));
+  const std::vector<std::pair<const char*, std::function<void(Surface&)>>> kinds = {
+      {"fill", [](Surface& s) { s.resizeToFill(200, 150, kGrey); }},
+      {"rows", [&rows](Surface& s) { s.assignRows(QSize(200, 150), rows); }},
   };
-  for (const auto& [name, touch] : touches) {
-    SCOPED_TRACE(name);
-    Surface s(Surface::Kind::Window);
-    s.resizeToFill(200, 150, kGrey);
-    EXPECT_TRUE(s.pictureIfMade().isNull());
-    EXPECT_FALSE(s.isNull());
-    EXPECT_EQ(s.bounds(), QRect(0, 0, 200, 150));
-    EXPECT_EQ(s.width(), 200);
-    touch(s);
-    ASSERT_EQ(s.pictureIfMade().size(), QSize(200, 150));
-    EXPECT_EQ(at(s, 0, 0), kGrey & 0xFFFFFF);
-    EXPECT_EQ(at(s, 199, 149), kGrey & 0xFFFFFF);
+  const auto expected = [&rows](const char* kind, int y) {
+    return std::string(kind) == "fill" ? kGrey & 0xFFFFFF : rows.pixel(0, y) & 0xFFFFFF;
+  };
+  struct Touch {
+    const char* name;
+    bool makes;
+    std::function<void(Surface&)> touch;
+  };
+  const std::vector<Touch> touches = {
+      {"pixel read", false, [](Surface& s) { (void)s.pixel(199, 149); }},
+      {"copy from it", false, [](Surface& s) {
+         Surface other(flat(200, 150, kBlue));
+         table::copyRect(s, QRect(-10, 20, 300, 100), other, QPoint(-10, 20));
+         EXPECT_EQ(other.image().pixel(0, 19) & 0xFFFFFF, kBlue & 0xFFFFFF);
+         EXPECT_EQ(other.image().pixel(199, 20), s.pixel(199, 20).value());
+         EXPECT_EQ(other.image().pixel(0, 119), s.pixel(0, 119).value());
+         EXPECT_EQ(other.image().pixel(0, 120) & 0xFFFFFF, kBlue & 0xFFFFFF);
+       }},
+      {"picture read", true, [](Surface& s) { (void)std::as_const(s).image(); }},
+      {"fill", true, [](Surface& s) { s.fillRect(QRect(5, 5, 10, 10), kRed); }},
+      {"copy onto it", true, [](Surface& s) { s.drawImage(QPoint(5, 5), flat(10, 10, kRed)); }},
+      {"painter", true, [](Surface& s) {
+         table::CanvasPainter painter(s, table::CanvasPainter::Coordinates::Window, QRect(5, 5, 10, 10));
+       }},
+  };
+  for (const auto& [kind, size] : kinds) {
+    for (const Touch& t : touches) {
+      SCOPED_TRACE(std::string(kind) + ", " + t.name);
+      Surface s(Surface::Kind::Window);
+      size(s);
+      EXPECT_TRUE(s.pictureIfMade().isNull());
+      EXPECT_FALSE(s.isNull());
+      EXPECT_EQ(s.bounds(), QRect(0, 0, 200, 150));
+      EXPECT_EQ(s.width(), 200);
+      EXPECT_EQ(s.pixel(7, 30).value() & 0xFFFFFF, expected(kind, 30));
+      EXPECT_FALSE(s.pixel(200, 30).has_value());
+      t.touch(s);
+      EXPECT_EQ(s.pictureIfMade().isNull(), !t.makes);
+      EXPECT_EQ(at(s, 0, 0), expected(kind, 0));
+      EXPECT_EQ(at(s, 199, 149), expected(kind, 149));
+    }
   }
   // Sized again at once, it holds the new fill, not the one it was waiting to make.
   Surface s(Surface::Kind::Window);
   s.resizeToFill(20, 10, kGrey);
   s.resize(30, 20, kBlue);
   EXPECT_EQ(at(s, 29, 19), kBlue & 0xFFFFFF);
+  // Grown, a surface kept as rows stays so, its new rows the colour of its last.
+  s.assignRows(QSize(20, 150), rows);
+  s.growTo(QSize(40, 160));
+  EXPECT_TRUE(s.pictureIfMade().isNull());
+  EXPECT_EQ(s.pixel(39, 10).value() & 0xFFFFFF, rows.pixel(0, 10) & 0xFFFFFF);
+  EXPECT_EQ(s.pixel(0, 159).value() & 0xFFFFFF, rows.pixel(0, 149) & 0xFFFFFF);
 }
-
 }  // namespace
