@@ -89,7 +89,8 @@ void Surface::growTo(QSize size) {
   }
   const QImage old = image_;
   if (old.isNull()) {
-    resize(size.width(), size.height());
+    // Nothing held yet: black, made when first used.
+    resizeToFill(size.width(), size.height(), qRgb(0, 0, 0));
     return;
   }
   resize(size.width(), size.height(), old.pixel(0, old.height() - 1));

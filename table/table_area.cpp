@@ -3,7 +3,6 @@
 #include <QImage>
 #include <algorithm>
 #include <array>
-#include <utility>
 
 #include "table/canvas.h"
 
@@ -59,15 +58,6 @@ void fnSetTableArea(QSize area, bool refit) {
 void fnSetTableView(std::optional<QSize> view) {
   state().view = view;
   const QSize kept = keptSize();
-  Surface& table = TableBitmap();
-  Surface& background = BackgroundBitmap();
-  if (table.isNull() && background.isNull()) {
-    // Nothing to keep yet: one unpainted picture, shared until the first table paints both.
-    if (kept.isEmpty()) return;
-    background.allocate(kept.width(), kept.height());
-    table.assign(std::as_const(background).image());
-    return;
-  }
   for (Surface* picture : pictures()) {
     const QSize now = picture->bounds().size();
     if (kept.width() > now.width() || kept.height() > now.height()) picture->growTo(now.expandedTo(kept));
@@ -85,8 +75,6 @@ void fnGrowTableArea(int rows) {
     if (!picture->isNull()) picture->growTo(QSize(picture->bounds().width(), kept.height()));
   }
 }
-
-QSize fnKeptTableSize() { return keptSize(); }
 
 void fnForgetTableArea() { state() = TableArea{}; }
 

@@ -25,8 +25,6 @@ void fnSetTableView(std::optional<QSize> view);
 // The table scrolls and is `rows` taller: both pictures keep the area's whole height, keep what
 // they held, and their new rows take the colour of the last row.
 void fnGrowTableArea(int rows);
-// What the pictures keep now (tests).
-QSize fnKeptTableSize();
 // Pictures freed: no area and no view.
 void fnForgetTableArea();
 

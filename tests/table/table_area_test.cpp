@@ -28,7 +28,7 @@ class TableAreaTest : public testsupport::CanvasTest {
     table::fnCreateTablePictures(kScreenWidth, kScreenHeight);
   }
   static void paint() { table::fnPaintBackgroundChoice(table::TableBitmap()); }
-  static QSize kept(const table::Surface& picture) { return picture.image().size(); }
+  static QSize kept(const table::Surface& picture) { return picture.bounds().size(); }
   static QSize area(const table::Surface& picture) { return {picture.width(), picture.height()}; }
   // The table as it is painted when the pictures keep the whole area.
   QImage wholeTable() {
@@ -74,7 +74,7 @@ TEST_F(TableAreaTest, PicturesCutToTheViewHoldWhatTheWholeTableHoldsThere) {
   }
 }
 
-TEST_F(TableAreaTest, BeforeTheViewIsLaidOutNothingIsKeptAndTheFirstViewGetsOnePicture) {
+TEST_F(TableAreaTest, BeforeTheViewIsLaidOutNothingIsKeptAndTheFirstViewMakesNothingYet) {
   const QImage whole = wholeTable();
   make(QSize());
   EXPECT_TRUE(table::TableBitmap().isNull());
@@ -86,8 +86,9 @@ TEST_F(TableAreaTest, BeforeTheViewIsLaidOutNothingIsKeptAndTheFirstViewGetsOneP
   table::fnSetTableView(QSize(150, 100));
   EXPECT_EQ(kept(table::TableBitmap()), QSize(150, 100));
   EXPECT_EQ(kept(table::BackgroundBitmap()), QSize(150, 100));
-  // Unpainted, the two share one picture until the first table is painted.
-  EXPECT_EQ(table::TableBitmap().image().constBits(), table::BackgroundBitmap().image().constBits());
+  // Nothing is made until the first table is painted.
+  EXPECT_TRUE(table::TableBitmap().pictureIfMade().isNull());
+  EXPECT_TRUE(table::BackgroundBitmap().pictureIfMade().isNull());
   paint();
   EXPECT_EQ(table::TableBitmap().image(), whole.copy(0, 0, 150, 100));
   EXPECT_EQ(table::BackgroundBitmap().image(), whole.copy(0, 0, 150, 100));
