@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "model/game_model.h"
+#include "table/surface_mirror.h"
 
 namespace table {
 namespace {
@@ -44,13 +45,191 @@ QRect blit(QImage& target, QPoint to, const QImage& source, QRect from, std::opt
 
 }  // namespace
 
+Surface::Surface() = default;
+
+Surface::Surface(Kind kind) : kind_(kind) {}
+
 Surface::Surface(const QImage& image) : kind_(Kind::Plain) { assign(image); }
+
+Surface::Surface(const Surface& other)
+    : kind_(other.kind_),
+      image_(other.mirror_ ? QImage() : other.image_),
+      toMake_(other.toMake_),
+      area_(other.area_),
+      repaint_(other.repaint_),
+      generation_(other.generation_) {
+  if (other.mirror_) {
+    image_ = QImage(other.pictureSize(), QImage::Format_RGB32);
+    other.mirror_->read(other.bounds(), image_, QPoint(0, 0));
+  }
+}
+
+Surface& Surface::operator=(const Surface& other) {
+  if (this == &other) return *this;
+  Surface copy(other);
+  aboutToBeReplaced();
+  dropMirror(false);
+  kind_ = copy.kind_;
+  image_ = std::move(copy.image_);
+  toMake_ = std::move(copy.toMake_);
+  area_ = copy.area_;
+  repaint_ = std::move(copy.repaint_);
+  generation_ = copy.generation_ + 1;
+  return *this;
+}
+
+Surface::~Surface() {
+  dropMirror(false);
+  // A window showing this picture keeps what it shows.
+  if (shownBy_) shownBy_->dropMirror(true);
+}
+
+QSize Surface::pictureSize() const {
+  if (mirror_) return mirror_->size();
+  return toMake_ ? toMake_->size : image_.size();
+}
+
+void Surface::dropMirror(bool keep) const {
+  if (!mirror_) return;
+  if (keep) {
+    QImage picture(mirror_->size(), QImage::Format_RGB32);
+    mirror_->read(QRect(QPoint(0, 0), mirror_->size()), picture, QPoint(0, 0));
+    image_ = std::move(picture);
+  }
+  if (mirror_->base().shownBy_ == this) mirror_->base().shownBy_ = nullptr;
+  mirror_.reset();
+}
+
+void Surface::aboutToChange(const QRect& raw) const {
+  if (shownBy_ && shownBy_->mirror_) shownBy_->mirror_->baseWillChange(raw);
+}
+
+void Surface::aboutToBeReplaced() {
+  if (shownBy_ && shownBy_->mirror_) shownBy_->mirror_->baseWillBeReplaced(*this);
+}
+
+void Surface::takePictureFrom(Surface& other) {
+  dropMirror(false);
+  image_ = std::move(other.image_);
+  other.image_ = QImage();
+  toMake_ = std::move(other.toMake_);
+  other.toMake_.reset();
+}
+
+void Surface::showWhole(const Surface& source, int dy) {
+  const QSize size = pictureSize();
+  aboutToBeReplaced();
+  dropMirror(false);
+  image_ = QImage();
+  toMake_.reset();
+  if (source.shownBy_ && source.shownBy_ != this) source.shownBy_->dropMirror(true);
+  mirror_ = std::make_unique<SurfaceMirror>(source, size, dy);
+  source.shownBy_ = this;
+}
+
+void Surface::takeRows(const Surface& source, int dy) {
+  const QSize size = pictureSize();
+  QImage rows;
+  if (!source.toMake_->rows.isNull()) {
+    rows = QImage(1, size.height(), QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y) rows.setPixel(0, y, source.toMake_->row(y + dy));
+  }
+  aboutToBeReplaced();
+  dropMirror(false);
+  image_ = QImage();
+  toMake_ = RowsToMake{size, rows, source.toMake_->colour};
+}
+
+std::optional<QRgb> Surface::pixelRaw(int x, int y) const {
+  if (!bounds().contains(x, y)) return std::nullopt;
+  if (mirror_) return mirror_->pixel(x, y) | kOpaque;
+  if (toMake_) return toMake_->row(y);
+  return reinterpret_cast<const QRgb*>(image_.constScanLine(y))[x] | kOpaque;
+}
+
+void Surface::readRaw(const QRect& raw, QImage& into, QPoint at) const {
+  const QRect r = raw.intersected(bounds());
+  if (r.isEmpty()) return;
+  at += r.topLeft() - raw.topLeft();
+  if (mirror_) {
+    mirror_->read(r, into, at);
+    return;
+  }
+  for (int row = 0; row < r.height(); ++row) {
+    auto* out = reinterpret_cast<QRgb*>(into.scanLine(at.y() + row)) + at.x();
+    if (toMake_) std::fill(out, out + r.width(), toMake_->row(r.top() + row));
+    else std::copy_n(reinterpret_cast<const QRgb*>(image_.constScanLine(r.top() + row)) + r.left(), r.width(), out);
+  }
+}
+
+void Surface::paintRaw(QPainter& painter, QPoint at, const QRect& raw) const {
+  const QRect r = raw.intersected(bounds());
+  if (r.isEmpty()) return;
+  at += r.topLeft() - raw.topLeft();
+  if (mirror_) {
+    QImage picture(r.size(), QImage::Format_RGB32);
+    mirror_->read(r, picture, QPoint(0, 0));
+    painter.drawImage(at, picture);
+    return;
+  }
+  if (!toMake_) {
+    painter.drawImage(at, image_, r);
+    return;
+  }
+  // Rows of one colour: one fill for each run of equal rows.
+  for (int row = 0; row < r.height();) {
+    const QRgb colour = toMake_->row(r.top() + row);
+    int end = row + 1;
+    while (end < r.height() && toMake_->row(r.top() + end) == colour) ++end;
+    painter.fillRect(QRect(at.x(), at.y() + row, r.width(), end - row), QColor::fromRgb(colour));
+    row = end;
+  }
+}
+
+bool Surface::holdsRaw(const QRect& raw, const QImage& picture) const {
+  if (!bounds().contains(raw) || picture.size() != raw.size() || mirror_) return false;
+  for (int row = 0; row < raw.height(); ++row) {
+    const auto* mine = reinterpret_cast<const QRgb*>(picture.constScanLine(row));
+    if (toMake_) {
+      const QRgb colour = toMake_->row(raw.top() + row);
+      if (std::any_of(mine, mine + raw.width(), [colour](QRgb p) { return (p | kOpaque) != colour; })) return false;
+      continue;
+    }
+    if (std::memcmp(mine, reinterpret_cast<const QRgb*>(image_.constScanLine(raw.top() + row)) + raw.left(),
+                    sizeof(QRgb) * std::size_t(raw.width())) != 0)
+      return false;
+  }
+  return true;
+}
+
+QRect Surface::paintOn(QPainter& painter, const QRect& area) const {
+  const QRect shown = area.intersected(bounds());
+  if (shown.isEmpty()) return {};
+  if (mirror_) mirror_->paint(painter, shown);
+  else paintRaw(painter, shown.topLeft(), shown);
+  return shown;
+}
+
+QImage Surface::copy(const QRect& rect) const {
+  const QRect raw = toSurface(rect).intersected(bounds());
+  QImage picture(raw.size(), QImage::Format_RGB32);
+  readRaw(raw, picture, QPoint(0, 0));
+  return picture;
+}
+
+std::size_t Surface::heldBytes() const {
+  if (mirror_) return mirror_->heldBytes();
+  if (toMake_) return std::size_t(toMake_->rows.sizeInBytes());
+  return std::size_t(image_.sizeInBytes());
+}
 
 int Surface::yOffset() const {
   return kind_ == Kind::Table ? model::MainGame().slot(model::Slot::ScrollOffset) : 0;
 }
 
 void Surface::resize(int width, int height, QRgb fill) {
+  aboutToBeReplaced();
+  dropMirror(false);
   toMake_.reset();
   image_ = QImage(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32);
   image_.fill(fill | kOpaque);
@@ -58,12 +237,16 @@ void Surface::resize(int width, int height, QRgb fill) {
 }
 
 void Surface::resizeToFill(int width, int height, QRgb fill) {
+  aboutToBeReplaced();
+  dropMirror(false);
   image_ = QImage();
   toMake_ = RowsToMake{QSize(std::max(width, 0), std::max(height, 0)), QImage(), fill | kOpaque};
   changed(bounds());
 }
 
 void Surface::assignRows(QSize size, const QImage& rows) {
+  aboutToBeReplaced();
+  dropMirror(false);
   image_ = QImage();
   const QSize kept = size.expandedTo(QSize(0, 0));
   toMake_ = RowsToMake{kept, asRgb32(rows), 0};
@@ -72,6 +255,7 @@ void Surface::assignRows(QSize size, const QImage& rows) {
 }
 
 void Surface::growTo(QSize size) {
+  if (mirror_) made();
   size = size.expandedTo(pictureSize());
   if (size == pictureSize()) return;
   if (toMake_ && !toMake_->rows.isNull()) {
@@ -104,6 +288,7 @@ QRgb Surface::RowsToMake::row(int y) const {
 }
 
 void Surface::made() const {
+  dropMirror(true);
   if (!toMake_) return;
   const RowsToMake toMake = std::move(*toMake_);
   toMake_.reset();
@@ -115,70 +300,121 @@ void Surface::made() const {
 }
 
 void Surface::allocate(int width, int height) {
+  aboutToBeReplaced();
+  dropMirror(false);
   toMake_.reset();
   image_ = QImage(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32);
   changed(bounds());
 }
 
 void Surface::assign(const QImage& image) {
+  aboutToBeReplaced();
+  dropMirror(false);
   toMake_.reset();
   image_ = asRgb32(image);
   changed(bounds());
 }
 
-std::optional<QRgb> Surface::pixel(int x, int y) const {
-  y += yOffset();
-  if (toMake_) {
-    if (!bounds().contains(x, y)) return std::nullopt;
-    return toMake_->row(y);
-  }
-  if (!image_.valid(x, y)) return std::nullopt;
-  return reinterpret_cast<const QRgb*>(image_.constScanLine(y))[x] | kOpaque;
-}
+std::optional<QRgb> Surface::pixel(int x, int y) const { return pixelRaw(x, y + yOffset()); }
 
 void Surface::setPixel(int x, int y, QRgb colour) {
-  made();
   y += yOffset();
-  if (!image_.valid(x, y)) return;
+  if (!bounds().contains(x, y)) return;
+  const QRect r(x, y, 1, 1);
+  if (mirror_) {
+    mirror_->write(r, [&](QImage& tile, QPoint origin) {
+      reinterpret_cast<QRgb*>(tile.scanLine(y - origin.y()))[x - origin.x()] = colour | kOpaque;
+    });
+    changed(r);
+    return;
+  }
+  made();
+  aboutToChange(r);
   reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = colour | kOpaque;
-  changed(QRect(x, y, 1, 1));
+  changed(r);
 }
 
-void Surface::fillRect(const QRect& rect, QRgb colour) {
-  made();
-  const QRect r = toSurface(rect).intersected(bounds());
-  if (r.isEmpty()) return;
+namespace {
+
+void fillIn(QImage& picture, const QRect& r, QRgb colour) {
   for (int y = r.top(); y <= r.bottom(); ++y) {
-    auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
+    auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
     std::fill(line + r.left(), line + r.left() + r.width(), colour | kOpaque);
+  }
+}
+
+void invertIn(QImage& picture, const QRect& r) {
+  for (int y = r.top(); y <= r.bottom(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+    for (int x = r.left(); x <= r.right(); ++x) line[x] ^= kColourBits;
+  }
+}
+
+}  // namespace
+
+void Surface::fillRect(const QRect& rect, QRgb colour) {
+  const QRect r = toSurface(rect).intersected(bounds());
+  if (r.isEmpty()) {
+    made();
+    return;
+  }
+  if (mirror_) {
+    mirror_->write(r, [&](QImage& tile, QPoint origin) {
+      fillIn(tile, r.translated(-origin).intersected(tile.rect()), colour);
+    });
+  } else {
+    made();
+    aboutToChange(r);
+    fillIn(image_, r, colour);
   }
   changed(r);
 }
 
 void Surface::invertRect(const QRect& rect) {
-  made();
   const QRect r = toSurface(rect).intersected(bounds());
-  if (r.isEmpty()) return;
-  for (int y = r.top(); y <= r.bottom(); ++y) {
-    auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
-    for (int x = r.left(); x <= r.right(); ++x) line[x] ^= kColourBits;
+  if (r.isEmpty()) {
+    made();
+    return;
+  }
+  if (mirror_) {
+    mirror_->write(r, [&](QImage& tile, QPoint origin) { invertIn(tile, r.translated(-origin).intersected(tile.rect())); });
+  } else {
+    made();
+    aboutToChange(r);
+    invertIn(image_, r);
   }
   changed(r);
 }
 
-void Surface::drawImage(QPoint at, const QImage& source, const QRect& sourceRect) {
+void Surface::drawPicture(QPoint at, const QImage& source, const QRect& sourceRect, std::optional<QRgb> key) {
+  // `source` is never this surface's own picture here.
+  const QPoint to = at + QPoint(0, yOffset());
+  const QRect clippedFrom = sourceRect.intersected(source.rect());
+  const QRect r = QRect(to + (clippedFrom.topLeft() - sourceRect.topLeft()), clippedFrom.size()).intersected(bounds());
+  if (mirror_) {
+    if (!r.isEmpty())
+      mirror_->write(r, [&](QImage& tile, QPoint origin) { blit(tile, to - origin, source, sourceRect, key); });
+    changed(r);
+    return;
+  }
   made();
-  if (&source == &image_) {
+  aboutToChange(r);
+  changed(blit(image_, to, source, sourceRect, key));
+}
+
+void Surface::drawImage(QPoint at, const QImage& source, const QRect& sourceRect) {
+  if (!mirror_) made();
+  if (!mirror_ && &source == &image_) {
     copyRect(*this, sourceRect.translated(0, -yOffset()), *this, at);
     return;
   }
-  changed(blit(image_, at + QPoint(0, yOffset()), asRgb32(source), sourceRect, std::nullopt));
+  drawPicture(at, asRgb32(source), sourceRect, std::nullopt);
 }
 
 void Surface::drawImageTransparent(QPoint at, const QImage& source, QRgb key) {
-  made();
-  const QImage copy = &source == &image_ ? source.copy() : asRgb32(source);
-  changed(blit(image_, at + QPoint(0, yOffset()), copy, copy.rect(), key));
+  if (!mirror_) made();
+  const QImage copy = !mirror_ && &source == &image_ ? source.copy() : asRgb32(source);
+  drawPicture(at, copy, copy.rect(), key);
 }
 
 void Surface::stretchImage(const QRect& target, const QImage& source) {
@@ -186,6 +422,7 @@ void Surface::stretchImage(const QRect& target, const QImage& source) {
   if (image_.isNull() || source.isNull() || target.isEmpty()) return;
   const QImage copy = &source == &image_ ? source.copy() : source;
   const QRect r = toSurface(target);
+  aboutToChange(r);
   {
     QPainter painter(&image_);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -201,7 +438,15 @@ void Surface::setRepaintHandler(std::function<void(const QRect&)> handler) {
 
 void Surface::changed(const QRect& surfaceRect) {
   ++generation_;
-  if (!repaint_ || surfaceRect.isEmpty()) return;
+  if (surfaceRect.isEmpty()) return;
+  // What now equals the picture a window surface shows is shown from it again.
+  if (mirror_) {
+    mirror_->settle(surfaceRect, mirror_->base().yOffset());
+  } else if (shownBy_ && shownBy_->mirror_) {
+    const int dy = yOffset();
+    shownBy_->mirror_->settle(surfaceRect.translated(0, -dy), dy);
+  }
+  if (!repaint_) return;
   if (batchDepth_ > 0) {
     pending_ |= surfaceRect;
     return;
@@ -218,12 +463,38 @@ void Surface::flush() {
 void copyRect(const Surface& source, const QRect& sourceRect, Surface& target, QPoint at) {
   const QRect from = sourceRect.translated(0, source.yOffset());
   const QPoint to = at + QPoint(0, target.yOffset());
+  const QRect clippedFrom = from.intersected(source.bounds());
+  const QRect dest = QRect(to + (clippedFrom.topLeft() - from.topLeft()), clippedFrom.size()).intersected(target.bounds());
+  const QPoint shift = clippedFrom.topLeft() - (to + (clippedFrom.topLeft() - from.topLeft()));
+  if (&source != &target && !dest.isEmpty() && shift.x() == 0 && !source.mirror_) {
+    // The TableBitmap shown on a window surface is shown from it, not copied.
+    if (source.kind_ == Surface::Kind::Table && target.kind_ == Surface::Kind::Window) {
+      if (dest == target.bounds()) target.showWhole(source, shift.y());
+      else if (target.mirror_ && &target.mirror_->base() == &source) target.mirror_->show(dest, shift.y());
+      if (target.mirror_ && &target.mirror_->base() == &source) {
+        target.changed(dest);
+        return;
+      }
+    }
+    // Rows of one colour over a whole surface stay rows.
+    if (source.toMake_ && dest == target.bounds() && target.kind_ != Surface::Kind::Plain) {
+      target.takeRows(source, shift.y());
+      target.changed(dest);
+      return;
+    }
+  }
+  if (target.mirror_ || source.mirror_) {
+    // Through a copy of the source rectangle, whatever either surface holds.
+    const QImage scratch = source.copy(sourceRect);
+    target.drawPicture(at + (clippedFrom.topLeft() - from.topLeft()), scratch, scratch.rect(), std::nullopt);
+    return;
+  }
   if (source.toMake_ && &source != &target) {
     // Rows of one colour are copied from their column.
-    const QRect clippedFrom = from.intersected(source.bounds());
-    QImage& picture = target.image();
-    const QRect dest = QRect(to + (clippedFrom.topLeft() - from.topLeft()), clippedFrom.size()).intersected(picture.rect());
+    QImage& picture = target.image_;
+    target.made();
     if (clippedFrom.isEmpty() || dest.isEmpty()) return;
+    target.aboutToChange(dest);
     const int sourceTop = clippedFrom.top() + (dest.top() - (to.y() + clippedFrom.top() - from.top()));
     for (int row = 0; row < dest.height(); ++row) {
       auto* line = reinterpret_cast<QRgb*>(picture.scanLine(dest.top() + row)) + dest.left();
@@ -232,31 +503,52 @@ void copyRect(const Surface& source, const QRect& sourceRect, Surface& target, Q
     target.changed(dest);
     return;
   }
+  source.made();
+  target.made();
+  target.aboutToChange(dest);
   if (&source == &target) {
     // Copy through a scratch picture so that overlapping rectangles come out right.
-    const QRect clipped = from.intersected(source.bounds());
-    if (clipped.isEmpty()) return;
-    const QImage scratch = source.image().copy(clipped);
-    target.changed(blit(target.image(), to + (clipped.topLeft() - from.topLeft()), scratch, scratch.rect(),
+    if (clippedFrom.isEmpty()) return;
+    const QImage scratch = source.image_.copy(clippedFrom);
+    target.changed(blit(target.image_, to + (clippedFrom.topLeft() - from.topLeft()), scratch, scratch.rect(),
                         std::nullopt));
     return;
   }
-  target.changed(blit(target.image(), to, source.image(), from, std::nullopt));
+  target.changed(blit(target.image_, to, source.image_, from, std::nullopt));
 }
 
 CanvasPainter::CanvasPainter(Surface& surface, Coordinates coordinates, const QRect& touched)
     : surface_(surface), touched_(touched.isEmpty() ? surface.bounds() : touched) {
-  // A null picture has nothing to paint on; the painter then stays inactive.
-  if (!surface.image().isNull()) painter_.begin(&surface.image());
   if (coordinates == Coordinates::Window && !touched.isEmpty()) touched_ = touched.translated(0, surface.yOffset());
+  const QPoint offset(0, coordinates == Coordinates::Window ? surface.yOffset() : 0);
+  if (surface.mirror_ && !touched.isEmpty()) {
+    const QRect area = touched_.intersected(surface.bounds());
+    if (area.isEmpty()) return;
+    scratch_ = QImage(area.size(), QImage::Format_RGB32);
+    surface.readRaw(area, scratch_, QPoint(0, 0));
+    painter_.begin(&scratch_);
+    painter_.translate(offset - area.topLeft());
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+    return;
+  }
+  surface.made();
+  surface.aboutToChange(touched_);
+  // A null picture has nothing to paint on; the painter then stays inactive.
+  if (!surface.image_.isNull()) painter_.begin(&surface.image_);
   if (!painter_.isActive()) return;
-  if (coordinates == Coordinates::Window) painter_.translate(0, surface.yOffset());
+  painter_.translate(offset);
   painter_.setRenderHint(QPainter::Antialiasing, false);
 }
 
 CanvasPainter::~CanvasPainter() {
   if (painter_.isActive()) painter_.end();
-  surface_.changed(touched_.intersected(surface_.bounds()));
+  const QRect area = touched_.intersected(surface_.bounds());
+  if (!scratch_.isNull() && surface_.mirror_) {
+    surface_.mirror_->write(area, [&](QImage& tile, QPoint origin) {
+      blit(tile, area.topLeft() - origin, scratch_, scratch_.rect(), std::nullopt);
+    });
+  }
+  surface_.changed(area);
 }
 
 Surface& WindowSurface() {

@@ -16,11 +16,15 @@
 #include <QRect>
 #include <QRgb>
 #include <QSize>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace table {
+
+class SurfaceMirror;
 
 class Surface {
  public:
@@ -30,10 +34,14 @@ class Surface {
     Table,   // offset = the scroll position (MainGame slot ScrollOffset)
   };
 
-  Surface() = default;
-  explicit Surface(Kind kind) : kind_(kind) {}
+  Surface();
+  explicit Surface(Kind kind);
   // A plain picture holding `image` (converted to 32-bit RGB).
   explicit Surface(const QImage& image);
+  // A copy holds the picture as a picture of its own, and is shown by no window.
+  Surface(const Surface& other);
+  Surface& operator=(const Surface& other);
+  ~Surface();
 
   Kind kind() const { return kind_; }
   bool isTableBitmap() const { return kind_ == Kind::Table; }
@@ -43,6 +51,7 @@ class Surface {
   // The picture; a change made through it is counted (generation) even when not reported.
   QImage& image() {
     made();
+    aboutToChange(bounds());
     ++generation_;
     return image_;
   }
@@ -51,8 +60,16 @@ class Surface {
     return image_;
   }
   // The picture as far as it has been made: null while a surface sized by resizeToFill (or given
-  // its rows by assignRows) has had nothing drawn on it or read from it as a whole.
+  // its rows by assignRows) has had nothing drawn on it or read from it as a whole, and while a
+  // window surface shows the TableBitmap (surface_mirror.h).
   const QImage& pictureIfMade() const { return image_; }
+  // Paints `area` (the surface's own coordinates) at the same place, from whatever the surface
+  // holds; returns the part painted (the area within the surface).
+  QRect paintOn(QPainter& painter, const QRect& area) const;
+  // A copy of a rectangle (window coordinates), clipped to the surface.
+  QImage copy(const QRect& rect) const;
+  // The bytes of picture the surface holds.
+  std::size_t heldBytes() const;
   // Counts the changes the picture may have had: equal counts, unchanged picture.
   std::uint64_t generation() const { return generation_; }
   // The size the picture stands for: its area when one is set (the table pictures keep only part
@@ -114,9 +131,31 @@ class Surface {
   QRect toSurface(const QRect& rect) const { return rect.translated(0, yOffset()); }
   void flush();
   friend void copyRect(const Surface& source, const QRect& sourceRect, Surface& target, QPoint at);
-  // Makes the picture that resizeToFill or assignRows left to be made.
+  friend class SurfaceMirror;
+  friend class CanvasPainter;
+  // Makes the picture that resizeToFill or assignRows left to be made, or that a window surface
+  // showing the TableBitmap holds in tiles.
   void made() const;
-  QSize pictureSize() const { return toMake_ ? toMake_->size : image_.size(); }
+  QSize pictureSize() const;
+  // Draws `sourceRect` of `source` (never this surface's picture) at `at`, skipping `key`.
+  void drawPicture(QPoint at, const QImage& source, const QRect& sourceRect, std::optional<QRgb> key);
+  // Reading and painting in the surface's own coordinates, clipped to it.
+  std::optional<QRgb> pixelRaw(int x, int y) const;
+  void readRaw(const QRect& raw, QImage& into, QPoint at) const;
+  void paintRaw(QPainter& painter, QPoint at, const QRect& raw) const;
+  // Whether `raw` (inside the surface) holds exactly `picture`.
+  bool holdsRaw(const QRect& raw, const QImage& picture) const;
+  // Takes `other`'s picture as it stands, leaving it none.
+  void takePictureFrom(Surface& other);
+  // A window showing this surface is told before the picture changes over `raw`, or as a whole.
+  void aboutToChange(const QRect& raw) const;
+  void aboutToBeReplaced();
+  // Shows `source` (a TableBitmap) over the whole surface at y + dy; holds no picture of its own.
+  void showWhole(const Surface& source, int dy);
+  // Keeps the rows of `source` from y = dy on as this surface's rows.
+  void takeRows(const Surface& source, int dy);
+  // Stops showing another surface, dropping the tiles (`keep`: making the picture from them first).
+  void dropMirror(bool keep) const;
 
   // A picture still to be made: every row one colour.
   struct RowsToMake {
@@ -129,6 +168,10 @@ class Surface {
   // Made on first use (made() is const so that reading makes it too).
   mutable QImage image_;
   mutable std::optional<RowsToMake> toMake_;
+  // Set while this window surface shows the TableBitmap.
+  mutable std::unique_ptr<SurfaceMirror> mirror_;
+  // The window surface showing this one.
+  mutable Surface* shownBy_ = nullptr;
   QSize area_;
   std::function<void(const QRect&)> repaint_;
   int batchDepth_ = 0;
@@ -157,7 +200,8 @@ class RepaintBatch {
 // A QPainter on a surface for fills, fades, lines and text. With window coordinates it is
 // translated by the surface's offset; with surface coordinates it paints the picture as it is
 // (backgrounds cover a whole surface whatever the scroll position). Antialiasing stays off. The
-// window is repainted over `touched` (the whole surface when empty) when the painter ends.
+// window is repainted over `touched` (the whole surface when empty) when the painter ends; a
+// painter given `touched` must paint within it.
 class CanvasPainter {
  public:
   enum class Coordinates { Window, Surface };
@@ -173,6 +217,8 @@ class CanvasPainter {
  private:
   Surface& surface_;
   QRect touched_;
+  // A window surface showing the TableBitmap is painted through a picture of the touched area.
+  QImage scratch_;
   QPainter painter_;
 };
 

@@ -317,7 +317,7 @@ void TfrmCardCounter::pointAt(int x, int y) {
   const QRect rect(cx, cy, table::CardWidth(), table::CardHeight());
   highlighted_ = card;
   highlightAt_ = rect.topLeft();
-  savedRect_ = table::WindowSurface().image().copy(rect);
+  savedRect_ = table::WindowSurface().copy(rect);
   table::Surface& window = table::WindowSurface();
   table::fnDrawCard(card, cx, cy, 0, 0, window, false);
   table::fnCopyBottomCorners(table::TableBitmap(), rect, window, rect);

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBackingStore>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -290,6 +291,11 @@ TfrmOpenGame::TfrmOpenGame(QWidget* owner) : QDialog(owner) {
 
 TfrmOpenGame::~TfrmOpenGame() {
   if (theChooser() == this) theChooser() = nullptr;
+}
+
+void TfrmOpenGame::releaseWindow() {
+  // The picture is sized to the window again before the chooser next paints.
+  if (QBackingStore* store = backingStore(); store && !isVisible()) store->resize(QSize(1, 1));
 }
 
 QTreeWidgetItem* TfrmOpenGame::groupNode(int code) const { return findNode(trees_[kViewGroups], code); }

@@ -53,6 +53,9 @@ class TfrmOpenGame : public QDialog {
 
   void ReloadFavorites();
   void ReloadCustomizedGames();
+  // A closed chooser gives back its window, and with it the picture of the window the window
+  // system keeps (about 1 MB); the window is made again when the chooser next shows.
+  void releaseWindow();
   // Re-icons the nodes of the game in the five trees when won and lost are shown.
   void RefreshGameIcons(int gameId);
   void chkWonLostClick();

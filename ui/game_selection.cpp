@@ -79,6 +79,7 @@ void GameSelection::firstActivation(const std::function<bool()>& resumeHeldGame)
 void GameSelection::mnuOpenClick() {
   const std::string player = currentPlayer();
   fnShowModal(*chooser_);
+  chooser_->releaseWindow();
   // The table gets the keyboard back (a bare X server or the offscreen platform does not give it).
   window_.activateWindow();
   model::fnSetSetting(model::Setting::UserName, 30, player);

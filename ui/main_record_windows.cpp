@@ -1,6 +1,7 @@
 // The main window's record windows: the statistics and hi-score commands, the hi-score window of
 // a new entry, the winning animation over the table and the game-won window after a win.
 #include <QAction>
+#include <utility>
 
 #include "model/data_folder.h"
 #include "model/game_model.h"
@@ -61,7 +62,7 @@ std::string TfrmMain::playWinningAnimation(std::string name, int seconds) {
   }
   setFocus();
   // The cards drawn cover the table only while the animation runs: the picture comes back after.
-  const QImage before = table::TableBitmap().image();
+  const QImage before = std::as_const(table::TableBitmap()).image();
   AnimationArea area;
   area.width = clientWidth();
   area.height = clientHeight();

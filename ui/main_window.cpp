@@ -44,8 +44,7 @@ TfrmMain::TfrmMain(QWidget* owner) : QMainWindow(owner), hooks_(this) {
   setCentralWidget(imgSfondo);
   // Drawing on the window is drawing on the window surface, which the table widget shows.
   table::WindowSurface().setRepaintHandler([this](const QRect& rect) { imgSfondo->repaint(rect); });
-  // Until something is drawn on the window surface it is only its fill, the table green.
-  imgSfondo->setSource([]() -> const QImage& { return table::WindowSurface().pictureIfMade(); });
+  imgSfondo->setSource([](QPainter& painter, const QRect& area) { return table::WindowSurface().paintOn(painter, area); });
   previousEngineHost_ = &engine::engineHost();
   engine::setEngineHost(this);
   previousTableHost_ = &table::tableHost();

@@ -27,17 +27,10 @@ void TableView::paintEvent(QPaintEvent* event) {
   ++paints_;
   QPainter painter(this);
   const QRect area = event->rect();
-  if (source_) {
-    const QImage& picture = source_();
-    if (!picture.isNull()) {
-      painter.drawImage(area.topLeft(), picture, area);
-      // What lies beyond the picture (a window grown since it was drawn) shows the table colour.
-      const QRegion rest = QRegion(area).subtracted(QRegion(picture.rect()));
-      for (const QRect& r : rest) painter.fillRect(r, kTableGreen);
-      return;
-    }
-  }
-  painter.fillRect(area, kTableGreen);
+  const QRect painted = source_ ? source_(painter, area) : QRect();
+  // What lies beyond the picture (a window grown since it was drawn) shows the table colour.
+  const QRegion rest = QRegion(area).subtracted(QRegion(painted));
+  for (const QRect& r : rest) painter.fillRect(r, kTableGreen);
 }
 
 void TableView::mousePressEvent(QMouseEvent* event) {

@@ -3,6 +3,7 @@
 // picture the table drawing keeps of the client area) and hands the mouse and the keys to the
 // main window. Painting only copies the picture; nothing of the game changes in a paint event.
 #include <QImage>
+#include <QPainter>
 #include <QWidget>
 #include <functional>
 
@@ -15,8 +16,10 @@ class TableView final : public QWidget {
  public:
   explicit TableView(TfrmMain& owner);
 
-  // The picture shown, in the widget's coordinates; the default green when it gives a null image.
-  void setSource(std::function<const QImage&()> source) { source_ = std::move(source); }
+  // Paints the picture shown over a rectangle of the widget and gives the part it painted; the rest
+  // shows the table green.
+  using Source = std::function<QRect(QPainter&, const QRect&)>;
+  void setSource(Source source) { source_ = std::move(source); }
   // Repaints the rectangle at once (the window surface's repaint handler).
   void repaintNow(const QRect& rect) { repaint(rect); }
   int paints() const { return paints_; }
@@ -32,7 +35,7 @@ class TableView final : public QWidget {
 
  private:
   TfrmMain& owner_;
-  std::function<const QImage&()> source_;
+  Source source_;
   int paints_ = 0;
   bool relayoutPosted_ = false;
   int wheelRest_ = 0;  // the wheel's turn not yet scrolled, in 1/120 notches

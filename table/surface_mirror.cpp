@@ -1,0 +1,167 @@
+#include "table/surface_mirror.h"
+
+#include <algorithm>
+
+#include "table/canvas.h"
+
+namespace table {
+
+SurfaceMirror::SurfaceMirror(const Surface& base, QSize size, int dy)
+    : base_(&base), size_(size.expandedTo(QSize(0, 0))), columns_((size_.width() + kTile - 1) / kTile) {
+  const int rows = (size_.height() + kTile - 1) / kTile;
+  tiles_.assign(std::size_t(columns_) * std::size_t(std::max(rows, 0)), Tile{QImage(), base_, dy});
+}
+
+SurfaceMirror::~SurfaceMirror() = default;
+
+QRect SurfaceMirror::tileRect(std::size_t index) const {
+  const int column = int(index % std::size_t(columns_)), row = int(index / std::size_t(columns_));
+  return QRect(column * kTile, row * kTile, kTile, kTile).intersected(QRect(QPoint(0, 0), size_));
+}
+
+template <typename Visit>
+void SurfaceMirror::forTiles(const QRect& rect, Visit visit) const {
+  const QRect r = rect.intersected(QRect(QPoint(0, 0), size_));
+  if (r.isEmpty()) return;
+  for (int row = r.top() / kTile; row <= r.bottom() / kTile; ++row)
+    for (int column = r.left() / kTile; column <= r.right() / kTile; ++column)
+      visit(std::size_t(row) * std::size_t(columns_) + std::size_t(column));
+}
+
+void SurfaceMirror::makeOwn(std::size_t index) {
+  Tile& tile = tiles_[index];
+  if (!tile.own.isNull()) return;
+  const QRect rect = tileRect(index);
+  tile.own = QImage(rect.size(), QImage::Format_RGB32);
+  tile.from->readRaw(rect.translated(0, tile.dy), tile.own, QPoint(0, 0));
+  tile.from = nullptr;
+}
+
+void SurfaceMirror::shareFrom(std::size_t index, const Surface& from, int dy) {
+  Tile& tile = tiles_[index];
+  tile.own = QImage();
+  tile.from = &from;
+  tile.dy = dy;
+}
+
+QRgb SurfaceMirror::pixel(int x, int y) const {
+  const Tile& tile = tiles_[std::size_t(y / kTile) * std::size_t(columns_) + std::size_t(x / kTile)];
+  if (!tile.own.isNull()) {
+    const QRect rect = tileRect(std::size_t(y / kTile) * std::size_t(columns_) + std::size_t(x / kTile));
+    return reinterpret_cast<const QRgb*>(tile.own.constScanLine(y - rect.top()))[x - rect.left()];
+  }
+  return *tile.from->pixelRaw(x, y + tile.dy);
+}
+
+void SurfaceMirror::read(const QRect& rect, QImage& into, QPoint at) const {
+  forTiles(rect, [&](std::size_t index) {
+    const Tile& tile = tiles_[index];
+    const QRect part = tileRect(index).intersected(rect);
+    const QPoint to = at + (part.topLeft() - rect.topLeft());
+    if (tile.own.isNull()) {
+      tile.from->readRaw(part.translated(0, tile.dy), into, to);
+      return;
+    }
+    const QRect inTile = part.translated(-tileRect(index).topLeft());
+    for (int row = 0; row < part.height(); ++row)
+      std::copy_n(reinterpret_cast<const QRgb*>(tile.own.constScanLine(inTile.top() + row)) + inTile.left(), part.width(),
+                  reinterpret_cast<QRgb*>(into.scanLine(to.y() + row)) + to.x());
+  });
+}
+
+void SurfaceMirror::paint(QPainter& painter, const QRect& area) const {
+  // Runs of neighbouring tiles shown from one picture at one offset are painted in one go.
+  const QRect r = area.intersected(QRect(QPoint(0, 0), size_));
+  if (r.isEmpty()) return;
+  for (int row = r.top() / kTile; row <= r.bottom() / kTile; ++row) {
+    int column = r.left() / kTile;
+    const int last = r.right() / kTile;
+    while (column <= last) {
+      const std::size_t index = std::size_t(row) * std::size_t(columns_) + std::size_t(column);
+      const Tile& tile = tiles_[index];
+      QRect part = tileRect(index).intersected(r);
+      if (!tile.own.isNull()) {
+        painter.drawImage(part.topLeft(), tile.own, part.translated(-tileRect(index).topLeft()));
+        ++column;
+        continue;
+      }
+      int end = column + 1;
+      for (; end <= last; ++end) {
+        const Tile& next = tiles_[index + std::size_t(end - column)];
+        if (!next.own.isNull() || next.from != tile.from || next.dy != tile.dy) break;
+        part |= tileRect(index + std::size_t(end - column)).intersected(r);
+      }
+      tile.from->paintRaw(painter, part.topLeft(), part.translated(0, tile.dy));
+      column = end;
+    }
+  }
+}
+
+void SurfaceMirror::write(const QRect& rect, const std::function<void(QImage&, QPoint)>& draw) {
+  forTiles(rect, [&](std::size_t index) {
+    makeOwn(index);
+    draw(tiles_[index].own, tileRect(index).topLeft());
+  });
+  dropUnusedOldPictures();
+}
+
+void SurfaceMirror::show(const QRect& rect, int dy) {
+  const QRect held = base_->bounds();
+  forTiles(rect, [&](std::size_t index) {
+    const QRect whole = tileRect(index);
+    const QRect part = whole.intersected(rect);
+    if (part == whole && held.contains(whole.translated(0, dy))) {
+      shareFrom(index, *base_, dy);
+      return;
+    }
+    makeOwn(index);
+    base_->readRaw(part.translated(0, dy), tiles_[index].own, part.topLeft() - whole.topLeft());
+  });
+  dropUnusedOldPictures();
+}
+
+void SurfaceMirror::settle(const QRect& rect, int dy) {
+  const QRect held = base_->bounds();
+  bool any = false;
+  forTiles(rect, [&](std::size_t index) {
+    Tile& tile = tiles_[index];
+    if (tile.own.isNull()) return;
+    const QRect whole = tileRect(index).translated(0, dy);
+    if (!held.contains(whole) || !base_->holdsRaw(whole, tile.own)) return;
+    shareFrom(index, *base_, dy);
+    any = true;
+  });
+  if (any) dropUnusedOldPictures();
+}
+
+void SurfaceMirror::baseWillChange(const QRect& baseRect) {
+  if (baseRect.isEmpty()) return;
+  for (std::size_t index = 0; index < tiles_.size(); ++index) {
+    const Tile& tile = tiles_[index];
+    if (tile.from == base_ && tileRect(index).translated(0, tile.dy).intersects(baseRect)) makeOwn(index);
+  }
+}
+
+void SurfaceMirror::baseWillBeReplaced(Surface& base) {
+  if (std::none_of(tiles_.begin(), tiles_.end(), [this](const Tile& t) { return t.from == base_; })) return;
+  auto old = std::make_unique<Surface>();
+  old->takePictureFrom(base);
+  for (Tile& tile : tiles_)
+    if (tile.from == base_) tile.from = old.get();
+  old_.push_back(std::move(old));
+}
+
+void SurfaceMirror::dropUnusedOldPictures() {
+  std::erase_if(old_, [this](const std::unique_ptr<Surface>& picture) {
+    return std::none_of(tiles_.begin(), tiles_.end(), [&](const Tile& t) { return t.from == picture.get(); });
+  });
+}
+
+std::size_t SurfaceMirror::heldBytes() const {
+  std::size_t bytes = 0;
+  for (const Tile& tile : tiles_) bytes += std::size_t(tile.own.sizeInBytes());
+  for (const auto& picture : old_) bytes += picture->heldBytes();
+  return bytes;
+}
+
+}  // namespace table
