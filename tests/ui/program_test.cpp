@@ -631,4 +631,28 @@ TEST_F(ProgramTest, DraggingTheLastAceHomeCompletesTheRunAndWinsSpider) {
   EXPECT_EQ(model::fnGetFlag(model::Flag::GameInProgress), 0);
 }
 
+// The window surface shows the table picture rather than holding a copy of it: it holds a picture
+// of its own only where the window differs, and the table widget shows what it reads.
+TEST_F(ProgramTest, TheWindowHoldsLittleOfItsOwnAndTheTableShowsWhatItHolds) {
+  QWidget* view = window().table();
+  const auto check = [&](const std::string& when) {
+    const table::Surface& surface = table::WindowSurface();
+    const std::size_t whole = std::size_t(surface.width()) * std::size_t(surface.height()) * 4;
+    EXPECT_LT(surface.heldBytes(), whole / 8) << when;
+    const QImage shown = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(shown, surface.copy(QRect(QPoint(0, 0), view->size()))) << when;
+  };
+  for (int id : {0, 3}) {
+    const std::string name = model::MainGame().GameNameOf(id);
+    ASSERT_TRUE(engine::fnStartGame(id, name, "Player 1", engine::NumberMode::Random, false));
+    settle();
+    check(name + " as dealt");
+    model::MainGame().slot(model::Slot::DemoMode) = 3;
+    for (int step = 0; step < 15 && engine::fnSuggestMove(true); ++step) settle();
+    model::MainGame().slot(model::Slot::DemoMode) = 0;
+    settle();
+    check(name + " after demo moves");
+  }
+}
+
 }  // namespace
