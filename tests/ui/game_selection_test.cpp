@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBackingStore>
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
@@ -170,6 +171,25 @@ struct FeatureCase {
   int row;
   int value;
 };
+
+// The chooser is kept between openings, but its window picture (about 1 MB) is given back while it
+// is closed, and made again when it opens.
+TEST_F(GameSelectionTest, AClosedChooserGivesBackItsWindowPictureAndShowsAgainWhenOpened) {
+  QImage first;
+  openChooser([&](ui::TfrmOpenGame& c) {
+    ASSERT_NE(c.backingStore(), nullptr);
+    EXPECT_EQ(c.backingStore()->size(), c.size());
+    first = c.grab().toImage();
+  });
+  ASSERT_NE(chooser().backingStore(), nullptr);
+  EXPECT_LE(chooser().backingStore()->size().width() * chooser().backingStore()->size().height(), 1);
+  openChooser([&](ui::TfrmOpenGame& c) {
+    EXPECT_TRUE(c.isVisible());
+    EXPECT_EQ(c.backingStore()->size(), c.size());
+    EXPECT_EQ(c.grab().toImage(), first);
+  });
+  EXPECT_EQ(chooserOpenings, 3);
+}
 
 TEST_F(GameSelectionTest, FeatureGroupsHoldTheGamesWhoseRuleRowHasTheirValue) {
   const FeatureCase cases[] = {
