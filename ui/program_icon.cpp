@@ -1,19 +1,80 @@
 #include "ui/program_icon.h"
 
 #include <QFileInfo>
+#include <QIconEngine>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+#include <map>
+#include <utility>
 
 #include "platform/core/paths.h"
 
 namespace ui {
+namespace {
+
+// The icon's pictures are read from their files when asked for and not kept: the window system
+// is given every size once per window, and the program shows the icon nowhere else (keeping the
+// six pictures cost 350 kB for the whole run).
+class IconFilesEngine final : public QIconEngine {
+ public:
+  explicit IconFilesEngine(std::map<int, QString> files) : files_(std::move(files)) {}
+
+  QIconEngine* clone() const override { return new IconFilesEngine(files_); }
+  QString key() const override { return QStringLiteral("IconFilesEngine"); }
+  bool isNull() override { return files_.empty(); }
+
+  QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+    QList<QSize> sizes;
+    for (const auto& [side, file] : files_) sizes.append(QSize(side, side));
+    return sizes;
+  }
+
+  QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+    const int side = fileSideFor(size);
+    return side == 0 ? QSize() : QSize(side, side).boundedTo(size);
+  }
+
+  QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+    const int side = fileSideFor(size);
+    if (side == 0) return {};
+    QImage picture(files_.at(side));
+    if (picture.isNull()) return {};
+    if (picture.width() > size.width() || picture.height() > size.height())
+      picture = picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return QPixmap::fromImage(std::move(picture));
+  }
+
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    const QPixmap picture = pixmap(rect.size(), mode, state);
+    if (picture.isNull()) return;
+    const QSize shown = picture.size().scaled(rect.size(), Qt::KeepAspectRatio);
+    painter->drawPixmap(QRect(QPoint(0, 0), shown).translated(rect.center() - QRect(QPoint(0, 0), shown).center()),
+                        picture);
+  }
+
+ private:
+  // The smallest picture at least as large as `size`, else the largest; 0 when there is none.
+  int fileSideFor(const QSize& size) const {
+    if (files_.empty()) return 0;
+    const auto fits = files_.lower_bound(std::max(size.width(), size.height()));
+    return fits != files_.end() ? fits->first : files_.rbegin()->first;
+  }
+
+  std::map<int, QString> files_;
+};
+
+}  // namespace
 
 QIcon programIcon() {
-  QIcon icon;
+  std::map<int, QString> files;
   const QString root = QString::fromLocal8Bit(platform::programFolder()) + "../icons/hicolor/";
   for (int size : {16, 32, 48, 64, 128, 256}) {
     const QString file = root + QString("%1x%1/apps/").arg(size) + kProgramIconName + ".png";
-    if (QFileInfo::exists(file)) icon.addFile(file, QSize(size, size));
+    if (QFileInfo::exists(file)) files.emplace(size, file);
   }
-  return icon;
+  if (files.empty()) return QIcon();
+  return QIcon(new IconFilesEngine(std::move(files)));
 }
 
 }  // namespace ui
