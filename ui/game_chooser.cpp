@@ -80,7 +80,6 @@ TfrmOpenGame::TfrmOpenGame(QWidget* owner) : QDialog(owner) {
   setObjectName("frmOpenGame");
   setWindowTitle("Open a game");
   setModal(true);
-  PreviewPictureTable.LoadPreviewPictures();
 
   // Left: the views and the player; right: the description of the highlighted game.
   auto* outer = new QVBoxLayout(this);
@@ -294,8 +293,11 @@ TfrmOpenGame::~TfrmOpenGame() {
 }
 
 void TfrmOpenGame::releaseWindow() {
-  // The picture is sized to the window again before the chooser next paints.
-  if (QBackingStore* store = backingStore(); store && !isVisible()) store->resize(QSize(1, 1));
+  if (isVisible()) return;
+  // The window's picture is sized to the window again before the chooser next paints, and the
+  // preview's card pictures are read again for the next preview drawn.
+  if (QBackingStore* store = backingStore()) store->resize(QSize(1, 1));
+  PreviewPictureTable = PreviewPictures();
 }
 
 QTreeWidgetItem* TfrmOpenGame::groupNode(int code) const { return findNode(trees_[kViewGroups], code); }
@@ -487,6 +489,7 @@ void TfrmOpenGame::ShowGameProperties() {
       previewLines_ = fnReadPreviewLines();
       previewLinesRead_ = true;
     }
+    if (!PreviewPictureTable.loaded()) PreviewPictureTable.LoadPreviewPictures();
     imgGame->setPixmap(QPixmap::fromImage(
         fnDrawPreview(ruleGame, PreviewPictureTable, previewLines_, model::fnDeviceColors(*this) <= 256)));
   }

@@ -53,8 +53,8 @@ class TfrmOpenGame : public QDialog {
 
   void ReloadFavorites();
   void ReloadCustomizedGames();
-  // A closed chooser gives back its window, and with it the picture of the window the window
-  // system keeps (about 1 MB); the window is made again when the chooser next shows.
+  // A closed chooser gives back the picture of its window (about 1 MB) and its preview's card
+  // pictures; both are made again when next needed.
   void releaseWindow();
   // Re-icons the nodes of the game in the five trees when won and lost are shown.
   void RefreshGameIcons(int gameId);
