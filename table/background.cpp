@@ -39,7 +39,7 @@ constexpr platform::TColor kBlack = 0;
 // own size while there is no table yet).
 QSize paintedArea(const Surface& canvas) {
   const QSize table(TableBitmap().width(), TableBitmap().height());
-  return table.isEmpty() ? canvas.image().size() : table;
+  return table.isEmpty() ? canvas.bounds().size() : table;
 }
 
 // Paints on the canvas and, unless only the canvas is wanted, on the BackgroundBitmap.

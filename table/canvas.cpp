@@ -114,6 +114,15 @@ void Surface::takePictureFrom(Surface& other) {
   other.image_ = QImage();
   toMake_ = std::move(other.toMake_);
   other.toMake_.reset();
+  mirror_ = std::move(other.mirror_);
+}
+
+void Surface::prepareWrite() {
+  if (kind_ != Kind::Table || !toMake_ || toMake_->size.isEmpty()) return;
+  auto rows = std::make_unique<Surface>();
+  rows->toMake_ = std::move(toMake_);
+  toMake_.reset();
+  mirror_ = std::make_unique<SurfaceMirror>(std::move(rows));
 }
 
 void Surface::showWhole(const Surface& source, int dy) {
@@ -167,9 +176,10 @@ void Surface::paintRaw(QPainter& painter, QPoint at, const QRect& raw) const {
   if (r.isEmpty()) return;
   at += r.topLeft() - raw.topLeft();
   if (mirror_) {
-    QImage picture(r.size(), QImage::Format_RGB32);
-    mirror_->read(r, picture, QPoint(0, 0));
-    painter.drawImage(at, picture);
+    painter.save();
+    painter.translate(at - r.topLeft());
+    mirror_->paint(painter, r);
+    painter.restore();
     return;
   }
   if (!toMake_) {
@@ -186,10 +196,11 @@ void Surface::paintRaw(QPainter& painter, QPoint at, const QRect& raw) const {
   }
 }
 
-bool Surface::holdsRaw(const QRect& raw, const QImage& picture) const {
-  if (!bounds().contains(raw) || picture.size() != raw.size() || mirror_) return false;
+bool Surface::holdsRaw(const QRect& raw, const QImage& picture, QPoint at) const {
+  if (!bounds().contains(raw) || !picture.rect().contains(QRect(at, raw.size()))) return false;
+  if (mirror_) return mirror_->holds(raw, picture, at);
   for (int row = 0; row < raw.height(); ++row) {
-    const auto* mine = reinterpret_cast<const QRgb*>(picture.constScanLine(row));
+    const auto* mine = reinterpret_cast<const QRgb*>(picture.constScanLine(at.y() + row)) + at.x();
     if (toMake_) {
       const QRgb colour = toMake_->row(raw.top() + row);
       if (std::any_of(mine, mine + raw.width(), [colour](QRgb p) { return (p | kOpaque) != colour; })) return false;
@@ -321,7 +332,9 @@ void Surface::setPixel(int x, int y, QRgb colour) {
   y += yOffset();
   if (!bounds().contains(x, y)) return;
   const QRect r(x, y, 1, 1);
+  prepareWrite();
   if (mirror_) {
+    aboutToChange(r);
     mirror_->write(r, [&](QImage& tile, QPoint origin) {
       reinterpret_cast<QRgb*>(tile.scanLine(y - origin.y()))[x - origin.x()] = colour | kOpaque;
     });
@@ -358,10 +371,13 @@ void Surface::fillRect(const QRect& rect, QRgb colour) {
     made();
     return;
   }
+  prepareWrite();
   if (mirror_) {
+    aboutToChange(r);
     mirror_->write(r, [&](QImage& tile, QPoint origin) {
       fillIn(tile, r.translated(-origin).intersected(tile.rect()), colour);
     });
+    if (mirror_->ownsBase()) mirror_->settle(r, 0);
   } else {
     made();
     aboutToChange(r);
@@ -376,7 +392,9 @@ void Surface::invertRect(const QRect& rect) {
     made();
     return;
   }
+  prepareWrite();
   if (mirror_) {
+    aboutToChange(r);
     mirror_->write(r, [&](QImage& tile, QPoint origin) { invertIn(tile, r.translated(-origin).intersected(tile.rect())); });
   } else {
     made();
@@ -391,7 +409,9 @@ void Surface::drawPicture(QPoint at, const QImage& source, const QRect& sourceRe
   const QPoint to = at + QPoint(0, yOffset());
   const QRect clippedFrom = sourceRect.intersected(source.rect());
   const QRect r = QRect(to + (clippedFrom.topLeft() - sourceRect.topLeft()), clippedFrom.size()).intersected(bounds());
+  if (!r.isEmpty()) prepareWrite();
   if (mirror_) {
+    aboutToChange(r);
     if (!r.isEmpty())
       mirror_->write(r, [&](QImage& tile, QPoint origin) { blit(tile, to - origin, source, sourceRect, key); });
     changed(r);
@@ -403,6 +423,7 @@ void Surface::drawPicture(QPoint at, const QImage& source, const QRect& sourceRe
 }
 
 void Surface::drawImage(QPoint at, const QImage& source, const QRect& sourceRect) {
+  prepareWrite();
   if (!mirror_) made();
   if (!mirror_ && &source == &image_) {
     copyRect(*this, sourceRect.translated(0, -yOffset()), *this, at);
@@ -412,6 +433,7 @@ void Surface::drawImage(QPoint at, const QImage& source, const QRect& sourceRect
 }
 
 void Surface::drawImageTransparent(QPoint at, const QImage& source, QRgb key) {
+  prepareWrite();
   if (!mirror_) made();
   const QImage copy = !mirror_ && &source == &image_ ? source.copy() : asRgb32(source);
   drawPicture(at, copy, copy.rect(), key);
@@ -440,9 +462,8 @@ void Surface::changed(const QRect& surfaceRect) {
   ++generation_;
   if (surfaceRect.isEmpty()) return;
   // What now equals the picture a window surface shows is shown from it again.
-  if (mirror_) {
-    mirror_->settle(surfaceRect, mirror_->base().yOffset());
-  } else if (shownBy_ && shownBy_->mirror_) {
+  if (mirror_ && !mirror_->ownsBase()) mirror_->settle(surfaceRect, mirror_->base().yOffset());
+  if (shownBy_ && shownBy_->mirror_) {
     const int dy = yOffset();
     shownBy_->mirror_->settle(surfaceRect.translated(0, -dy), dy);
   }
@@ -466,7 +487,8 @@ void copyRect(const Surface& source, const QRect& sourceRect, Surface& target, Q
   const QRect clippedFrom = from.intersected(source.bounds());
   const QRect dest = QRect(to + (clippedFrom.topLeft() - from.topLeft()), clippedFrom.size()).intersected(target.bounds());
   const QPoint shift = clippedFrom.topLeft() - (to + (clippedFrom.topLeft() - from.topLeft()));
-  if (&source != &target && !dest.isEmpty() && shift.x() == 0 && !source.mirror_) {
+  const bool sourceTiled = source.mirror_ && source.mirror_->ownsBase();
+  if (&source != &target && !dest.isEmpty() && shift.x() == 0 && (!source.mirror_ || sourceTiled)) {
     // The TableBitmap shown on a window surface is shown from it, not copied.
     if (source.kind_ == Surface::Kind::Table && target.kind_ == Surface::Kind::Window) {
       if (dest == target.bounds()) target.showWhole(source, shift.y());
@@ -477,16 +499,19 @@ void copyRect(const Surface& source, const QRect& sourceRect, Surface& target, Q
       }
     }
     // Rows of one colour over a whole surface stay rows.
-    if (source.toMake_ && dest == target.bounds() && target.kind_ != Surface::Kind::Plain) {
+    if (source.toMake_ && !source.mirror_ && dest == target.bounds() && target.kind_ != Surface::Kind::Plain) {
       target.takeRows(source, shift.y());
       target.changed(dest);
       return;
     }
   }
+  if (!dest.isEmpty()) target.prepareWrite();
   if (target.mirror_ || source.mirror_) {
     // Through a copy of the source rectangle, whatever either surface holds.
     const QImage scratch = source.copy(sourceRect);
     target.drawPicture(at + (clippedFrom.topLeft() - from.topLeft()), scratch, scratch.rect(), std::nullopt);
+    // A place given back its background costs nothing again.
+    if (target.mirror_ && target.mirror_->ownsBase()) target.mirror_->settle(dest, 0);
     return;
   }
   if (source.toMake_ && &source != &target) {
@@ -521,9 +546,11 @@ CanvasPainter::CanvasPainter(Surface& surface, Coordinates coordinates, const QR
     : surface_(surface), touched_(touched.isEmpty() ? surface.bounds() : touched) {
   if (coordinates == Coordinates::Window && !touched.isEmpty()) touched_ = touched.translated(0, surface.yOffset());
   const QPoint offset(0, coordinates == Coordinates::Window ? surface.yOffset() : 0);
+  if (!touched.isEmpty()) surface.prepareWrite();
   if (surface.mirror_ && !touched.isEmpty()) {
     const QRect area = touched_.intersected(surface.bounds());
     if (area.isEmpty()) return;
+    surface.aboutToChange(area);
     scratch_ = QImage(area.size(), QImage::Format_RGB32);
     surface.readRaw(area, scratch_, QPoint(0, 0));
     painter_.begin(&scratch_);

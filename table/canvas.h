@@ -143,8 +143,11 @@ class Surface {
   std::optional<QRgb> pixelRaw(int x, int y) const;
   void readRaw(const QRect& raw, QImage& into, QPoint at) const;
   void paintRaw(QPainter& painter, QPoint at, const QRect& raw) const;
-  // Whether `raw` (inside the surface) holds exactly `picture`.
-  bool holdsRaw(const QRect& raw, const QImage& picture) const;
+  // Whether `raw` (inside the surface) holds exactly `picture` from `at` on.
+  bool holdsRaw(const QRect& raw, const QImage& picture, QPoint at) const;
+  // Before a drawing: a TableBitmap kept as its rows becomes tiles over them (surface_mirror.h),
+  // so that only the tiles drawn on take pictures of their own.
+  void prepareWrite();
   // Takes `other`'s picture as it stands, leaving it none.
   void takePictureFrom(Surface& other);
   // A window showing this surface is told before the picture changes over `raw`, or as a whole.

@@ -12,6 +12,11 @@ SurfaceMirror::SurfaceMirror(const Surface& base, QSize size, int dy)
   tiles_.assign(std::size_t(columns_) * std::size_t(std::max(rows, 0)), Tile{QImage(), base_, dy});
 }
 
+SurfaceMirror::SurfaceMirror(std::unique_ptr<Surface> rows)
+    : SurfaceMirror(*rows, rows->bounds().size(), 0) {
+  ownedBase_ = std::move(rows);
+}
+
 SurfaceMirror::~SurfaceMirror() = default;
 
 QRect SurfaceMirror::tileRect(std::size_t index) const {
@@ -97,6 +102,26 @@ void SurfaceMirror::paint(QPainter& painter, const QRect& area) const {
   }
 }
 
+bool SurfaceMirror::holds(const QRect& rect, const QImage& picture, QPoint at) const {
+  bool same = true;
+  forTiles(rect, [&](std::size_t index) {
+    if (!same) return;
+    const Tile& tile = tiles_[index];
+    const QRect part = tileRect(index).intersected(rect);
+    const QPoint from = at + (part.topLeft() - rect.topLeft());
+    if (tile.own.isNull()) {
+      same = tile.from->holdsRaw(part.translated(0, tile.dy), picture, from);
+      return;
+    }
+    const QRect inTile = part.translated(-tileRect(index).topLeft());
+    for (int row = 0; row < part.height() && same; ++row)
+      same = std::equal(reinterpret_cast<const QRgb*>(picture.constScanLine(from.y() + row)) + from.x(),
+                        reinterpret_cast<const QRgb*>(picture.constScanLine(from.y() + row)) + from.x() + part.width(),
+                        reinterpret_cast<const QRgb*>(tile.own.constScanLine(inTile.top() + row)) + inTile.left());
+  });
+  return same;
+}
+
 void SurfaceMirror::write(const QRect& rect, const std::function<void(QImage&, QPoint)>& draw) {
   forTiles(rect, [&](std::size_t index) {
     makeOwn(index);
@@ -127,7 +152,7 @@ void SurfaceMirror::settle(const QRect& rect, int dy) {
     Tile& tile = tiles_[index];
     if (tile.own.isNull()) return;
     const QRect whole = tileRect(index).translated(0, dy);
-    if (!held.contains(whole) || !base_->holdsRaw(whole, tile.own)) return;
+    if (!held.contains(whole) || !base_->holdsRaw(whole, tile.own, QPoint(0, 0))) return;
     shareFrom(index, *base_, dy);
     any = true;
   });
@@ -161,6 +186,7 @@ std::size_t SurfaceMirror::heldBytes() const {
   std::size_t bytes = 0;
   for (const Tile& tile : tiles_) bytes += std::size_t(tile.own.sizeInBytes());
   for (const auto& picture : old_) bytes += picture->heldBytes();
+  if (ownedBase_) bytes += ownedBase_->heldBytes();
   return bytes;
 }
 

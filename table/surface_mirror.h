@@ -32,18 +32,24 @@ class SurfaceMirror {
   static constexpr int kTile = 64;
   // A window of `size` showing `base` at y + dy; `base` must hold that whole rectangle.
   SurfaceMirror(const Surface& base, QSize size, int dy);
+  // A picture of the size of `rows` (a surface kept as its rows) held as tiles over them.
+  explicit SurfaceMirror(std::unique_ptr<Surface> rows);
   ~SurfaceMirror();
   SurfaceMirror(const SurfaceMirror&) = delete;
   SurfaceMirror& operator=(const SurfaceMirror&) = delete;
 
   QSize size() const { return size_; }
   const Surface& base() const { return *base_; }
+  // Whether the tiles lie over rows of the mirror's own rather than another surface.
+  bool ownsBase() const { return ownedBase_ != nullptr; }
 
   QRgb pixel(int x, int y) const;
   // Copies `rect` (inside the window) into `into` at `at`.
   void read(const QRect& rect, QImage& into, QPoint at) const;
   // Paints `area` (inside the window) at the same place.
   void paint(QPainter& painter, const QRect& area) const;
+  // Whether `rect` (inside the window) holds `picture` from `at` on.
+  bool holds(const QRect& rect, const QImage& picture, QPoint at) const;
   // Draws through `draw` on every tile under `rect`, each given its picture and its top left.
   void write(const QRect& rect, const std::function<void(QImage& tile, QPoint origin)>& draw);
   // `rect` of the window now shows the base at y + dy: whole tiles are shown from it, the edges of
@@ -74,6 +80,7 @@ class SurfaceMirror {
   void shareFrom(std::size_t index, const Surface& from, int dy);
   void dropUnusedOldPictures();
 
+  std::unique_ptr<Surface> ownedBase_;
   const Surface* base_;
   QSize size_;
   int columns_ = 0;

@@ -39,8 +39,9 @@ QImage painted(const Surface& s) {
   return picture;
 }
 
-// The window surface shows the table picture in tiles; a plain surface given the same drawing
-// holds every pixel itself. Whatever is drawn, the two must read and paint alike.
+// The window surface shows the table picture in tiles, and a table picture kept as its rows takes
+// tiles over them when drawn on; plain surfaces given the same drawing hold every pixel themselves.
+// Whatever is drawn, the two must read and paint alike.
 class SurfaceMirrorTest : public testsupport::ModelTest {
  protected:
   void SetUp() override {
@@ -64,6 +65,7 @@ class SurfaceMirrorTest : public testsupport::ModelTest {
       SCOPED_TRACE(step.name);
       step.draw(tablePicture, window);
       step.draw(plainTable, plainWindow);
+      (void)plainTable.image();  // held whole from here on
       const QImage expected = plainWindow.copy(plainWindow.bounds());
       ASSERT_EQ(window.copy(window.bounds()), expected);
       EXPECT_EQ(painted(window), expected);
@@ -145,6 +147,31 @@ TEST_F(SurfaceMirrorTest, AWindowShowingATablePictureThatGoesAwayKeepsWhatItShow
   const Surface copy(window);
   tablePicture.fillRect(QRect(0, 0, 300, 200), kRed);
   EXPECT_EQ(copy.copy(copy.bounds()), ramp(300, 400, 3).copy(0, 0, 300, 200));
+}
+
+TEST_F(SurfaceMirrorTest, ATablePictureKeptAsRowsHoldsOnlyTheTilesDrawnOnUntilTheirBackgroundIsBack) {
+  Surface background;
+  background.assignRows(QSize(300, 400), column(400));
+  const std::size_t tile = std::size_t(table::SurfaceMirror::kTile) * table::SurfaceMirror::kTile * 4;
+  for (Surface* s : {&tablePicture, &plainTable}) {
+    s->assignRows(QSize(300, 400), column(400));
+    s->drawImage(QPoint(70, 70), ramp(71, 96, 1));  // within four tiles
+  }
+  (void)plainTable.image();
+  EXPECT_LE(tablePicture.heldBytes(), 4 * tile + 400 * 4);
+  EXPECT_EQ(tablePicture.copy(QRect(0, 0, 300, 400)), plainTable.copy(QRect(0, 0, 300, 400)));
+  EXPECT_EQ(painted(tablePicture), painted(plainTable));
+  show(tablePicture, window);
+  EXPECT_EQ(window.heldBytes(), 0u);
+  EXPECT_EQ(window.copy(window.bounds()), plainTable.copy(QRect(0, 0, 300, 200)));
+  // The card's place given back its background: the table holds its rows alone again, and the
+  // window still shows the card until it is shown the table again.
+  table::copyRect(background, QRect(70, 70, 71, 96), tablePicture, QPoint(70, 70));
+  EXPECT_LE(tablePicture.heldBytes(), std::size_t(400 * 4));
+  EXPECT_EQ(window.copy(window.bounds()), plainTable.copy(QRect(0, 0, 300, 200)));
+  show(tablePicture, window);
+  EXPECT_EQ(window.heldBytes(), 0u);
+  EXPECT_EQ(window.copy(window.bounds()), background.copy(QRect(0, 0, 300, 200)));
 }
 
 }  // namespace
