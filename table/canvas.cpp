@@ -465,7 +465,7 @@ void Surface::changed(const QRect& surfaceRect) {
   if (mirror_ && !mirror_->ownsBase()) mirror_->settle(surfaceRect, mirror_->base().yOffset());
   if (shownBy_ && shownBy_->mirror_) {
     const int dy = yOffset();
-    shownBy_->mirror_->settle(surfaceRect.translated(0, -dy), dy);
+    shownBy_->mirror_->settleAfterBaseChange(surfaceRect.translated(0, -dy), dy);
   }
   if (!repaint_) return;
   if (batchDepth_ > 0) {

@@ -10,6 +10,14 @@ SurfaceMirror::SurfaceMirror(const Surface& base, QSize size, int dy)
     : base_(&base), size_(size.expandedTo(QSize(0, 0))), columns_((size_.width() + kTile - 1) / kTile) {
   const int rows = (size_.height() + kTile - 1) / kTile;
   tiles_.assign(std::size_t(columns_) * std::size_t(std::max(rows, 0)), Tile{QImage(), base_, dy});
+  countShared(dy, int(tiles_.size()));
+}
+
+void SurfaceMirror::countShared(int dy, int change) {
+  auto at = std::find_if(sharedAt_.begin(), sharedAt_.end(), [dy](const auto& p) { return p.first == dy; });
+  if (at == sharedAt_.end()) at = sharedAt_.insert(sharedAt_.end(), {dy, 0});
+  at->second += change;
+  if (at->second <= 0) sharedAt_.erase(at);
 }
 
 SurfaceMirror::SurfaceMirror(std::unique_ptr<Surface> rows)
@@ -39,14 +47,19 @@ void SurfaceMirror::makeOwn(std::size_t index) {
   const QRect rect = tileRect(index);
   tile.own = QImage(rect.size(), QImage::Format_RGB32);
   tile.from->readRaw(rect.translated(0, tile.dy), tile.own, QPoint(0, 0));
+  if (tile.from == base_) countShared(tile.dy, -1);
   tile.from = nullptr;
+  tile.fresh = true;
 }
 
 void SurfaceMirror::shareFrom(std::size_t index, const Surface& from, int dy) {
   Tile& tile = tiles_[index];
+  if (tile.from == base_) countShared(tile.dy, -1);
   tile.own = QImage();
   tile.from = &from;
   tile.dy = dy;
+  tile.fresh = false;
+  if (tile.from == base_) countShared(dy, 1);
 }
 
 QRgb SurfaceMirror::pixel(int x, int y) const {
@@ -126,6 +139,7 @@ void SurfaceMirror::write(const QRect& rect, const std::function<void(QImage&, Q
   forTiles(rect, [&](std::size_t index) {
     makeOwn(index);
     draw(tiles_[index].own, tileRect(index).topLeft());
+    tiles_[index].fresh = true;
   });
   dropUnusedOldPictures();
 }
@@ -159,12 +173,32 @@ void SurfaceMirror::settle(const QRect& rect, int dy) {
   if (any) dropUnusedOldPictures();
 }
 
+void SurfaceMirror::settleAfterBaseChange(const QRect& rect, int dy) {
+  const QRect held = base_->bounds();
+  bool any = false;
+  forTiles(rect, [&](std::size_t index) {
+    Tile& tile = tiles_[index];
+    if (tile.own.isNull() || !tile.fresh) return;
+    const QRect whole = tileRect(index).translated(0, dy);
+    if (!held.contains(whole) || !base_->holdsRaw(whole, tile.own, QPoint(0, 0))) {
+      tile.fresh = false;
+      return;
+    }
+    shareFrom(index, *base_, dy);
+    any = true;
+  });
+  if (any) dropUnusedOldPictures();
+}
+
 void SurfaceMirror::baseWillChange(const QRect& baseRect) {
   if (baseRect.isEmpty()) return;
-  for (std::size_t index = 0; index < tiles_.size(); ++index) {
-    const Tile& tile = tiles_[index];
-    if (tile.from == base_ && tileRect(index).translated(0, tile.dy).intersects(baseRect)) makeOwn(index);
-  }
+  // Only the tiles shown from the base at each offset in use are looked at.
+  const std::vector<std::pair<int, int>> offsets = sharedAt_;
+  for (const auto& [dy, count] : offsets)
+    forTiles(baseRect.translated(0, -dy), [&, dy = dy](std::size_t index) {
+      const Tile& tile = tiles_[index];
+      if (tile.from == base_ && tile.dy == dy) makeOwn(index);
+    });
 }
 
 void SurfaceMirror::baseWillBeReplaced(Surface& base) {
@@ -173,6 +207,7 @@ void SurfaceMirror::baseWillBeReplaced(Surface& base) {
   old->takePictureFrom(base);
   for (Tile& tile : tiles_)
     if (tile.from == base_) tile.from = old.get();
+  sharedAt_.clear();
   old_.push_back(std::move(old));
 }
 

@@ -21,6 +21,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace table {
@@ -57,6 +58,10 @@ class SurfaceMirror {
   void show(const QRect& rect, int dy);
   // Tiles under `rect` whose own picture equals the base at y + dy are shown from the base again.
   void settle(const QRect& rect, int dy);
+  // The same after the base changed over `rect` (the window's coordinates): only tiles drawn on
+  // since they last differed from the base are compared, so a base drawn on alone costs one
+  // comparison a tile.
+  void settleAfterBaseChange(const QRect& rect, int dy);
 
   // The base is about to change over `baseRect` (the base's coordinates).
   void baseWillChange(const QRect& baseRect);
@@ -71,6 +76,7 @@ class SurfaceMirror {
     QImage own;                     // null while shown from `from`
     const Surface* from = nullptr;  // the base or a kept old picture of it
     int dy = 0;
+    bool fresh = false;  // own, and drawn on since it last differed from the base
   };
   QRect tileRect(std::size_t index) const;
   // The indices of the tiles under `rect`.
@@ -79,12 +85,15 @@ class SurfaceMirror {
   void makeOwn(std::size_t index);
   void shareFrom(std::size_t index, const Surface& from, int dy);
   void dropUnusedOldPictures();
+  void countShared(int dy, int change);
 
   std::unique_ptr<Surface> ownedBase_;
   const Surface* base_;
   QSize size_;
   int columns_ = 0;
   std::vector<Tile> tiles_;
+  // How many tiles are shown from the base, at each y offset.
+  std::vector<std::pair<int, int>> sharedAt_;
   // Old pictures of the base that tiles still show.
   std::vector<std::unique_ptr<Surface>> old_;
 };
