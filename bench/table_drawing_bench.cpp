@@ -140,6 +140,29 @@ void BM_FullRedrawLibraryPictures(benchmark::State& state) {
 }
 BENCHMARK(BM_FullRedrawLibraryPictures)->Unit(benchmark::kMicrosecond);
 
+// A new deal as the window shows it: the table picture given its background as rows of colour, the
+// window the background, the piles drawn, and the table shown on the window. Only the places with
+// cards hold pictures, and the window holds none of its own.
+void BM_NewDealShownOnTheWindow(benchmark::State& state) {
+  FullHdTable dealt;
+  table::Surface& picture = table::TableBitmap();
+  table::Surface& window = table::WindowSurface();
+  QImage rows(1, kHeight + 30, QImage::Format_RGB32);
+  for (int y = 0; y < rows.height(); ++y) rows.setPixel(0, y, qRgb(0, 128 - y * 128 / rows.height(), 0));
+  table::BackgroundBitmap().assignRows(QSize(kWidth + 30, kHeight + 30), rows);
+  const QRect screen(0, 0, kWidth, kHeight);
+  for (auto _ : state) {
+    picture.assignRows(QSize(kWidth + 30, kHeight + 30), rows);
+    table::copyRect(table::BackgroundBitmap(), screen, window, QPoint(0, 0));
+    table::fnRedrawTable(picture, false);
+    table::copyRect(picture, screen, window, QPoint(0, 0));
+    benchmark::DoNotOptimize(window.pixel(kWidth / 2, kHeight / 2));
+  }
+  state.counters["table picture kB"] = double(picture.heldBytes()) / 1024;
+  state.counters["window kB"] = double(window.heldBytes()) / 1024;
+}
+BENCHMARK(BM_NewDealShownOnTheWindow)->Unit(benchmark::kMicrosecond);
+
 void BM_FlightStep(benchmark::State& state) {
   FullHdTable dealt;
   table::fnMoveDragImage(400, 500, false, false);
