@@ -79,9 +79,9 @@ Surface& Surface::operator=(const Surface& other) {
 }
 
 Surface::~Surface() {
-  dropMirror(false);
-  // A window showing this picture keeps what it shows.
+  // A window showing this picture keeps what it shows, read while this surface still holds it.
   if (shownBy_) shownBy_->dropMirror(true);
+  dropMirror(false);
 }
 
 QSize Surface::pictureSize() const {
@@ -365,43 +365,31 @@ void invertIn(QImage& picture, const QRect& r) {
 
 }  // namespace
 
-void Surface::fillRect(const QRect& rect, QRgb colour) {
+void Surface::drawInRect(const QRect& rect, const std::function<void(QImage&, const QRect&)>& draw) {
   const QRect r = toSurface(rect).intersected(bounds());
   if (r.isEmpty()) {
     made();
     return;
   }
   prepareWrite();
+  aboutToChange(r);
   if (mirror_) {
-    aboutToChange(r);
-    mirror_->write(r, [&](QImage& tile, QPoint origin) {
-      fillIn(tile, r.translated(-origin).intersected(tile.rect()), colour);
-    });
-    if (mirror_->ownsBase()) mirror_->settle(r, 0);
+    mirror_->write(r, [&](QImage& tile, QPoint origin) { draw(tile, r.translated(-origin).intersected(tile.rect())); });
   } else {
     made();
-    aboutToChange(r);
-    fillIn(image_, r, colour);
+    draw(image_, r);
   }
   changed(r);
 }
 
+void Surface::fillRect(const QRect& rect, QRgb colour) {
+  drawInRect(rect, [colour](QImage& picture, const QRect& r) { fillIn(picture, r, colour); });
+  // A place filled with its background again costs nothing.
+  if (mirror_ && mirror_->ownsBase()) mirror_->settle(toSurface(rect).intersected(bounds()), 0);
+}
+
 void Surface::invertRect(const QRect& rect) {
-  const QRect r = toSurface(rect).intersected(bounds());
-  if (r.isEmpty()) {
-    made();
-    return;
-  }
-  prepareWrite();
-  if (mirror_) {
-    aboutToChange(r);
-    mirror_->write(r, [&](QImage& tile, QPoint origin) { invertIn(tile, r.translated(-origin).intersected(tile.rect())); });
-  } else {
-    made();
-    aboutToChange(r);
-    invertIn(image_, r);
-  }
-  changed(r);
+  drawInRect(rect, [](QImage& picture, const QRect& r) { invertIn(picture, r); });
 }
 
 void Surface::drawPicture(QPoint at, const QImage& source, const QRect& sourceRect, std::optional<QRgb> key) {

@@ -137,6 +137,9 @@ class Surface {
   // showing the TableBitmap holds in tiles.
   void made() const;
   QSize pictureSize() const;
+  // Draws through `draw` over `rect` (window coordinates, clipped): on the picture, or on each tile
+  // under it, given with the part of `rect` it holds.
+  void drawInRect(const QRect& rect, const std::function<void(QImage&, const QRect&)>& draw);
   // Draws `sourceRect` of `source` (never this surface's picture) at `at`, skipping `key`.
   void drawPicture(QPoint at, const QImage& source, const QRect& sourceRect, std::optional<QRgb> key);
   // Reading and painting in the surface's own coordinates, clipped to it.

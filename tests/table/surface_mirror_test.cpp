@@ -135,13 +135,20 @@ TEST_F(SurfaceMirrorTest, TheWindowShowingTheTableReadsAndPaintsAsACopyWhateverI
 }
 
 TEST_F(SurfaceMirrorTest, AWindowShowingATablePictureThatGoesAwayKeepsWhatItShowed) {
-  auto shortLived = std::make_unique<Surface>(Surface::Kind::Table);
-  shortLived->resize(300, 200, kGrey);
-  shortLived->drawImage(QPoint(0, 0), ramp(300, 200, 5));
-  table::copyRect(*shortLived, QRect(0, 0, 300, 200), window, QPoint(0, 0));
-  EXPECT_EQ(window.heldBytes(), 0u);
-  shortLived.reset();
-  EXPECT_EQ(window.copy(window.bounds()), ramp(300, 200, 5));
+  // Held whole, and held as tiles over its rows.
+  for (const bool tiles : {false, true}) {
+    SCOPED_TRACE(tiles ? "tiles" : "whole");
+    auto shortLived = std::make_unique<Surface>(Surface::Kind::Table);
+    if (tiles) shortLived->assignRows(QSize(300, 200), column(200));
+    else shortLived->resize(300, 200, kGrey);
+    shortLived->drawImage(QPoint(40, 30), ramp(100, 90, 5));
+    const QImage shown = shortLived->copy(QRect(0, 0, 300, 200));
+    EXPECT_EQ(shortLived->heldBytes() < 300u * 200 * 4, tiles);
+    table::copyRect(*shortLived, QRect(0, 0, 300, 200), window, QPoint(0, 0));
+    EXPECT_EQ(window.heldBytes(), 0u);
+    shortLived.reset();
+    EXPECT_EQ(window.copy(window.bounds()), shown);
+  }
   // A copy of a window holds its own picture.
   table::copyRect(tablePicture, QRect(0, 0, 300, 200), window, QPoint(0, 0));
   const Surface copy(window);
