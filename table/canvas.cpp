@@ -266,6 +266,22 @@ void Surface::assignRows(QSize size, const QImage& rows) {
 }
 
 void Surface::growTo(QSize size) {
+  const QSize held = pictureSize();
+  if (mirror_ && mirror_->ownsBase() && size.width() <= held.width() && size.height() > held.height() && !held.isEmpty()) {
+    // Tiles over rows growing downwards: as a whole picture would, the new rows take the colour of
+    // the bottom left pixel; the tiles drawn on are kept.
+    const QRgb fill = *pixelRaw(0, held.height() - 1);
+    const Surface& base = mirror_->base();
+    QImage rows(1, size.height(), QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y) rows.setPixel(0, y, y < held.height() ? *base.pixelRaw(0, y) : fill);
+    auto column = std::make_unique<Surface>();
+    column->assignRows(QSize(held.width(), size.height()), rows);
+    auto grown = std::make_unique<SurfaceMirror>(std::move(column));
+    mirror_->copyHeldTilesTo(*grown);
+    mirror_ = std::move(grown);
+    changed(bounds());
+    return;
+  }
   if (mirror_) made();
   size = size.expandedTo(pictureSize());
   if (size == pictureSize()) return;
@@ -495,9 +511,14 @@ void copyRect(const Surface& source, const QRect& sourceRect, Surface& target, Q
   }
   if (!dest.isEmpty()) target.prepareWrite();
   if (target.mirror_ || source.mirror_) {
-    // Through a copy of the source rectangle, whatever either surface holds.
-    const QImage scratch = source.copy(sourceRect);
-    target.drawPicture(at + (clippedFrom.topLeft() - from.topLeft()), scratch, scratch.rect(), std::nullopt);
+    if (!source.mirror_ && !source.toMake_ && &source != &target) {
+      // Straight from another surface's whole picture.
+      target.drawPicture(at, source.image_, from, std::nullopt);
+    } else {
+      // Through a copy of the source rectangle, whatever either surface holds.
+      const QImage scratch = source.copy(sourceRect);
+      target.drawPicture(at + (clippedFrom.topLeft() - from.topLeft()), scratch, scratch.rect(), std::nullopt);
+    }
     // A place given back its background costs nothing again.
     if (target.mirror_ && target.mirror_->ownsBase()) target.mirror_->settle(dest, 0);
     return;

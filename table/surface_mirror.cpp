@@ -217,6 +217,26 @@ void SurfaceMirror::dropUnusedOldPictures() {
   });
 }
 
+void SurfaceMirror::copyHeldTilesTo(SurfaceMirror& other) const {
+  for (std::size_t index = 0; index < tiles_.size(); ++index) {
+    const Tile& tile = tiles_[index];
+    if (tile.from == base_) continue;
+    const QRect rect = tileRect(index);
+    QImage picture = tile.own;
+    if (picture.isNull()) {
+      picture = QImage(rect.size(), QImage::Format_RGB32);
+      tile.from->readRaw(rect.translated(0, tile.dy), picture, QPoint(0, 0));
+    }
+    other.write(rect, [&](QImage& into, QPoint origin) {
+      const QRect part = rect.translated(-origin).intersected(into.rect());
+      for (int row = 0; row < part.height(); ++row)
+        std::copy_n(reinterpret_cast<const QRgb*>(picture.constScanLine(part.top() - (rect.top() - origin.y()) + row)) +
+                        (part.left() - (rect.left() - origin.x())),
+                    part.width(), reinterpret_cast<QRgb*>(into.scanLine(part.top() + row)) + part.left());
+    });
+  }
+}
+
 std::size_t SurfaceMirror::heldBytes() const {
   std::size_t bytes = 0;
   for (const Tile& tile : tiles_) bytes += std::size_t(tile.own.sizeInBytes());

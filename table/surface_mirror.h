@@ -68,6 +68,10 @@ class SurfaceMirror {
   // The base is about to be given a new picture: the tiles keep the one it holds, taken from it.
   void baseWillBeReplaced(Surface& base);
 
+  // Draws every tile that holds a picture of its own, or shows a kept old picture, on `other` at
+  // the same place (a mirror grown from this one).
+  void copyHeldTilesTo(SurfaceMirror& other) const;
+
   // The bytes the tiles' own pictures and the kept old pictures hold.
   std::size_t heldBytes() const;
 

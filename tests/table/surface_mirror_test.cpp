@@ -69,7 +69,9 @@ class SurfaceMirrorTest : public testsupport::ModelTest {
       const QImage expected = plainWindow.copy(plainWindow.bounds());
       ASSERT_EQ(window.copy(window.bounds()), expected);
       EXPECT_EQ(painted(window), expected);
-      EXPECT_EQ(tablePicture.copy(QRect(0, -scroll(), 300, 400)), plainTable.copy(QRect(0, -scroll(), 300, 400)));
+      const QRect whole(QPoint(0, -scroll()), plainTable.bounds().size());
+      EXPECT_EQ(tablePicture.bounds(), plainTable.bounds());
+      EXPECT_EQ(tablePicture.copy(whole), plainTable.copy(whole));
       for (const QPoint p : {QPoint(0, 0), QPoint(63, 64), QPoint(299, 199), QPoint(130, 70)})
         EXPECT_EQ(window.pixel(p.x(), p.y()), plainWindow.pixel(p.x(), p.y()));
       if (step.holdsNothing) EXPECT_EQ(window.heldBytes() == 0, *step.holdsNothing);
@@ -121,7 +123,15 @@ TEST_F(SurfaceMirrorTest, TheWindowShowingTheTableReadsAndPaintsAsACopyWhateverI
       {"a transparent picture on both", [&](Surface& t, Surface& w) {
          for (Surface* s : {&w, &t}) s->drawImageTransparent(QPoint(200, 120), card, card.pixel(0, 0));
        }, std::nullopt},
-      {"the table grown", [](Surface& t, Surface&) { t.growTo(QSize(300, 500)); }, std::nullopt},
+      {"a whole picture copied onto both", [&](Surface& t, Surface& w) {
+         const Surface picture(ramp(120, 80, 7));
+         table::copyRect(picture, QRect(-10, 5, 100, 100), w, QPoint(150, 90));
+         table::copyRect(picture, QRect(0, 0, 120, 80), t, QPoint(20, 250));
+       }, false},
+      {"the table grown", [](Surface& t, Surface&) {
+         t.growTo(QSize(300, 500));
+         t.drawImage(QPoint(100, 420), ramp(71, 96, 2));
+       }, std::nullopt},
       {"a background painter over the whole table", [](Surface& t, Surface&) {
          table::CanvasPainter painter(t, table::CanvasPainter::Coordinates::Surface);
          painter->fillRect(QRect(0, 0, 300, 500), QColor(kGrey));
