@@ -67,8 +67,7 @@ Surface::Surface(const Surface& other)
 Surface& Surface::operator=(const Surface& other) {
   if (this == &other) return *this;
   Surface copy(other);
-  aboutToBeReplaced();
-  dropMirror(false);
+  beingReplaced();
   kind_ = copy.kind_;
   image_ = std::move(copy.image_);
   toMake_ = std::move(copy.toMake_);
@@ -104,8 +103,9 @@ void Surface::aboutToChange(const QRect& raw) const {
   if (shownBy_ && shownBy_->mirror_) shownBy_->mirror_->baseWillChange(raw);
 }
 
-void Surface::aboutToBeReplaced() {
+void Surface::beingReplaced() {
   if (shownBy_ && shownBy_->mirror_) shownBy_->mirror_->baseWillBeReplaced(*this);
+  dropMirror(false);
 }
 
 void Surface::takePictureFrom(Surface& other) {
@@ -127,8 +127,7 @@ void Surface::prepareWrite() {
 
 void Surface::showWhole(const Surface& source, int dy) {
   const QSize size = pictureSize();
-  aboutToBeReplaced();
-  dropMirror(false);
+  beingReplaced();
   image_ = QImage();
   toMake_.reset();
   if (source.shownBy_ && source.shownBy_ != this) source.shownBy_->dropMirror(true);
@@ -143,8 +142,7 @@ void Surface::takeRows(const Surface& source, int dy) {
     rows = QImage(1, size.height(), QImage::Format_RGB32);
     for (int y = 0; y < size.height(); ++y) rows.setPixel(0, y, source.toMake_->row(y + dy));
   }
-  aboutToBeReplaced();
-  dropMirror(false);
+  beingReplaced();
   image_ = QImage();
   toMake_ = RowsToMake{size, rows, source.toMake_->colour};
 }
@@ -239,8 +237,7 @@ int Surface::yOffset() const {
 }
 
 void Surface::resize(int width, int height, QRgb fill) {
-  aboutToBeReplaced();
-  dropMirror(false);
+  beingReplaced();
   toMake_.reset();
   image_ = QImage(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32);
   image_.fill(fill | kOpaque);
@@ -248,16 +245,14 @@ void Surface::resize(int width, int height, QRgb fill) {
 }
 
 void Surface::resizeToFill(int width, int height, QRgb fill) {
-  aboutToBeReplaced();
-  dropMirror(false);
+  beingReplaced();
   image_ = QImage();
   toMake_ = RowsToMake{QSize(std::max(width, 0), std::max(height, 0)), QImage(), fill | kOpaque};
   changed(bounds());
 }
 
 void Surface::assignRows(QSize size, const QImage& rows) {
-  aboutToBeReplaced();
-  dropMirror(false);
+  beingReplaced();
   image_ = QImage();
   const QSize kept = size.expandedTo(QSize(0, 0));
   toMake_ = RowsToMake{kept, asRgb32(rows), 0};
@@ -327,41 +322,20 @@ void Surface::made() const {
 }
 
 void Surface::allocate(int width, int height) {
-  aboutToBeReplaced();
-  dropMirror(false);
+  beingReplaced();
   toMake_.reset();
   image_ = QImage(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32);
   changed(bounds());
 }
 
 void Surface::assign(const QImage& image) {
-  aboutToBeReplaced();
-  dropMirror(false);
+  beingReplaced();
   toMake_.reset();
   image_ = asRgb32(image);
   changed(bounds());
 }
 
 std::optional<QRgb> Surface::pixel(int x, int y) const { return pixelRaw(x, y + yOffset()); }
-
-void Surface::setPixel(int x, int y, QRgb colour) {
-  y += yOffset();
-  if (!bounds().contains(x, y)) return;
-  const QRect r(x, y, 1, 1);
-  prepareWrite();
-  if (mirror_) {
-    aboutToChange(r);
-    mirror_->write(r, [&](QImage& tile, QPoint origin) {
-      reinterpret_cast<QRgb*>(tile.scanLine(y - origin.y()))[x - origin.x()] = colour | kOpaque;
-    });
-    changed(r);
-    return;
-  }
-  made();
-  aboutToChange(r);
-  reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = colour | kOpaque;
-  changed(r);
-}
 
 namespace {
 
@@ -396,6 +370,10 @@ void Surface::drawInRect(const QRect& rect, const std::function<void(QImage&, co
     draw(image_, r);
   }
   changed(r);
+}
+
+void Surface::setPixel(int x, int y, QRgb colour) {
+  drawInRect(QRect(x, y, 1, 1), [colour](QImage& picture, const QRect& r) { fillIn(picture, r, colour); });
 }
 
 void Surface::fillRect(const QRect& rect, QRgb colour) {

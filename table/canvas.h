@@ -153,9 +153,11 @@ class Surface {
   void prepareWrite();
   // Takes `other`'s picture as it stands, leaving it none.
   void takePictureFrom(Surface& other);
-  // A window showing this surface is told before the picture changes over `raw`, or as a whole.
+  // A window showing this surface is told before the picture changes over `raw`.
   void aboutToChange(const QRect& raw) const;
-  void aboutToBeReplaced();
+  // Before this surface is given a new picture: a window showing it keeps the old one, and the
+  // tiles this surface held are let go.
+  void beingReplaced();
   // Shows `source` (a TableBitmap) over the whole surface at y + dy; holds no picture of its own.
   void showWhole(const Surface& source, int dy);
   // Keeps the rows of `source` from y = dy on as this surface's rows.

@@ -64,11 +64,8 @@ void SurfaceMirror::shareFrom(std::size_t index, const Surface& from, int dy) {
 
 QRgb SurfaceMirror::pixel(int x, int y) const {
   const Tile& tile = tiles_[std::size_t(y / kTile) * std::size_t(columns_) + std::size_t(x / kTile)];
-  if (!tile.own.isNull()) {
-    const QRect rect = tileRect(std::size_t(y / kTile) * std::size_t(columns_) + std::size_t(x / kTile));
-    return reinterpret_cast<const QRgb*>(tile.own.constScanLine(y - rect.top()))[x - rect.left()];
-  }
-  return *tile.from->pixelRaw(x, y + tile.dy);
+  if (tile.own.isNull()) return *tile.from->pixelRaw(x, y + tile.dy);
+  return reinterpret_cast<const QRgb*>(tile.own.constScanLine(y % kTile))[x % kTile];
 }
 
 void SurfaceMirror::read(const QRect& rect, QImage& into, QPoint at) const {
@@ -159,29 +156,19 @@ void SurfaceMirror::show(const QRect& rect, int dy) {
   dropUnusedOldPictures();
 }
 
-void SurfaceMirror::settle(const QRect& rect, int dy) {
-  const QRect held = base_->bounds();
-  bool any = false;
-  forTiles(rect, [&](std::size_t index) {
-    Tile& tile = tiles_[index];
-    if (tile.own.isNull()) return;
-    const QRect whole = tileRect(index).translated(0, dy);
-    if (!held.contains(whole) || !base_->holdsRaw(whole, tile.own, QPoint(0, 0))) return;
-    shareFrom(index, *base_, dy);
-    any = true;
-  });
-  if (any) dropUnusedOldPictures();
-}
+void SurfaceMirror::settle(const QRect& rect, int dy) { settleTiles(rect, dy, false); }
 
-void SurfaceMirror::settleAfterBaseChange(const QRect& rect, int dy) {
+void SurfaceMirror::settleAfterBaseChange(const QRect& rect, int dy) { settleTiles(rect, dy, true); }
+
+void SurfaceMirror::settleTiles(const QRect& rect, int dy, bool freshOnly) {
   const QRect held = base_->bounds();
   bool any = false;
   forTiles(rect, [&](std::size_t index) {
     Tile& tile = tiles_[index];
-    if (tile.own.isNull() || !tile.fresh) return;
+    if (tile.own.isNull() || (freshOnly && !tile.fresh)) return;
     const QRect whole = tileRect(index).translated(0, dy);
     if (!held.contains(whole) || !base_->holdsRaw(whole, tile.own, QPoint(0, 0))) {
-      tile.fresh = false;
+      if (freshOnly) tile.fresh = false;
       return;
     }
     shareFrom(index, *base_, dy);

@@ -89,6 +89,9 @@ class SurfaceMirror {
   void makeOwn(std::size_t index);
   void shareFrom(std::size_t index, const Surface& from, int dy);
   void dropUnusedOldPictures();
+  // Shows from the base again the own tiles under `rect` that equal it (`freshOnly`: of those
+  // drawn on since they last differed, marking the others as differing).
+  void settleTiles(const QRect& rect, int dy, bool freshOnly);
   void countShared(int dy, int change);
 
   std::unique_ptr<Surface> ownedBase_;
