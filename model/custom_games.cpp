@@ -79,9 +79,19 @@ std::optional<int> ruleField(std::string_view ruleString, size_t column, size_t 
   return value;
 }
 
+// A direction or building field as the rules wizard writes it (0..2 and 0..4); "-1", or any other
+// number a hand-edited file may hold, is not one and leaves the base game's rules.
+std::optional<int> wizardField(std::string_view ruleString, size_t column, size_t width, int highest) {
+  const std::optional<int> value = ruleField(ruleString, column, width);
+  if (!value || *value < 0 || *value > highest) return std::nullopt;
+  return value;
+}
+
 // The stored direction and building codes swap up/down and colour/alternating.
 int ruleDirection(int stored) { return stored == 0 ? 1 : stored == 1 ? 0 : stored; }
 int ruleBuilding(int stored) { return stored == 1 ? 3 : stored == 3 ? 1 : stored == 4 ? 21 : stored; }
+constexpr int kHighestDirection = 2;
+constexpr int kHighestBuilding = 4;
 
 void setGroup(int first, int count, int value) {
   for (int i = 0; i < count; ++i) RuleTable()[static_cast<size_t>(first + i)] = static_cast<int16_t>(value);
@@ -219,14 +229,17 @@ void fnApplyCustomRuleString(std::string_view ruleString, const CustomizableRule
     else if (code == '3') setGroup(135, tableaus, 0);
   }
   if (permitted.tableauSuit) {
-    if (const auto direction = ruleField(ruleString, 7, 2); direction && permitted.tableauDirection)
+    if (const auto direction = wizardField(ruleString, 7, 2, kHighestDirection); direction && permitted.tableauDirection)
       setGroup(175, tableaus, ruleDirection(*direction));
-    if (const auto building = ruleField(ruleString, 9, 3)) setGroup(215, tableaus, ruleBuilding(*building));
+    if (const auto building = wizardField(ruleString, 9, 3, kHighestBuilding))
+      setGroup(215, tableaus, ruleBuilding(*building));
   }
   if (permitted.foundationSuit) {
-    if (const auto direction = ruleField(ruleString, 12, 2); direction && permitted.foundationDirection)
+    if (const auto direction = wizardField(ruleString, 12, 2, kHighestDirection);
+        direction && permitted.foundationDirection)
       setGroup(71, foundations, ruleDirection(*direction));
-    if (const auto building = ruleField(ruleString, 14, 3)) setGroup(87, foundations, ruleBuilding(*building));
+    if (const auto building = wizardField(ruleString, 14, 3, kHighestBuilding))
+      setGroup(87, foundations, ruleBuilding(*building));
   }
 }
 

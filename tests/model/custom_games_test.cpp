@@ -141,6 +141,30 @@ TEST_F(CustomGamesTest, RuleStringCodesMapToTheTablesCodes) {
   EXPECT_EQ(loadCustom("001001000000000000")[135], 13);
 }
 
+TEST_F(CustomGamesTest, DirectionAndBuildingFieldsTheWizardCannotWriteLeaveTheBaseRules) {
+  // A hand-edited record: "-1" (or a code out of the wizard's range) in a direction or building
+  // field is refused; the other fields of the record still apply.
+  const auto make = model::fnMakeCustomRuleString;
+  const model::TRuleTable base = baseTable();
+  struct Case {
+    std::string ruleString;
+    int index;
+  };
+  const Case cases[] = {
+      {make(1, 1, 0, -1, 0, 0, 0), 175}, {make(1, 1, 0, 0, -1, 0, 0), 215}, {make(1, 1, 0, 0, 0, -1, 0), 71},
+      {make(1, 1, 0, 0, 0, 0, -1), 87},  {make(1, 1, 0, 3, 0, 0, 0), 175},  {make(1, 1, 0, 0, 5, 0, 0), 215},
+  };
+  for (const Case& c : cases) {
+    const model::TRuleTable table = loadCustom(c.ruleString);
+    EXPECT_EQ(table[c.index], base[c.index]) << c.ruleString;
+    EXPECT_EQ(table[c.index + 1], base[c.index + 1]) << c.ruleString;
+  }
+  const model::TRuleTable mixed = loadCustom(make(2, 1, 0, -1, 0, 0, 0));
+  EXPECT_EQ(mixed[24], 2);
+  EXPECT_EQ(mixed[175], base[175]);
+  EXPECT_EQ(mixed[215], 0);
+}
+
 TEST_F(CustomGamesTest, GroupsTheBaseGameDoesNotPermitKeepTheBaseRules) {
   // No stock turn, and the tableau building not offered (so its direction is not either).
   data.games[0].rules[506] = 0;
