@@ -25,11 +25,15 @@ bool FamilyHostAdapter::executeMove(int card, std::string_view target) {
   if (!ontoOwnTableauPile) return playServices().executeMove(card, target);
   // The executor takes a card sent back to its own pile for no move at all (a drop where the drag
   // began). The Draw is such a move on purpose: its undo state, its place in the redo chain, its
-  // count and its sound are the executor's; the card's new place within the pile is the caller's.
+  // count, its sound, the score and the won flag are the executor's; the card's new place within
+  // the pile is the caller's.
   fnPushUndoState(true, true);
   model::fnSetGameInteger(model::Integer::MovesMade, model::fnGetGameInteger(model::Integer::MovesMade) + 1);
   fnShowMoves();
   model::fnPlaySound("Tableau", model::fnSettingIsYes(model::SoundSwitch::Tableau));
+  PlayServices& services = playServices();
+  services.updateScore();
+  model::fnSetFlag(model::Flag::GameWon, services.isGameWon() ? 1 : 0);
   return true;
 }
 

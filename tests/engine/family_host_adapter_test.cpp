@@ -150,5 +150,26 @@ TEST_F(FamilyHostAdapterTest, TheDrawOfLaBelleLucieThroughThePlayersPress) {
   EXPECT_EQ(drawMark(), 1);
 }
 
+// A card sent to the pile it lies on is a move of bookkeeping only: the table stays, but the move
+// is stored, counted and scored, and the won flag says what the table says.
+TEST_F(FamilyHostAdapterTest, ACardSentToItsOwnPileIsStoredCountedAndScored) {
+  ASSERT_TRUE(startHeadlessGame(kLaBelleLucie, "1234567890123"));
+  const int ah = card(1, 'H'), h2 = card(2, 'H'), c9 = card(9, 'C');
+  layTable({{"Fila01", up({c9})}, {"Dest01", up({ah, h2})}});
+  const std::string before = tableText();
+  session_->host().scoreText = "stale";
+  model::fnSetFlag(model::Flag::GameWon, 1);
+  const int stored = fnStoredStateCount(), movesBefore = moves();
+
+  FamilyHostAdapter adapter;
+  EXPECT_TRUE(adapter.executeMove(c9, "Fila01"));
+  EXPECT_EQ(tableText(), before);
+  EXPECT_EQ(fnStoredStateCount(), stored + 1);
+  EXPECT_EQ(moves(), movesBefore + 1);
+  EXPECT_NE(session_->host().scoreText, "stale");
+  EXPECT_EQ(session_->host().scoreText, fnGameStatus().score);
+  EXPECT_EQ(model::fnGetFlag(model::Flag::GameWon), 0) << "a card is still on the table";
+}
+
 }  // namespace
 }  // namespace engine
