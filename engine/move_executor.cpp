@@ -129,6 +129,9 @@ bool fnExecuteMove(int cardOrCount, std::string_view target) {
 
   const bool stockWasGone = stockNearlyGone();
   const MoveOutcome outcome = dispatch(cardOrCount, target);
+  // A shown suggestion only points at a stock command: nothing was carried out, so nothing is
+  // counted or scored (the search still learns that the command was there to point at).
+  if (demoShowsOnly()) return outcome.made;
   if (!stockWasGone && stockNearlyGone())
     host.drawPilePlaceholder(model::PileKind::Stock, game.GetStockX(0), game.GetStockY(0));
 

@@ -104,16 +104,17 @@ std::string pileName(int group, int index) {
 void TfrmMain::timerTick() {
   pilePopupTick();
   engine::fnFamilyTimerStep();
-  // The suggestion's time-out:
+}
+
+void TfrmMain::suggestionTimeOut() {
   auto& mainGame = model::MainGame();
   const int demoMode = mainGame.slot(model::Slot::DemoMode);
-  if (demoMode == 1 || demoMode == 2) {
-    // A shown suggestion ends after three ticks; the running demo is not timed.
-    int16_t& ticks = mainGame.slot(model::Slot::DemoBlinkTicks);
-    if (++ticks >= kSuggestionTicks) {
-      ticks = 0;
-      stopDemo(false);
-    }
+  if (demoMode != 1 && demoMode != 2) return;
+  // A shown suggestion ends after three ticks; the running demo is not timed.
+  int16_t& ticks = mainGame.slot(model::Slot::DemoBlinkTicks);
+  if (++ticks >= kSuggestionTicks) {
+    ticks = 0;
+    stopDemo(false);
   }
 }
 

@@ -33,6 +33,9 @@ QImage pausePicture(const char* name) {
 }  // namespace
 
 void TfrmMain::Timer1Timer() {
+  // Only the timer's own ticks time the suggestion: the clock is also refreshed by every press on
+  // the table, and the suggestion's search presses the piles to find its move.
+  suggestionTimeOut();
   if (model::fnGetFlag(model::Flag::ClockRuns) == 0) return;
   // The time label, then the timer's other duties (timerTick).
   engine::fnRefreshClock();

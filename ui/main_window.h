@@ -187,6 +187,8 @@ class TfrmMain : public QMainWindow, public engine::EngineHost, public table::Ta
 
   // ---- Timer, hooks and pause
   void Timer1Timer();
+  // A tick of the main timer while a suggestion is shown: the third ends it.
+  void suggestionTimeOut();
   QTimer* timer() const { return Timer1_; }
   // Ends an interruptible operation: clears GameFlags 6 (true when it was set) and the marks of
   // the pile labels and the hidden-cards view.

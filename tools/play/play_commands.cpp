@@ -5,7 +5,10 @@
 #include <optional>
 
 #include "engine/deck_order.h"
+#include "engine/demo.h"
 #include "engine/driver.h"
+#include "engine/suggest_search.h"
+#include "engine/suggestion.h"
 #include "engine/headless.h"
 #include "model/game_catalogue.h"
 #include "model/game_model.h"
@@ -27,6 +30,7 @@ constexpr const char* kUsage =
     "       a move: <card>[@<pile>]-><pile>[:<place in a row>] (027@Fila03->Dest01), stock, or press:<pile>\n"
     "       kavelund-play deck --number <1-13 digits> --cards <52|104|156|208> [--jokers <0-4>] "
     "[--short <0|1|2>]\n"
+    "       kavelund-play hint --game <id|name> --number <1-13 digits> [--after \"<move>;<move>...\"]\n"
     "       kavelund-play demo --game <id|name> --number <1-13 digits> [--max-steps <n>]\n"
     "       kavelund-play bench --games <ids|names|all> (--numbers <list|file> | --deals <n>) [--max-steps <n>] "
     "[--csv <file>]\n"
@@ -146,6 +150,29 @@ int playCommand(const std::vector<std::string>& args, std::ostream& out, std::os
   return kOk;
 }
 
+// The suggested move of the position after the moves given, as "Show a legal move" shows it: the
+// step, or "none" and the notice the player reads; nothing of the game changes.
+int hintCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  const auto options = readOptions(args, {"game", "number", "after"});
+  required(options, "game");
+  const std::string number = gameNumber(options);
+  const std::vector<engine::PlayMove> after = moveList(options, "after");
+
+  engine::HeadlessSession session;
+  PlayTable table;
+  const std::optional<int> id = loadGame(options, session, err);
+  if (!id || !startAndPlay(*id, number, after, err)) return kFailed;
+  session.notifier().clear();
+  if (engine::fnSuggestMove(false)) {
+    out << "hint " << engine::fnShownStepText(engine::lastShownStep()) << '\n';
+  } else {
+    out << "hint none";
+    for (const auto& entry : session.notifier().entries) out << ": " << entry.text;
+    out << '\n';
+  }
+  return kOk;
+}
+
 }  // namespace
 
 int runPlay(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -161,6 +188,7 @@ int runPlay(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     if (args[0] == "deal") return dealCommand(args, out, err);
     if (args[0] == "moves") return movesCommand(args, out, err);
     if (args[0] == "play") return playCommand(args, out, err);
+    if (args[0] == "hint") return hintCommand(args, out, err);
     if (args[0] == "demo") return demoCommand(args, out, err);
     if (args[0] == "bench") return benchCommand(args, out, err);
     if (args[0] == "preview") return previewCommand(args, out, err);

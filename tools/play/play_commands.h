@@ -7,6 +7,9 @@
 //                                              the legal moves after the moves given, one a line
 //   play --game <id|name> --number <digits> --moves "<move>;..."
 //                                              the game's status and the final table
+//   hint --game <id|name> --number <digits> [--after "<move>;..."]
+//                                              the move "Show a legal move" shows after the moves
+//                                              given ("none" and the notice when there is none)
 //   preview --out <file>                       the game chooser's preview file of every game
 // Moves are written as engine/driver.h describes them.
 // Moves are played on a 1280 x 1024 table (PlayTable), whatever the screen. Output is the same on
