@@ -1,9 +1,7 @@
 #include "engine/demo.h"
 
-#include <functional>
-#include <unordered_set>
-
-#include "engine/headless.h"
+#include "engine/demo_positions.h"
+#include "engine/engine_host.h"
 #include "engine/suggest_search.h"
 #include "engine/tried_moves.h"
 #include "model/cards.h"
@@ -16,7 +14,6 @@ namespace {
 
 constexpr int kStartWaitMs = 200;
 constexpr int kStepWaitMs = 500;
-constexpr int kPassesAllowed = 16;
 
 model::TMainGame& game() { return model::MainGame(); }
 
@@ -39,29 +36,6 @@ std::string sourceName(int kind, int index) {
   if (kind == model::PileKind::Tableau || kind == model::PileKind::Reserve) return recordPileName(kind, index);
   return "-";
 }
-
-// The position: the table, the passes through the stock (when they are limited), the special-move
-// counter, the opening phase and the pressed stock.
-std::string positionKey() {
-  std::string key = tableText();
-  // With unlimited passes the count of them changes nothing in the play.
-  if (model::rule(kPassesAllowed) != -1) key += std::to_string(game().slot(model::Slot::PassNumber)) + ',';
-  key += std::to_string(model::fnGetGameInteger(model::Integer::SpecialMoves)) + ',';
-  key += std::to_string(game().slot(model::Slot::FillPhase)) + ',';
-  key += std::to_string(game().slot(model::Slot::StockPressed)) + ',';
-  return key;
-}
-
-// Tells when the demo goes round: the position and the tried moves decide the next step, so the
-// same two again mean a loop for ever.
-class RepetitionWatch {
- public:
-  RepetitionWatch() { repeated(); }
-  bool repeated() { return !states_.insert(std::hash<std::string>{}(positionKey() + TriedMoves())).second; }
-
- private:
-  std::unordered_set<size_t> states_;
-};
 
 }  // namespace
 
@@ -100,24 +74,40 @@ bool fnPlayDemoStep() {
   return found;
 }
 
+DemoStep fnDemoStep() {
+  if (!fnSuggestMove(true)) return DemoStep::NoMove;
+  if (fnRememberDemoPosition()) return DemoStep::Moved;
+  // Back at a position shown before: from here the demo would only go round.
+  engineHost().setDemoDescription(kDemoEndText);
+  fnClearTriedMoves(true);
+  return DemoStep::Repeated;
+}
+
 DemoRun fnRunDemo(const DemoOptions& options) {
   DemoRun run;
   if (game().slot(model::Slot::DemoMode) != Demo::Off) fnStopDemo(true);
   game().slot(model::Slot::DemoMode) = Demo::Runs;
   model::fnWaitWithMessages(kStartWaitMs);
-  RepetitionWatch watch;
+  fnBeginDemoPositions();
   for (;;) {
     if (run.steps >= options.maxSteps) {
       run.end = DemoEnd::StepCap;
       break;
     }
-    if (!fnSuggestMove(true)) {
+    const DemoStep step = options.endOnRepetition ? fnDemoStep()
+                          : fnSuggestMove(true)   ? DemoStep::Moved
+                                                  : DemoStep::NoMove;
+    if (step == DemoStep::NoMove) {
       run.end = DemoEnd::NoMove;
       break;
     }
     ++run.steps;
     run.transcript.push_back(model::fnZeroPad(run.steps, 4) + ' ' + fnShownStepText(lastShownStep()) + " | moves " +
                              std::to_string(model::fnGetGameInteger(model::Integer::MovesMade)));
+    if (step == DemoStep::Repeated) {
+      run.end = DemoEnd::Repetition;
+      break;
+    }
     model::fnWaitWithMessages(kStepWaitMs);
     if (model::fnGetFlag(model::Flag::GameInProgress) == 0) {
       run.end = DemoEnd::GameOver;
@@ -128,11 +118,8 @@ DemoRun fnRunDemo(const DemoOptions& options) {
       break;
     }
     ++game().slot(model::Slot::DemoMoveCount);
-    if (options.endOnRepetition && watch.repeated()) {
-      run.end = DemoEnd::Repetition;
-      break;
-    }
   }
+  fnEndDemoPositions();
   game().slot(model::Slot::DemoMode) = Demo::Off;
   return run;
 }

@@ -16,6 +16,7 @@
 #include "model/cards.h"
 #include "model/game_model.h"
 #include "model/message_boxes.h"
+#include "rules/gap_families.h"
 #include "table/card_metrics.h"
 #include "table/hit_testing.h"
 #include "table/pile_geometry.h"
@@ -28,6 +29,7 @@ constexpr int kTopOnlyFanKind = 3;
 constexpr int kPressShift = 8;
 constexpr int kSecondWasteFamily = 64;
 constexpr int kPressFamilies[] = {2, 12, 15};
+constexpr int kGapFamily = 32, kRingGapFamily = 46;  // a right press moves a card into a gap
 
 model::TMainGame& game() { return model::MainGame(); }
 
@@ -109,6 +111,37 @@ bool pressPileTops() {
   return false;
 }
 
+// The gap families: the first card, row by row, that the first gap taking it would receive by a
+// right press. The suggestion shows that move; the demo shows it and makes it with the press.
+bool gapMoves() {
+  const int family = model::rule(SuggestRule::SpecialGameCode);
+  if (family != kGapFamily && family != kRingGapFamily) return false;
+  const rules::RuleContext ctx;
+  const model::StringList& rows = model::PileLists().tableau;
+  const int count = std::clamp(model::rule(model::Rule::TableauCount), 0, model::kTableauLines);
+  for (int r = 0; r < count; ++r) {
+    for (int g = 0; g < model::pileGroupCount(rows[static_cast<size_t>(r)]); ++g) {
+      const int card = model::pileCardAt(rows[static_cast<size_t>(r)], g);
+      if (card < 1 || model::fnIsFaceDown(card)) continue;
+      int gapRow = -1, gapSlot = 0;
+      for (int r2 = 0; r2 < count && gapRow < 0; ++r2) {
+        const std::string& row = rows[static_cast<size_t>(r2)];
+        for (int s = 1; s <= model::pileGroupCount(row) && gapRow < 0; ++s)
+          if (model::pileCardAt(row, s - 1) == 0 && rules::fnGapFits(ctx, card, r2, s)) gapRow = r2, gapSlot = s;
+      }
+      if (gapRow < 0 || !fnShowGapSuggestion(card, gapRow, gapSlot)) continue;
+      if (game().slot(model::Slot::DemoMode) == Demo::Runs) {
+        int left = 0, top = 0, right = 0, bottom = 0;
+        if (!table::fnCardRect(card, left, top, right, bottom)) return false;
+        fnTableMouseDown(Button::Right, 0, (left + right) / 2, (top + bottom) / 2);
+        fnTableMouseUp((left + right) / 2, (top + bottom) / 2);
+      }
+      return true;
+    }
+  }
+  return false;
+}
+
 // A press one pixel inside the left edge of a stock-group pile.
 bool pressStockGroup(int line) {
   const int x = game().GetStockX(line), y = game().GetStockY(line);
@@ -169,6 +202,7 @@ bool fnSuggestMove(bool demo) {
   if (!found) found = tableauPass(false);
   if (!found) found = tableauPass(true);
   if (!found) found = pressPileTops();
+  if (!found) found = gapMoves();
   if (!found) found = stockStep();
 
   if (found) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/demo_positions.h"
 #include "engine/engine_host.h"
 #include "engine/move_executor.h"
 #include "engine/rule_services.h"
@@ -40,13 +41,7 @@ std::string record(int card, int fromKind, int fromIndex, int toKind, int toInde
          model::fnZeroPad(toKind, 2) + model::fnZeroPad(toIndex, 3);
 }
 
-// The record is in the memory at a record boundary.
-bool remembered(const std::string& wanted) {
-  const std::string& memory = TriedMoves();
-  for (size_t at = 0; at + kTriedMoveLength <= memory.size(); at += kTriedMoveLength)
-    if (memory.compare(at, kTriedMoveLength, wanted) == 0) return true;
-  return false;
-}
+bool remembered(const std::string& wanted) { return fnTriedMoveRemembered(wanted); }
 
 // Reserves are remembered as one target: a move into any of them is the same move.
 int recordedIndex(int kind, int index) { return kind == Reserve ? 0 : index; }
@@ -192,6 +187,7 @@ bool fnIsUsefulMove(int card, int targetKind, int targetIndex) {
 
 bool fnShowSuggestion(int card, int targetKind, int targetIndex) {
   if (!fnIsUsefulMove(card, targetKind, targetIndex)) return false;
+  if (demoMode() == Demo::Runs && fnDemoMoveLeadsBack(card, targetKind, targetIndex)) return false;
   int fromKind = -1, fromIndex = 0;
   model::fnCardPileAndIndex(card, fromKind, fromIndex);
   fnRecordTriedMove(card, fromKind, fromIndex, targetKind, recordedIndex(targetKind, targetIndex));
@@ -206,6 +202,27 @@ bool fnShowSuggestion(int card, int targetKind, int targetIndex) {
     targetMiddle(targetKind, targetIndex, toX, toY);
     engineHost().drawSuggestionArrow(fromX, fromY, toX, toY);
   }
+  return true;
+}
+
+bool fnShowGapSuggestion(int card, int row, int slot) {
+  if (fnIsTriedMove(card, Tableau, row)) return false;
+  int fromKind = -1, fromIndex = 0;
+  model::fnCardPileAndIndex(card, fromKind, fromIndex);
+  fnRecordTriedMove(card, fromKind, fromIndex, Tableau, row);
+  shown() = {ShownStep::Kind::Card, card, fromKind, fromIndex, Tableau, row};
+  if (demoMode() == Demo::Runs) {
+    announce(kMoveCardText);
+    return true;
+  }
+  int left = 0, top = 0, right = 0, bottom = 0;
+  table::fnCardRect(card, left, top, right, bottom);
+  // The gap's place in its row: the row's cards lie from its left end, one place a card or gap.
+  const std::string name = table::pileName(table::Group::Tableau, row);
+  const int places = model::pileGroupCount(tableauPile(row));
+  const int gapX = table::fnPileCardX(name, row, places - (slot - 1), true) + table::CardWidth() / 2;
+  const int gapY = table::fnPileCardY(name, row, places - (slot - 1), true) + table::CardHeight() / 2;
+  engineHost().drawSuggestionArrow((left + right) / 2, (top + bottom) / 2, gapX, gapY);
   return true;
 }
 

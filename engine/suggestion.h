@@ -49,6 +49,9 @@ void clearShownStep();
 // PileKind and 0-based index: when the move is useful it is recorded as tried and shown (an arrow,
 // or the demo's words and half a second's wait); true then. False, showing nothing, otherwise.
 bool fnShowSuggestion(int card, int targetKind, int targetIndex);
+// The gap families' move of a card into the gap at `slot` (1-based) of row `row`, as
+// fnShowSuggestion judges, remembers and shows a move (the arrow ends at the gap).
+bool fnShowGapSuggestion(int card, int row, int slot);
 // The arrow that points up into a face-down card at x, y to be turned up (not in the demo).
 void fnShowTurnUpArrow(int x, int y);
 // The drop path's test while a searched move is pending: true unless the card is the card of the

@@ -11,6 +11,8 @@
 #include <QTreeWidget>
 
 #include "customize/customize_dialog.h"
+#include "engine/demo.h"
+#include "engine/demo_positions.h"
 #include "engine/life_cycle.h"
 #include "engine/suggest_search.h"
 #include "model/cards.h"
@@ -238,13 +240,15 @@ void TfrmMain::runDemo() {
   demoLoopRunning_ = true;
   frmDemo_->setMoveNumber(game.slot(model::Slot::DemoMoveCount));
   platform::clock().waitWithMessages(kDemoFirstWaitMs);
+  engine::fnBeginDemoPositions();
   while (demoMode == kDemoRuns && !closed_) {
-    if (!engine::fnSuggestMove(true)) break;
+    if (engine::fnDemoStep() != engine::DemoStep::Moved) break;
     platform::clock().waitWithMessages(kDemoStepMs);
     if (demoMode != kDemoRuns || model::fnGetFlag(model::Flag::GameInProgress) == 0) break;
     frmDemo_->setMoveNumber(game.slot(model::Slot::DemoMoveCount) + 1);
     ++game.slot(model::Slot::DemoMoveCount);
   }
+  engine::fnEndDemoPositions();
   demoLoopRunning_ = false;
   demoMode = 0;
   frmDemo_->playButton()->setChecked(false);

@@ -178,5 +178,24 @@ TEST_F(SuggestSearchTest, DemoStopsAtItsCapAndOnARepeatedState) {
   EXPECT_LT(looped.steps, 10);
 }
 
+TEST_F(SuggestSearchTest, DemoNeverGivesBackAPositionItHasShown) {
+  // A queen that may wander over eight kings: more round trips than the thirty tried moves can
+  // remember. The demo takes it round once and then has nothing new left to show.
+  setRule(model::Rule::TableauCount, 8);
+  const int kings[] = {kKingSpades, 13, 26, 39, 65, 78, 91, 104};
+  for (int i = 0; i < 8; ++i) {
+    model::TableauX()[static_cast<size_t>(i)] = static_cast<int16_t>(10 + 80 * i);
+    model::TableauY()[static_cast<size_t>(i)] = static_cast<int16_t>(kTableauY);
+    setRule(215 + i, 2);  // down regardless of suit
+    setRule(175 + i, 0);
+    setTableau(i, {kings[i]});
+  }
+  setTableau(0, {kKingSpades, kQueenHearts});
+  const DemoRun run = fnRunDemo({200, true});
+  EXPECT_NE(run.end, DemoEnd::StepCap);
+  EXPECT_LE(run.steps, 8);
+  EXPECT_EQ(window_.descriptions.back(), kDemoEndText);
+}
+
 }  // namespace
 }  // namespace engine
