@@ -1,5 +1,6 @@
 #include "engine/engine_host.h"
 
+#include "engine/family_overlays.h"
 #include "model/game_model.h"
 #include "platform/core/notifier.h"
 
@@ -17,7 +18,12 @@ EngineHost* currentHost = nullptr;
 
 bool EngineHost::confirm(std::string_view text) { return platform::notifier().askYesNo(text); }
 
-void EngineHost::drawTable(bool /*animateDeal*/) { model::MainGame().slot(model::Slot::TableShown) = 1; }
+void EngineHost::drawTable(bool /*animateDeal*/) {
+  // What the window's redraw does to the game besides drawing it, so that a game played without a
+  // window goes as it goes on the screen.
+  fnClockCheckOnRedraw();
+  model::MainGame().slot(model::Slot::TableShown) = 1;
+}
 
 EngineHost& engineHost() { return currentHost ? *currentHost : silentHost(); }
 

@@ -48,8 +48,8 @@ class EngineHost {
   virtual void setScoreText(std::string_view /*text*/) {}
   virtual void setTimeText(std::string_view /*text*/) {}
   virtual std::string timeText() const { return {}; }
-  // The main timer's duties other than the clock (pile pop-up, timed family actions, suggestion
-  // time-out), run once when the clock is refreshed.
+  // The main timer's duties other than the clock (pile pop-up, timed family actions), run once
+  // when the clock is refreshed.
   virtual void timerTick() {}
 
   // ---- The main window ----
@@ -146,7 +146,8 @@ class EngineHost {
   virtual void paintBackground() {}
   virtual void blitBackground() {}
   // Draws every pile (with the deal animation when asked) and marks the table drawn (MainGame
-  // slot 100). A host without a window only marks it.
+  // slot 100). A host without a window only marks it, after the redraw's own step of play (the
+  // clock family's check of its centre pile).
   virtual void drawTable(bool animateDeal);
   virtual void showTableBitmap() {}
   // The selected cards of the pairing families drawn marked.
@@ -177,6 +178,8 @@ class EngineHost {
   // Family 23's "k/20" counter under the waste.
   virtual void drawFamily23Counter(std::string_view /*text*/) {}
   virtual void drawJokerLabels() {}
+  // The direction family's "Ascending" labels, after a pile's direction changed.
+  virtual void drawDirectionLabels() {}
   virtual void drawColumnSums() {}
   virtual void drawPileCountLabels() {}
   virtual void drawFamily68Labels(int /*foundation*/) {}

@@ -103,6 +103,7 @@ void FamilyHostAdapter::invertCardRect(const rules::CardRect& rect) {
 // The selection is drawn with the table: a redraw shows it as it now stands.
 void FamilyHostAdapter::drawSelectionInverted() { engineHost().drawSelectedCards(); }
 void FamilyHostAdapter::clearSelection() { redrawTable(false); }
+void FamilyHostAdapter::drawDirectionLabels() { engineHost().drawDirectionLabels(); }
 // The whole table drawn again from the background up, and shown.
 void FamilyHostAdapter::redrawTable(bool animateDeal) {
   EngineHost& host = engineHost();

@@ -43,6 +43,7 @@ class FamilyHostAdapter final : public rules::FamilyHost {
                          bool prepareImage) override;
   void redrawWithoutCard(int card, bool holeMode) override;
   void redrawPile(std::string_view pileName, int x, int y, bool animate) override;
+  void drawDirectionLabels() override;
   void drawCard(int card, int x, int y, int pileKind, int pileIndex, bool silverCorners) override;
   void drawPilePlaceholder(int kind, int x, int y, int pileIndex) override;
   void drawPileDepth(int group, int pileIndex, int textLength, bool force, bool alsoOnTable) override;

@@ -1,20 +1,39 @@
 #include "engine/family_overlays.h"
 
+#include <array>
 #include <string>
 
 #include "engine/family23_counter.h"
+#include "engine/rule_services.h"
 #include "engine/scoring_families.h"
 #include "model/game_model.h"
 #include "rules/baccarat_values.h"
+#include "rules/clock_families.h"
+#include "rules/direction_digits.h"
 #include "rules/sum_families.h"
 #include "table/card_metrics.h"
+#include "table/direction_labels.h"
 #include "table/family_labels.h"
+#include "table/joker_labels.h"
 #include "table/layout_context.h"
 #include "table/pile_geometry.h"
 #include "table/poker_panel.h"
 #include "table/table_overlays.h"
 
 namespace engine {
+
+void fnDrawDirectionLabels() {
+  constexpr int kAscending = 2;
+  const rules::RuleContext ctx;
+  std::array<bool, table::kDirectionPiles> ascending{};
+  for (int k = 0; k < table::kDirectionPiles; ++k)
+    ascending[static_cast<size_t>(k)] = rules::fnDirectionDigit(ctx, k) == kAscending;
+  table::fnDrawDirectionLabels(ascending);
+}
+
+void fnClockCheckOnRedraw() {
+  if (model::rule(model::Rule::SpecialGameCode) == rules::kClockFamily) ruleServices().clockCheckPile(rules::kClockKingsPile);
+}
 
 void fnRegisterFamilyOverlays() {
   using table::RedrawOverlay;
@@ -26,8 +45,11 @@ void fnRegisterFamilyOverlays() {
   setRedrawOverlay(RedrawOverlay::NextRankLabels, [](table::Surface&) { table::fnDrawNextRankLabels(); });
   setRedrawOverlay(RedrawOverlay::Family93Labels, [](table::Surface&) { table::fnDrawFamily93Labels(); });
   setRedrawOverlay(RedrawOverlay::Family23Counter, [](table::Surface&) { fnDrawFamily23Counter(); });
-  // The clock's hour numbers; the clock family's own check of pile 13 joins them when it is built.
-  setRedrawOverlay(RedrawOverlay::ClockCheck, [](table::Surface&) { table::fnDrawClockMarks(4); });
+  setRedrawOverlay(RedrawOverlay::JokerLabels, [](table::Surface&) { table::fnDrawJokerLabels(); });
+  setRedrawOverlay(RedrawOverlay::ClockCheck, [](table::Surface&) {
+    table::fnDrawClockMarks(4);
+    fnClockCheckOnRedraw();
+  });
   setRedrawOverlay(RedrawOverlay::ClockMarks, [](table::Surface&) { table::fnDrawClockMarks(4); });
   setRedrawOverlay(RedrawOverlay::PileCountLabels, [](table::Surface&) { table::fnDrawPileCountLabels(); });
   setRedrawOverlay(RedrawOverlay::RowSumLabels, [](table::Surface&) { table::fnDrawRowSumLabels(); });
@@ -46,6 +68,7 @@ void fnRegisterFamilyOverlays() {
                            table::pileWindowY(table::Group::Tableau, 5) + table::CardHeight() / 2);
   });
   setRedrawOverlay(RedrawOverlay::CribbageLabels, [](table::Surface&) { table::fnDrawCribbageLabels(); });
+  setRedrawOverlay(RedrawOverlay::DirectionLabels, [](table::Surface&) { fnDrawDirectionLabels(); });
 }
 
 }  // namespace engine

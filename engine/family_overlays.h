@@ -4,5 +4,10 @@
 namespace engine {
 
 void fnRegisterFamilyOverlays();
+// The "Ascending" labels of the direction family's piles, by their direction digits.
+void fnDrawDirectionLabels();
+// The clock family's check of the centre pile that every redraw of the table runs (a King showing
+// there goes under its pile at once); nothing in the other families.
+void fnClockCheckOnRedraw();
 
 }  // namespace engine

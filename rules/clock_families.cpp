@@ -120,6 +120,7 @@ void fnReversePile(int t, FamilyHost& host) {
   fnFlipDirectionDigit(t - kFirstDirectionPile);
   host.journalMark(kDirectionFlipCode + t - kFirstDirectionPile);
   host.redrawPile(tableauName(t), 0, 0, false);
+  host.drawDirectionLabels();
 }
 
 bool fnCircleComplete() {

@@ -96,6 +96,8 @@ class FamilyHost {
   virtual void drawLabelText(int /*x*/, int /*y*/, std::string_view /*text*/, bool /*bold*/) {}
   virtual int labelTextWidth(std::string_view /*text*/, bool /*bold*/) const { return 0; }
   virtual int labelLineHeight() const { return 16; }
+  // The direction family's "Ascending" labels drawn again after a pile changed direction.
+  virtual void drawDirectionLabels() {}
 
   // ---- Sounds, waits and notices ----
   // Plays the named sound when `enabled` (its own switch) and the master switch are on.

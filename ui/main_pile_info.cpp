@@ -22,6 +22,7 @@
 #include "table/fan_steps.h"
 #include "table/hit_testing.h"
 #include "table/library_pictures.h"
+#include "table/note_box.h"
 #include "table/pile_geometry.h"
 #include "ui/main_window.h"
 #include "ui/pile_info.h"
@@ -186,12 +187,9 @@ void TfrmMain::fnDrawPileLabel(int x, int y, const std::string& label, int count
   const int width = std::max(labelWidth + 12, metrics.horizontalAdvance(countText)) + 8;
   const int left = x + static_cast<int>(std::lround((table::CardWidth() - width) / 2.0));
   const int top = y + static_cast<int>(std::lround((table::CardHeight() - kLabelHeight) / 2.0));
-  const QRect box(left, top, width, kLabelHeight);
+  table::fnDrawNoteBox(left, top, left + width, top + kLabelHeight);
   for (table::Surface* surface : {&table::TableBitmap(), &table::WindowSurface()}) {
     table::CanvasPainter painter(*surface);
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(palette().color(QPalette::ToolTipBase));
-    painter->drawRoundedRect(box, 4, 4);
     painter->setFont(tahoma);
     painter->setPen(Qt::black);
     int textLeft = left + 3;

@@ -101,6 +101,8 @@ class TfrmMain : public QMainWindow, public engine::EngineHost, public table::Ta
   void drawColumnSums() override;
   void drawPileCountLabels() override;
   void drawFamily68Labels(int foundation) override;
+  void drawJokerLabels() override;
+  void drawDirectionLabels() override;
   // The cribbage panels beside the stock (cribbage_panels.cpp).
   void placeCribbagePanels(const table::CribbagePanels& panels) override;
   void hideCribbagePanel() override;
