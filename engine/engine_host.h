@@ -59,6 +59,9 @@ class EngineHost {
   virtual void enableGameCommands(bool /*enabled*/) {}
   // False while the game commands are off (the New toolbar button is disabled).
   virtual bool gameCommandsEnabled() const { return true; }
+  // The undo or redo store changed (a state stored, taken or dropped, the stores emptied): Undo
+  // and Redo follow what there is to take back.
+  virtual void undoStoreChanged() {}
   virtual void enableCommand(Command /*command*/, bool /*enabled*/) {}
   // The Autoplay command: whether it can be used, whether it is on (check mark, buttons down), and
   // switching it as its click handler does.

@@ -304,6 +304,7 @@ void fnClearPiles(bool repaint, bool clearPilesAndUndo) {
   fnClearJournal(kRedoJournal);
   fnClearTriedMoves(true);
   model::fnSetFlag(model::Flag::GameInProgress, 0);
+  engineHost().undoStoreChanged();
   if (repaint) {
     engineHost().paintBackground();
     engineHost().showTableBitmap();

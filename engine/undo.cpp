@@ -100,6 +100,8 @@ bool refused(bool undo) {
 
 }  // namespace
 
+bool fnUndoRedoAvailable(bool undo) { return !refused(undo); }
+
 UndoStore& undoStore() {
   static UndoStore store;
   return store;
@@ -110,6 +112,7 @@ void resetUndoStore() {
   clearStacks(RedoStacks());
   fnClearJournal(kUndoJournal);
   fnClearJournal(kRedoJournal);
+  engineHost().undoStoreChanged();
 }
 
 void fnPushUndoState(bool toUndo, bool clearRedo) {
@@ -117,16 +120,18 @@ void fnPushUndoState(bool toUndo, bool clearRedo) {
     model::fnSetSetting(model::Setting::UndoTaken, 1, "0");
     storeTable(UndoStacks());
     fnJournalAppend(kUndoJournal, "");
-    if (!clearRedo) return;
   }
-  model::fnSetSetting(model::Setting::RedoTaken, 1, "0");
-  if (clearRedo) {
-    clearStacks(RedoStacks());
-    fnClearJournal(kRedoJournal);
-  } else {
-    storeTable(RedoStacks());
-    fnJournalAppend(kRedoJournal, "");
+  if (!toUndo || clearRedo) {
+    model::fnSetSetting(model::Setting::RedoTaken, 1, "0");
+    if (clearRedo) {
+      clearStacks(RedoStacks());
+      fnClearJournal(kRedoJournal);
+    } else {
+      storeTable(RedoStacks());
+      fnJournalAppend(kRedoJournal, "");
+    }
   }
+  engineHost().undoStoreChanged();
 }
 
 void fnDropLastUndoStates(int /*enable*/, int n) {
@@ -134,6 +139,7 @@ void fnDropLastUndoStates(int /*enable*/, int n) {
     dropNewest(UndoStacks());
     alignJournal();
   }
+  engineHost().undoStoreChanged();
 }
 
 void fnDropPreviousUndoState(int enable, int n) { fnDropLastUndoStates(enable, n); }
@@ -248,6 +254,7 @@ bool fnUndoRedo(bool undo, bool quiet) {
     if (host.cardCounterVisible()) host.cardCounterRebuild();
   }
   if (UndoStacks().stock.empty()) game.slot(model::Slot::FillPhase) = 0;
+  engineHost().undoStoreChanged();
   return true;
 }
 

@@ -57,6 +57,9 @@ bool fnUndoRedo(bool undo, bool quiet = false);
 // Stored states on the undo side, and line `line` of group `group` of the k-th newest (k = 1) in
 // the stored form; empty for a state or line that does not exist.
 int fnStoredStateCount();
+// Whether an undo (true) or a redo (false) step would be taken now: a game is in progress, a
+// state is stored on that side and the undo preference allows the step.
+bool fnUndoRedoAvailable(bool undo);
 std::string fnStoredLine(int k, int group, int line);
 // The tableau of the newest stored state, for the rules that ask which cell the last move filled.
 const rules::StoredStateView& fnNewestStoredState();

@@ -84,6 +84,8 @@ void TfrmMain::FormKeyPress(QChar key) {
     const model::TMainGame& game = model::MainGame();
     engine::fnTableMouseDown(engine::Button::Left, 0, game.GetStockX(0) + 1, game.GetStockY(0) + 1);
     engine::fnTableMouseUp(0, 0);
+    // The release was the key's, not the pointer's: the status bar describes the pointer's pile.
+    refreshPileInfo();
     return;
   }
   if (key == QChar(27)) {

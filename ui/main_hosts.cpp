@@ -44,7 +44,13 @@ QSize screenSize(const QWidget& window) {
 
 }  // namespace
 
-void TfrmMain::setMovesText(std::string_view text) { lblMoves->setText(platform::fromBytes(text)); }
+void TfrmMain::setMovesText(std::string_view text) {
+  lblMoves->setText(platform::fromBytes(text));
+  // A move made or taken back, a game loaded: what Undo and Redo can take, and the pile under the
+  // pointer, change with the count.
+  fnRefreshUndoRedoCommands();
+  refreshPileInfo();
+}
 
 void TfrmMain::setScoreText(std::string_view text) { lblScore->setText(platform::fromBytes(text)); }
 

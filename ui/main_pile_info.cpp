@@ -111,6 +111,14 @@ bool TfrmMain::fnMouseInTable() const {
 
 void TfrmMain::showPileInfo(bool, int x, int y) { fnShowPileInfo(false, x, y); }
 
+void TfrmMain::refreshPileInfo() {
+  // Where the pointer is now: moves of the pointer made while input was blocked (a deal, a flight)
+  // never reached the table.
+  if (!statusBar()->isVisible() || !fnMouseInTable()) return;
+  const QPoint at = imgSfondo->mapFromGlobal(QCursor::pos());
+  fnShowPileInfo(false, at.x(), at.y());
+}
+
 void TfrmMain::hidePileSizePanels() {
   for (QFrame* popup : {pnlPilesSize_, pnlShowRedeals_})
     if (popup->isVisible()) popup->hide();
@@ -137,7 +145,9 @@ void TfrmMain::fnShowPileInfo(bool fromTimer, int x, int y) {
   if (!fnMouseInTable()) return;
   if (fromTimer && info.found()) {
     hidePileSizePanels();
-    lblPilesType_->setText(platform::fromBytes(info.builtinKind + " (" + info.builtinPiles + ")"));
+    // "Tableau 3"; the stock and the wastes are alone of their kind.
+    const bool alone = hit.pileName.starts_with("Mazzo");
+    lblPilesType_->setText(platform::fromBytes(alone ? info.builtinKind : info.builtinKind + " " + info.number));
     lblPilesSize_->setText(platform::fromBytes(info.cards));
     pnlPilesSize_->adjustSize();
     pnlPilesSize_->setFixedWidth(fontMetrics().horizontalAdvance(lblPilesType_->text()) + 10 + 8);
@@ -162,7 +172,7 @@ void TfrmMain::fnShowPileInfo(bool fromTimer, int x, int y) {
   if (!info.found()) {
     pileInfoPanels_->setTexts({});
   } else {
-    pileInfoPanels_->setTexts({info.kind, info.piles, info.cards, info.description, info.redealsLong});
+    pileInfoPanels_->setTexts({info.kind, info.number, info.cards, info.description, info.redealsLong});
   }
   model::fnSetGameInteger(model::Integer::LastPileDescriptionTick, static_cast<int32_t>(platform::clock().tickCount()));
 }

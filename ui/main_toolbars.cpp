@@ -13,6 +13,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "engine/undo.h"
 #include "engine/status_labels.h"
 #include "model/data_folder.h"
 #include "model/game_model.h"
@@ -446,9 +447,16 @@ void TfrmMain::fnEnableSaveCommand(bool enabled) {
 }
 
 void TfrmMain::fnEnableUndoRedoCommands(bool enabled) {
-  if (alreadyEnabled(action("mnuUndo"), enabled) && alreadyEnabled(action("mnuRedo"), enabled)) return;
-  setCommandEnabled("mnuUndo", enabled);
-  setCommandEnabled("mnuRedo", enabled);
+  undoRedoAllowed_ = enabled;
+  fnRefreshUndoRedoCommands();
+}
+
+void TfrmMain::fnRefreshUndoRedoCommands() {
+  const bool undo = undoRedoAllowed_ && engine::fnUndoRedoAvailable(true);
+  const bool redo = undoRedoAllowed_ && engine::fnUndoRedoAvailable(false);
+  if (alreadyEnabled(action("mnuUndo"), undo) && alreadyEnabled(action("mnuRedo"), redo)) return;
+  setCommandEnabled("mnuUndo", undo);
+  setCommandEnabled("mnuRedo", redo);
   ++toolBarRepaints_;
 }
 

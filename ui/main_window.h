@@ -136,6 +136,7 @@ class TfrmMain : public QMainWindow, public engine::EngineHost, public table::Ta
   void enableAutoplayCommand(bool enabled) override { fnEnableAutoplayCommand(enabled); }
   void enableSaveCommand(bool enabled) override { fnEnableSaveCommand(enabled); }
   void enableUndoRedoCommands(bool enabled) override { fnEnableUndoRedoCommands(enabled); }
+  void undoStoreChanged() override { fnRefreshUndoRedoCommands(); }
   void setMenuItemEnabled(table::MenuItem item, bool enabled) override;
   void updateMainWindows() override { fnUpdateMainWindows(); }
   void scrollToTop() override;
@@ -220,7 +221,10 @@ class TfrmMain : public QMainWindow, public engine::EngineHost, public table::Ta
   void fnEnableGameCommands(bool enabled);
   void fnEnableRestartCommand(bool enabled);
   void fnEnableSaveCommand(bool enabled);
+  // Undo and Redo as the game allows them (the game's rules, the commands of play on or off).
   void fnEnableUndoRedoCommands(bool enabled);
+  // Each of them enabled only while it has a step to take.
+  void fnRefreshUndoRedoCommands();
   void fnEnableAutoplayCommand(bool enabled);
   // How often the toolbars were repainted for an enabling change (unchanged states cost nothing).
   int toolBarRepaints() const { return toolBarRepaints_; }
@@ -322,6 +326,8 @@ class TfrmMain : public QMainWindow, public engine::EngineHost, public table::Ta
   // Describes the pile under (x, y) in the status bar; from the timer, at the resting pointer, in
   // the pop-up as well.
   void fnShowPileInfo(bool fromTimer, int x, int y);
+  // The status bar describes the pile under the pointer again, as the table now is.
+  void refreshPileInfo();
   bool fnMouseInTable() const;
   void fnDrawPileLabel(int x, int y, const std::string& label, int count);
   // Label every pile, or show the face-down cards, until the next click or key.
@@ -428,6 +434,7 @@ class TfrmMain : public QMainWindow, public engine::EngineHost, public table::Ta
   bool toolTipsShown_ = true;  // the toolbar buttons' tool-tips (Show_ToolTips, applied with the flatness)
   bool showMoves_ = false;
   int toolBarRepaints_ = 0;
+  bool undoRedoAllowed_ = false;  // the game allows Undo and Redo (fnEnableUndoRedoCommands)
   int handlerDepth_ = 0;
   bool closePending_ = false;
   bool closed_ = false;

@@ -103,7 +103,6 @@ PileInfo fnDescribePile(std::string_view name) {
   auto pileNumber = [&](size_t prefix) { return std::atoi(std::string(name.substr(prefix)).c_str()) - 1; };
   if (name == "Mazzo") {
     info.builtinKind = "Stock";
-    info.builtinPiles = "1";
     info.index = 0;
     info.stock = true;
     const int redeals = ruleAt(16);
@@ -121,27 +120,22 @@ PileInfo fnDescribePile(std::string_view name) {
     }
   } else if (name == "Mazzo_Vis") {
     info.builtinKind = "Waste";
-    info.builtinPiles = "1";
     info.index = 0;
     info.description = kAvailableText;
   } else if (name == "Mazzo_Waste") {
     info.builtinKind = "Waste";
-    info.builtinPiles = "1";
     info.index = 1;
   } else if (name.starts_with("Fila")) {
     info.builtinKind = "Tableau";
     info.index = pileNumber(4);
-    info.builtinPiles = std::to_string(ruleAt(model::Rule::TableauCount));
     info.description = fnBuildRuleText(ruleAt(215 + info.index), ruleAt(175 + info.index), ruleAt(504));
   } else if (name.starts_with("Dest")) {
     info.builtinKind = "Foundation";
     info.index = pileNumber(4);
-    info.builtinPiles = std::to_string(ruleAt(model::Rule::FoundationCount));
     info.description = fnBuildRuleText(ruleAt(87 + info.index), ruleAt(71 + info.index), ruleAt(503));
   } else if (name.starts_with("Appogg")) {
     info.builtinKind = "Reserve";
     info.index = pileNumber(6);
-    info.builtinPiles = std::to_string(ruleAt(model::Rule::ReserveCount));
     info.description = kAvailableText;
   }
   if (!info.found()) return info;
@@ -160,17 +154,15 @@ PileInfo fnDescribePile(std::string_view name) {
     info.redealsLong = info.redealsShort + " redeals";
   }
   info.kind = info.builtinKind;
-  info.piles = info.builtinPiles;
+  // The stock, the waste and the second waste are each the only pile of their kind.
+  info.number = name.starts_with("Mazzo") ? "1" : std::to_string(info.index + 1);
   // The game's own texts: a description for this pile or for every pile of its kind, and a name.
   std::string value;
   const std::string key = gameKey(name);
   if (gameText(key + model::fnZeroPad(info.index + 1, 3), value) || gameText(key + "000", value))
     info.description = value;
   std::string ownName, ownCount;
-  if (gameNameAndCount(name, info.index, ownName, ownCount)) {
-    info.kind = ownName;
-    info.piles = ownCount;
-  }
+  if (gameNameAndCount(name, info.index, ownName, ownCount)) info.kind = ownName;
   return info;
 }
 
@@ -245,7 +237,7 @@ PileInfoPanels::PileInfoPanels(QWidget* parent) : QWidget(parent) {
 }
 
 const char* PileInfoPanels::hint(int panel) {
-  static const char* const kHints[] = {"Type of card pile", "Number of piles", "Number of cards", "Rule",
+  static const char* const kHints[] = {"Type of card pile", "Pile number", "Number of cards", "Rule",
                                        "Number of redeals"};
   return panel >= 0 && panel < kPanels ? kHints[panel] : "";
 }

@@ -1,7 +1,8 @@
 #pragma once
-// Pile information: what the status bar says about the pile under the pointer (its kind, how many
-// such piles, its cards, its build rule or what a click does, the redeals), the small pop-up the
-// timer opens beside a resting pointer, and the labels "Show piles' info" writes on every pile.
+// Pile information: what the status bar says about the pile under the pointer (its kind, its
+// number among the piles of that kind, its cards, its build rule or what a click does, the
+// redeals), the small pop-up the timer opens beside a resting pointer, and the labels "Show piles'
+// info" writes on every pile.
 #include <QWidget>
 #include <array>
 #include <string>
@@ -19,8 +20,7 @@ std::string fnBuildRuleText(int buildCode, int direction, int override);
 struct PileInfo {
   std::string kind;         // "Stock", "Waste", "Tableau", "Foundation", "Reserve"; empty for no pile
   std::string builtinKind;  // the kind before the game's own texts renamed it (the pop-up shows it)
-  std::string piles;        // number of piles of the kind
-  std::string builtinPiles;
+  std::string number;       // the pile's number among the piles of its kind ("1" for the stock group)
   std::string cards;        // "1 card", "n cards"
   std::string description;  // build rule or what a click does
   std::string redealsShort;
@@ -53,8 +53,8 @@ QImage fnTransparentPicture(const char* name);
 // The picture the kind panel draws before a kind ("STATUSBAR_STOCK"...); nullptr for none.
 const char* fnPileKindPicture(std::string_view kind);
 
-// The five owner-drawn panels of the status bar (kind, piles, cards, rule, redeals) and the plain
-// sixth; pointing at a panel shows its hint.
+// The five owner-drawn panels of the status bar (kind, pile number, cards, rule, redeals) and the
+// plain sixth; pointing at a panel shows its hint.
 class PileInfoPanels final : public QWidget {
  public:
   static constexpr int kPanels = 5;

@@ -256,7 +256,7 @@ TEST_F(MainToolsTest, PointingAtAPileDescribesItInTheStatusBar) {
   const std::string redeals = ui::fnDescribePile("Mazzo").redealsLong;
   const Case cases[] = {
       {table::Group::Stock, 0, {"Stock", "1", "24 cards", stockText, redeals}},
-      {table::Group::Tableau, 0, {"Tableau", "7", "1 card", "Build down in alternating colors (ex. 10 [d] on Jack [c][s])", redeals}},
+      {table::Group::Tableau, 0, {"Tableau", "1", "1 card", "Build down in alternating colors (ex. 10 [d] on Jack [c][s])", redeals}},
       {table::Group::Tableau, 6, {"Tableau", "7", "7 cards", "Build down in alternating colors (ex. 10 [d] on Jack [c][s])", redeals}},
       {table::Group::Foundation, 3, {"Foundation", "4", "0 cards", "Build up in suit (ex. 2 [h] on Ace [h])", redeals}},
   };
@@ -273,6 +273,29 @@ TEST_F(MainToolsTest, PointingAtAPileDescribesItInTheStatusBar) {
   EXPECT_EQ(panels(), (std::array<std::string, 5>{}));
 }
 
+TEST_F(MainToolsTest, TheStatusBarFollowsTheTableUnderAPointerThatDoesNotMove) {
+  // Spider: the pointer rests on the stock, which deals a card to every pile.
+  ProgramRunTest::startGame("Spider (One Suit)", "1234567890123");
+  const QPoint at = pilePoint(table::Group::Stock, 0);
+  QTest::mouseMove(window().table(), at);
+  settle();
+  const int before = static_cast<int>(model::PileLists().stock[0].size() / 3);
+  ASSERT_EQ(panels()[2], std::to_string(before) + " cards");
+  // Space deals, with the pointer still on the stock.
+  QTest::keyClick(window().table(), Qt::Key_Space);
+  settle();
+  const int after = static_cast<int>(model::PileLists().stock[0].size() / 3);
+  ASSERT_LT(after, before);
+  EXPECT_EQ(panels()[0], "Stock");
+  EXPECT_EQ(panels()[2], std::to_string(after) + " cards");
+
+  // The pointer moved to pile 3 while nothing reached the table (the pile number is its own).
+  QCursor::setPos(window().table()->mapToGlobal(pilePoint(table::Group::Tableau, 2)));
+  window().refreshPileInfo();
+  EXPECT_EQ(panels()[0], "Tableau");
+  EXPECT_EQ(panels()[1], "3");
+}
+
 TEST_F(MainToolsTest, TheTimerOpensThePopUpAfterARestButNeverForAnEmptyPile) {
   startGame(kKlondike);
   model::fnSetSetting(model::Setting::ShowPilesSize, 1, "Y");
@@ -286,7 +309,7 @@ TEST_F(MainToolsTest, TheTimerOpensThePopUpAfterARestButNeverForAnEmptyPile) {
   };
   restOn(table::Group::Tableau, 2);
   ASSERT_TRUE(window().pilesSizePopup()->isVisible());
-  EXPECT_EQ(window().pilesSizePopup()->findChild<QLabel*>("lblPilesType")->text(), "Tableau (7)");
+  EXPECT_EQ(window().pilesSizePopup()->findChild<QLabel*>("lblPilesType")->text(), "Tableau 3");
   EXPECT_EQ(window().pilesSizePopup()->findChild<QLabel*>("lblPilesSize")->text(), "3 cards");
   EXPECT_FALSE(window().redealsPopup()->isVisible());
   // A key hides it; the stock adds its redeals.

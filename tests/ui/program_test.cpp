@@ -21,6 +21,7 @@
 #include "engine/life_cycle.h"
 #include "engine/move_executor.h"
 #include "engine/suggest_search.h"
+#include "engine/undo.h"
 #include "model/data_folder.h"
 #include "model/game_model.h"
 #include "model/cards.h"
@@ -79,7 +80,7 @@ TEST_F(ProgramTest, TheFirstActivationDealsTheFirstSelectedGameAndF2DealsANewNum
   EXPECT_EQ(first.size(), 13u);
   EXPECT_EQ(window().windowTitle().toStdString(),
             "Kavelund 2003 16.0  [" + name + "]  [Player 1]  [" + first + "]");
-  EXPECT_TRUE(window().action("mnuUndo")->isEnabled());
+  EXPECT_FALSE(window().action("mnuUndo")->isEnabled()) << "nothing to take back yet";
   EXPECT_TRUE(window().action("mnuPause")->isEnabled());
 
   const std::string dealt = tableText();
@@ -210,8 +211,9 @@ TEST_F(ProgramTest, TheUndoAndAutoplayCommandsFollowTheGameInPlay) {
     ASSERT_EQ(model::fnGetSettingInteger(model::Setting::GameId, 4, -1), id);
     const bool autoplay = model::rule(20) != 0, keepable = model::rule(23) != 1;
     EXPECT_EQ(window().action("mnuAutoPlay")->isEnabled(), autoplay) << name;
-    EXPECT_EQ(window().action("mnuUndo")->isEnabled(), keepable) << name;
-    EXPECT_EQ(window().action("mnuRedo")->isEnabled(), keepable) << name;
+    // A fresh deal has a step to take back only when it played cards by itself.
+    EXPECT_EQ(window().action("mnuUndo")->isEnabled(), keepable && engine::fnStoredStateCount() > 0) << name;
+    EXPECT_FALSE(window().action("mnuRedo")->isEnabled()) << name;
     (autoplay ? sawAutoplayOn : sawAutoplayOff) = true;
   }
   EXPECT_TRUE(sawAutoplayOn && sawAutoplayOff);
@@ -227,6 +229,35 @@ TEST_F(ProgramTest, TheUndoAndAutoplayCommandsFollowTheGameInPlay) {
   EXPECT_EQ(model::fnGetFlag(model::Flag::GameInProgress), 1);
   EXPECT_TRUE(window().action("mnuPause")->isEnabled());
   EXPECT_TRUE(window().action("mnuQuitGame")->isEnabled());
+}
+
+TEST_F(ProgramTest, UndoAndRedoAreOfferedOnlyWithAStepToTake) {
+  auto enabled = [&](const char* name) { return window().action(name)->isEnabled(); };
+  // The Wish has no stock: Space takes no move, and leaves nothing to take back.
+  startGame("The Wish", "1234567890123");
+  const std::string dealt = tableText();
+  QTest::keyClick(window().table(), Qt::Key_Space);
+  settle();
+  EXPECT_EQ(tableText(), dealt);
+  EXPECT_FALSE(enabled("mnuUndo"));
+  EXPECT_FALSE(enabled("mnuRedo"));
+
+  // Klondike: a card turned from the stock can be taken back, and then made again.
+  startGame("Klondike", "1234567890123");
+  const bool afterDeal = enabled("mnuUndo");
+  EXPECT_EQ(afterDeal, engine::fnStoredStateCount() > 0);
+  QTest::keyClick(window().table(), Qt::Key_Space);
+  settle();
+  EXPECT_TRUE(enabled("mnuUndo"));
+  EXPECT_FALSE(enabled("mnuRedo"));
+  window().action("mnuUndo")->trigger();
+  settle();
+  EXPECT_EQ(enabled("mnuUndo"), afterDeal);
+  EXPECT_TRUE(enabled("mnuRedo"));
+  window().action("mnuRedo")->trigger();
+  settle();
+  EXPECT_TRUE(enabled("mnuUndo"));
+  EXPECT_FALSE(enabled("mnuRedo"));
 }
 
 TEST_F(ProgramTest, TheSplashWindowShowsWhileTheProgramStartsAndItsSoundPlays) {
