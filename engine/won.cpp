@@ -236,7 +236,10 @@ bool fnIsGameWon() {
 
 bool fnKingDownRunsResult(int& score) {
   const RuleContext ctx;
-  bool won = ctx.tableau(0).empty() && ctx.tableau(1).empty() && ctx.stock().empty();
+  // Every card must have come to the columns: a card left on the waste or a reserve is no win,
+  // however well the columns are ordered.
+  bool won = ctx.tableau(0).empty() && ctx.tableau(1).empty() && ctx.stock().empty() && ctx.waste().empty();
+  for (int i = 0; i < ctx.reservesInPlay(); ++i) won = won && ctx.reserve(i).empty();
   score = -ctx.rule(ScoreRule::DeckCards);
   for (int i = 2; i < ctx.tableauInPlay(); ++i) {
     const std::string_view pile = ctx.tableau(i);

@@ -160,6 +160,12 @@ TEST_F(ScoreTest, KingDownRunsWinAndScore) {
   setPile("Fila04", up({card(13, 'S')}));
   setPile("Fila01", up({1}));
   EXPECT_FALSE(fnKingDownRunsResult(score));
+  // A card on the waste is not in a run either.
+  setPile("Fila01", "");
+  setPile("Mazzo_Vis", up({1}));
+  EXPECT_FALSE(fnKingDownRunsResult(score));
+  setPile("Mazzo_Vis", "");
+  EXPECT_TRUE(fnKingDownRunsResult(score));
 }
 
 TEST_F(ScoreTest, UpdateShowsStoresAndTellsTheSeries) {

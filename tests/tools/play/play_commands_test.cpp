@@ -145,6 +145,37 @@ TEST_F(PlayTheCatalogueTest, MovesListsTheLegalMovesAfterTheMovesGiven) {
   EXPECT_TRUE(after.out.ends_with("stock\n")) << after.out;
 }
 
+TEST_F(PlayTheCatalogueTest, HintPrintsWhatShowALegalMoveShowsAndChangesNothing) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* out;
+  };
+  const Case cases[] = {
+      // Golf: the column top that the press would play to the discard pile (the window's test
+      // shows the same move on the same deal).
+      {{"hint", "--game", "Golf", "--number", "3121211442272"}, "hint card 037 Fila05 > Mazzo_Waste\n"},
+      // Klondike 42: its first move, then the next one.
+      {{"hint", "--game", "0", "--number", "42"}, "hint card 050 Fila02 > Fila06\n"},
+      {{"hint", "--game", "0", "--number", "42", "--after", "050->Fila06"}, "hint card 048 Fila01 > Fila02\n"},
+  };
+  for (const Case& c : cases) {
+    const PlayRun run = play(c.args);
+    ASSERT_EQ(run.code, kOk) << run.err;
+    EXPECT_EQ(run.out, c.out);
+  }
+}
+
+TEST_F(PlayTheCatalogueTest, TheClocksCentreKingGoesUnderAsTheDealIsShown) {
+  // Deal 1234567890140 of Clock shows the King of clubs on the centre pile: it goes under its
+  // pile and the Ten under it turns up before the player's first move, so that the Ten can go to
+  // its hour.
+  const PlayRun run = play({"play", "--game", "Clock", "--number", "1234567890140", "--moves", "010@Fila13->Fila10"});
+  EXPECT_EQ(run.code, kOk) << run.err;
+  const std::vector<std::string> out = lines(run.out);
+  ASSERT_GT(out.size(), 7u + 31u);
+  EXPECT_EQ(out[7 + 31].substr(0, 4), "0391") << "the King lies under pile 13, face up";
+}
+
 TEST_F(PlayTheCatalogueTest, BadMovesGiveAClearErrorAndANonZeroExit) {
   struct Case {
     std::vector<std::string> args;
