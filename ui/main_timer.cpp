@@ -8,6 +8,7 @@
 #include "model/colours.h"
 #include "model/game_model.h"
 #include "platform/core/clock.h"
+#include "table/background.h"
 #include "table/canvas.h"
 #include "table/library_pictures.h"
 #include "platform/core/notifier.h"
@@ -19,7 +20,6 @@ namespace {
 
 constexpr int kPauseFrameMs = 80;
 constexpr int kPauseStep = 3;
-constexpr platform::TColor kPauseGreen = 0x008000;
 
 // The pause pictures are drawn without their green.
 constexpr QRgb kPauseKey = qRgb(0, 128, 0);
@@ -83,11 +83,8 @@ void TfrmMain::pauseLoop() {
   const int width = imgSfondo->width();
   const int height = imgSfondo->height();
   const QRect screen(0, 0, width + 1, height + 1);
-  {
-    table::CanvasPainter painter(background);
-    if (deviceColors() > 256) model::fnGradientVertical(*painter, screen, kPauseGreen, 0x000000);
-    else painter->fillRect(screen, QColor(0, 128, 0));
-  }
+  // The pause shows on the player's own table background.
+  table::fnPaintBackgroundChoice(background);
   table::copyRect(background, screen, tableBitmap, screen.topLeft());
   table::copyRect(background, screen, window, screen.topLeft());
 
