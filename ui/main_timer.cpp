@@ -114,11 +114,11 @@ void TfrmMain::pauseLoop() {
       right = true;
     }
     if (next != left) {
+      // The picture's old place gets its background back and the picture is drawn anew: moving the
+      // block would carry the background under it along, which shows on a patterned table.
       const QRect from(left, y1, first.width(), first.height());
-      table::copyRect(tableBitmap, from, tableBitmap, QPoint(next, y1));
-      const QRect strip = next > left ? QRect(left, y1, next - left, first.height())
-                                      : QRect(next + first.width(), y1, left - next, first.height());
-      table::copyRect(background, strip, tableBitmap, strip.topLeft());
+      table::copyRect(background, from, tableBitmap, from.topLeft());
+      if (!first.isNull()) tableBitmap.drawImageTransparent(QPoint(next, y1), first, kPauseKey);
       left = next;
     }
     table::copyRect(tableBitmap, shown, window, shown.topLeft());

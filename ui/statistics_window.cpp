@@ -431,9 +431,8 @@ void TfrmStatistics::ShowGameTab() {
   const int refWon = std::max(rules[0], 0), refPlayed = std::max(rules[1], 0);
   const double average = model::fnPercentWon(refWon, refPlayed - refWon);
   const double yours = r.won + r.lost == 0 ? 0.0 : r.won * 100.0 / (r.won + r.lost);
-  // The bars in the order of the captions beside them.
-  fnSetBars(*GraphSer, {static_cast<double>(static_cast<int>(average)), yours}, {kReferenceColor, kYoursColor},
-            {"Average", "Yours"});
+  // The bars in the order of the captions beside them, whose squares are their legend.
+  fnSetBars(*GraphSer, {static_cast<double>(static_cast<int>(average)), yours}, {kReferenceColor, kYoursColor});
   lblAverageGame->setText(fnPercentLabel(average) + " %");
   lblAverageGameYours->setText(fnPercentLabel(yours) + " %");
   setBold(lblAverageGameYours, yours > average);
@@ -474,7 +473,7 @@ void TfrmStatistics::ShowTotalTab() {
   lblAverageTotalYours->setText(fnPercentLabel(yours) + " %");
   lblAverageTotalAverage->setText(fnPercentLabel(average) + " %");
   setBold(lblAverageTotalYours, yours > average);
-  fnSetBars(*Chart1, {average, yours}, {kReferenceColor, kYoursColor}, {"Average", "Yours"});
+  fnSetBars(*Chart1, {average, yours}, {kReferenceColor, kYoursColor});
   if (chkProgression->isChecked()) fnFillProgressionChart(*GraphProgressionTotal, player(), -1);
   totalFilled_ = true;
 }

@@ -246,7 +246,7 @@ TEST_F(RecordWindowsTest, TheCloserLooksCountTheRecordsOfTheGamePlayersAndCatalo
         QStringList names;
         for (QAbstractAxis* axis : chart->axes(Qt::Horizontal))
           if (auto* categories = qobject_cast<QBarCategoryAxis*>(axis)) names = categories->categories();
-        EXPECT_EQ(names, (QStringList{"Won\n1", "Not won\n1", "Not played\n" + QString::number(catalogue - 2)}));
+        EXPECT_EQ(names, (QStringList{"Won 1", "Not won 1", "Not played " + QString::number(catalogue - 2)}));
         const QImage drawn = t->GraphSer->grab().toImage().convertToFormat(QImage::Format_RGB32);
         int green = 0;
         for (int y = 0; y < drawn.height(); ++y)

@@ -55,6 +55,9 @@ void QtChartKit::setBars(QWidget& view, const std::vector<double>& values, const
       for (size_t i = 0; i < values.size(); ++i) names << (i < labels.size() ? labels[i] : QString(i + 1, ' '));
       category->setCategories(names);
       category->setVisible(!labels.empty());
+      QFont small = category->labelsFont();
+      small.setPointSize(7);
+      category->setLabelsFont(small);
     }
   // A bar far below the tallest still shows: it is drawn at least a twenty-fifth of the chart high.
   // The values themselves are kept for the readers.
