@@ -21,7 +21,7 @@ namespace customize {
 namespace {
 
 constexpr int kFirstSinglePicture = 500;  // library pictures from here on are one picture, not a tile
-constexpr int kFirstSampleCard = 8;       // the eight of hearts
+constexpr int kFirstSampleCard = 8;       // the eight of the first suit
 constexpr int kSampleCards = 6;
 
 void tile(QImage& sample, const QImage& picture) {

@@ -14,8 +14,9 @@ namespace customize {
 // player's or the add-on package's picture tiled. A picture that cannot be read gives the default
 // green.
 QImage fnBackgroundSample(const AppearanceChoice& choice, QSize size);
-// The background with the eight to the king of hearts of the card set in use, in two rows of
-// three, 2 pixels apart, centred; their corners show the background.
+// The background with six cards of the card set in use (the eight to the king of its first suit,
+// as the game in play has the set loaded), in two rows of three, 2 pixels apart, centred; their
+// corners show the background.
 QImage fnCardSetSample(const AppearanceChoice& choice, QSize size);
 // The background with the card back in use, centred.
 QImage fnDeckSample(const AppearanceChoice& choice, QSize size);
