@@ -383,7 +383,8 @@ void TfrmMain::fnSetSkinsActive(bool active) {
   platform::BusyCursor busy;
   model::MainGame().slot(model::Slot::SkinsActive) = active ? 1 : 0;
   ShowToolBarKind();
-  QCoreApplication::processEvents();
+  // The new toolbar shows at once; at start-up, before the window shows, nothing is waiting.
+  if (isVisible()) QCoreApplication::processEvents();
   fnUpdateMainWindows();
   fnPlaceStatusPanels();
 }
