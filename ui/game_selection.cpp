@@ -14,7 +14,6 @@
 #include "model/text_helpers.h"
 #include "platform/core/notifier.h"
 #include "platform/core/startup_trace.h"
-#include "ui/after_first_paint.h"
 #include "ui/fast_search.h"
 #include "ui/favorite_dialogs.h"
 #include "ui/favorites.h"
@@ -71,31 +70,19 @@ GameSelection::~GameSelection() {
 }
 
 void GameSelection::firstActivation(const std::function<bool()>& resumeHeldGame) {
-  if (resumeHeldGame && resumeHeldGame()) {
-    prepareGameMenus();
-    return;
-  }
-  platform::traceStartupStep("no held game: game chooser opens");
-  platform::traceFirstPaint(chooser_.get(), "game chooser painted");
-  // Posted from the chooser's first paint, so that they run once its picture is on screen.
-  afterFirstPaint(chooser_.get(), this, [this] { prepareGameMenus(); });
-  mnuOpenClick();
-}
-
-void GameSelection::prepareGameMenus() {
-  if (gameMenusPrepared_) return;
-  gameMenusPrepared_ = true;
   fnCreateFastSearch(&window_);
   fnSetRandomTypeMenuIcons();
   fnBuildFavoritesMenu();
   platform::traceStartupStep("fast search and game menus");
+  if (resumeHeldGame && resumeHeldGame()) return;
+  platform::traceStartupStep("no held game: game chooser opens");
+  platform::traceFirstPaint(chooser_.get(), "game chooser painted");
+  mnuOpenClick();
 }
 
 void GameSelection::mnuOpenClick() {
   const std::string player = currentPlayer();
   fnShowModal(*chooser_);
-  // The chooser opened at start may close before it was ever painted.
-  prepareGameMenus();
   chooser_->releaseWindow();
   // The table gets the keyboard back (a bare X server or the offscreen platform does not give it).
   window_.activateWindow();

@@ -18,10 +18,10 @@ class GameSelection : public QObject {
   explicit GameSelection(TfrmMain& window);
   ~GameSelection() override;
 
-  // The chooser's part of the first activation: `resumeHeldGame` runs, and the chooser opens unless
-  // it resumed a game. The fast search window and the game menus (the random-type items' pictures,
-  // the Favorites menu), which that first screen does not show, are made once it is on screen: after
-  // the resumed table, or once the chooser has been painted (at the latest when it closes).
+  // The first activation: the fast search window is made, the random-type items get their
+  // pictures, the Favorites menu is built, and the chooser opens.
+  // The chooser's part of the first activation: the fast search and the game menus are made, then
+  // `resumeHeldGame` runs, and the chooser opens unless it resumed a game.
   void firstActivation(const std::function<bool()>& resumeHeldGame);
   // "Open a game": the chooser shown modally; the game chosen starts for the player chosen.
   void mnuOpenClick();
@@ -35,12 +35,8 @@ class GameSelection : public QObject {
   TfrmOpenGame& chooser() { return *chooser_; }
 
  private:
-  // The fast search window and the game menus, made once.
-  void prepareGameMenus();
-
   TfrmMain& window_;
   std::unique_ptr<TfrmOpenGame> chooser_;
-  bool gameMenusPrepared_ = false;
 };
 
 // The game selection of the run (null when there is none).
