@@ -25,6 +25,7 @@
 #include <QWheelEvent>
 
 #include "controls/advanced_form.h"
+#include "engine/undo.h"
 #include "model/data_folder.h"
 #include "model/game_model.h"
 #include "model/settings_record.h"
@@ -206,7 +207,10 @@ TEST_F(MainWindowTest, ToolbarButtonsShowTheirToolTipsOnlyWhileToolTipsAreSwitch
 TEST_F(MainWindowTest, GameCommandsFollowTheGameAndTheOthersStayAvailable) {
   model::RuleTable()[47] = 1;
   window->fnEnableGameCommands(true);
-  for (const char* name : {"mnuNew", "mnuUndo", "mnuRedo", "mnuPause", "mnuQuitGame", "mnuAutoPlay", "mnuEsci",
+  // Nothing to take back or take again yet: Undo and Redo wait for a step.
+  EXPECT_FALSE(window->action("mnuUndo")->isEnabled());
+  EXPECT_FALSE(window->action("mnuRedo")->isEnabled());
+  for (const char* name : {"mnuNew", "mnuPause", "mnuQuitGame", "mnuAutoPlay", "mnuEsci",
                            "mnuRestartGame", "mnuSave", "mnuCustomize", "mnuGameStatistics", "mnuHiScores",
                            "mnuSelect", "mnuGameInformation"})
     EXPECT_TRUE(window->action(name)->isEnabled()) << name;
@@ -220,6 +224,10 @@ TEST_F(MainWindowTest, GameCommandsFollowTheGameAndTheOthersStayAvailable) {
 }
 
 TEST_F(MainWindowTest, EnablingAStateAlreadyShownDoesNotRepaintTheToolbars) {
+  // A step on each stack, so that enabling the commands shows them enabled.
+  model::fnSetFlag(model::Flag::GameInProgress, 1);
+  engine::fnPushUndoState(true, false);
+  engine::fnPushUndoState(false, false);
   window->fnEnableUndoRedoCommands(false);
   const int repaints = window->toolBarRepaints();
   window->fnEnableUndoRedoCommands(false);
@@ -231,6 +239,9 @@ TEST_F(MainWindowTest, EnablingAStateAlreadyShownDoesNotRepaintTheToolbars) {
   EXPECT_TRUE(window->action("mnuRedo")->isEnabled());
   window->fnEnableAutoplayCommand(false);
   EXPECT_FALSE(window->action("mnuAutoPlay")->isEnabled());
+  engine::resetUndoStore();
+  EXPECT_FALSE(window->action("mnuUndo")->isEnabled()) << "nothing left to take back";
+  model::fnSetFlag(model::Flag::GameInProgress, 0);
 }
 
 TEST_F(MainWindowTest, OneToolbarShowsAtATimeAndOnlyTheSmallOneCarriesSave) {
