@@ -162,6 +162,7 @@ void fnCreateGameModel() {
   fnSettleDataFolder();
   shellHooks().createTablePictures();
   fnInitSettings();
+  fnSetAsideOversizedPreferences();
 }
 
 void fnLoadSettingsAndGames() {
