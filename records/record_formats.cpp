@@ -329,6 +329,8 @@ std::string progressionFault(std::string_view bytes) {
 std::string userSeriesFault(std::string_view bytes) {
   const std::vector<TextLine> lines = linesOf(bytes);
   if (lines.empty()) return "it is empty";
+  for (const TextLine& l : lines)
+    if (hasControl(l.text)) return atLine(l.number, "holds control characters: the file is not plain text");
   if (trimRight(lines[0].text) != kUserSeriesHeader) return atLine(1, "is not the header " + std::string(kUserSeriesHeader));
   // The writers always write whole records of ten lines: fewer means the file was cut.
   if ((lines.size() - 1) % kSeriesRecordLines != 0)
@@ -336,7 +338,6 @@ std::string userSeriesFault(std::string_view bytes) {
            " of its 10 lines)";
   for (size_t n = 1; n < lines.size(); ++n) {
     const TextLine& l = lines[n];
-    if (hasControl(l.text)) return atLine(l.number, "holds control characters: the file is not plain text");
     switch ((n - 1) % kSeriesRecordLines) {
       case 0:
         if (l.text.size() < 4 || l.text.size() > 54 || !fourDigits(l.text.substr(0, 4)) ||
