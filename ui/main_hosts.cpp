@@ -17,6 +17,7 @@
 #include "model/game_model.h"
 #include "model/text_helpers.h"
 #include "platform/core/notifier.h"
+#include "platform/core/screen.h"
 #include "table/background.h"
 #include "table/card_drawing.h"
 #include "table/card_flight.h"
@@ -38,6 +39,7 @@ namespace ui {
 namespace {
 
 QSize screenSize(const QWidget& window) {
+  if (platform::screenSizeReplaced()) return platform::screenSize();
   const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
   return screen ? screen->size() : QSize(1024, 768);
 }
