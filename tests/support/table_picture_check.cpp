@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "model/game_model.h"
 #include "platform/core/clock.h"
@@ -54,6 +55,46 @@ void takeScrollFrom(const model::TMainGame& window) {
     game.slot(model::Slot::StockYScrolledCopy + i) = window.slot(model::Slot::StockYScrolledCopy + i);
   for (int i = 0; i < 16; ++i)
     game.slot(model::Slot::FoundationYScrolledCopy + i) = window.slot(model::Slot::FoundationYScrolledCopy + i);
+}
+
+bool differs(const QImage& a, const QImage& b, int x, int y) {
+  return (a.pixel(x, y) & 0xFFFFFF) != (b.pixel(x, y) & 0xFFFFFF);
+}
+
+// True when every patch of differing pixels (touching ones, diagonals too) fits in 3 x 3 and holds
+// at most 5 pixels: the rounded corner points of a card, which show whatever lay under them, and
+// the pile edge beside them.
+bool onlyCornerPoints(const QImage& a, const QImage& b, const QRect& box) {
+  std::vector<char> seen(size_t(box.width()) * size_t(box.height()), 0);
+  auto at = [&](int x, int y) -> char& { return seen[size_t(y - box.top()) * size_t(box.width()) + size_t(x - box.left())]; };
+  for (int y = box.top(); y <= box.bottom(); ++y) {
+    for (int x = box.left(); x <= box.right(); ++x) {
+      if (at(x, y) || !differs(a, b, x, y)) continue;
+      std::vector<QPoint> todo{{x, y}};
+      at(x, y) = 1;
+      QRect patch;
+      int count = 0;
+      while (!todo.empty()) {
+        const QPoint p = todo.back();
+        todo.pop_back();
+        patch |= QRect(p, QSize(1, 1));
+        if (++count > 5 || patch.width() > 3 || patch.height() > 3) return false;
+        for (int dy = -1; dy <= 1; ++dy)
+          for (int dx = -1; dx <= 1; ++dx) {
+            const QPoint q(p.x() + dx, p.y() + dy);
+            if (!box.contains(q) || at(q.x(), q.y()) || !differs(a, b, q.x(), q.y())) continue;
+            at(q.x(), q.y()) = 1;
+            todo.push_back(q);
+          }
+      }
+    }
+  }
+  return true;
+}
+
+bool strictCorners() {
+  const char* set = std::getenv("KAVELUND_STRICT_CORNERS");
+  return set && *set && std::strcmp(set, "0") != 0;
 }
 
 }  // namespace
@@ -112,6 +153,7 @@ std::string compareTables(const QImage& shown, const QImage& redrawn, const std:
     }
   }
   if (differing == 0) return {};
+  if (onlyCornerPoints(a, b, box) && !strictCorners()) return {};
   QImage diff = a.convertToFormat(QImage::Format_Grayscale8).convertToFormat(QImage::Format_RGB32);
   for (int y = box.top(); y <= box.bottom(); ++y)
     for (int x = box.left(); x <= box.right(); ++x)

@@ -17,7 +17,9 @@ QImage shownTable(const ui::TfrmMain& window);
 // that has just ended is drawn as it lies.
 QImage redrawnTable(ui::TfrmMain& window);
 
-// Empty when the pictures are equal; otherwise how many pixels differ and where, and the files
+// Empty when the pictures are equal, or differ only at card corner points (patches of at most 5
+// pixels within 3 x 3: a rounded corner shows what lay under it when the card was drawn; set
+// KAVELUND_STRICT_CORNERS=1 to count those too); otherwise how many pixels differ and where, and the files
 // written: `name`-shown.png, `name`-redrawn.png and `name`-diff.png (the differing pixels red) in
 // the tests' output folder (KAVELUND_TEST_OUTPUT, else test-output/ in the build folder).
 std::string compareTables(const QImage& shown, const QImage& redrawn, const std::string& name);
