@@ -248,7 +248,9 @@ TEST_P(WinningLineOnScreenTest, EveryMoveLeavesTheTableAsARedrawShowsIt) {
       expectTableShown(stem + ", after " + move, endName);
     if (HasFailure()) return;  // the first difference is the one to look at
   }
-  if (known) EXPECT_GT(toleratedDifferences, 0) << stem << " no longer shows that " << known->what << ": take it off the list";
+  if (known) {
+    EXPECT_GT(toleratedDifferences, 0) << stem << " no longer shows that " << known->what << ": take it off the list";
+  }
   EXPECT_EQ(model::fnGetFlag(model::Flag::GameInProgress), 0) << stem << ": the line did not end the game";
   EXPECT_NE(std::find(modalWindows.begin(), modalWindows.end(), "frmGameWon"), modalWindows.end())
       << stem << ": the game did not end won";
