@@ -129,43 +129,57 @@ bool slotPlace(std::string_view pileName, int place, int& x, int& y) {
   return true;
 }
 
+// Where the held card is let go for a drop on the pile, or on place `place` of a row pile.
+bool releasePoint(std::string_view to, int place, int& x, int& y) {
+  int tx = 0, ty = 0;
+  if (place > 0 ? !slotPlace(to, place, tx, ty) : !dropPlace(to, tx, ty)) return false;
+  const DragState& state = dragState();
+  x = tx + state.grabX;
+  y = ty + state.grabY;
+  return true;
+}
+
 // Drags the card from (px, py), a point where a press finds it, onto the pile, or onto place
 // `place` of a row pile.
 bool dragFrom(int card, int px, int py, std::string_view to, int place = 0) {
   int tx = 0, ty = 0;
   if (place > 0 ? !slotPlace(to, place, tx, ty) : !dropPlace(to, tx, ty)) return false;
   fnTableMouseDown(Button::Left, 0, px, py);
-  if (slot(model::Slot::DraggedCard) != card) {
+  int x = 0, y = 0;
+  if (slot(model::Slot::DraggedCard) != card || !releasePoint(to, place, x, y)) {
     fnTableMouseUp(px, py);
     return false;
   }
-  const DragState& state = dragState();
-  const int x = tx + state.grabX, y = ty + state.grabY;
   fnTableMouseMove(x, y);
   fnTableMouseUp(x, y);
   return true;
 }
 
-bool dragCard(const PlayMove& move) {
-  if (!move.from.empty() && pileOfCard(move.card) != move.from) return false;
-  int px = 0, py = 0;
-  return pointOfCard(move.card, px, py) && dragFrom(move.card, px, py, move.to, move.slot);
+// The stock's corner, where a click turns it.
+void stockPoint(int& x, int& y) {
+  x = table::pileWindowX(Group::Stock, 0) + 1;
+  y = table::pileWindowY(Group::Stock, 0) + 1;
 }
 
 void clickStock() {
-  const int x = table::pileWindowX(Group::Stock, 0) + 1;
-  const int y = table::pileWindowY(Group::Stock, 0) + 1;
+  int x = 0, y = 0;
+  stockPoint(x, y);
   fnTableMouseDown(Button::Left, 0, x, y);
   fnTableMouseUp(0, 0);
+}
+
+// A point of the card where it lies; false when it is not on that pile or not seen.
+bool pointOfCardOnPile(int card, std::string_view pileName, int& x, int& y) {
+  // A selected card lies on its pile and on the selection line at once: the pile decides.
+  const table::PileRef pile = table::parsePileName(pileName);
+  const bool onPile = pile.valid() && model::fnPileHasCard(card, table::pileText(pile.group, pile.index));
+  return onPile && pointOfCard(card, x, y);
 }
 
 // A press and release on the card where it lies; false when it is not on that pile or not seen.
 bool pressCard(int card, std::string_view pileName, int button) {
   int x = 0, y = 0;
-  // A selected card lies on its pile and on the selection line at once: the pile decides.
-  const table::PileRef pile = table::parsePileName(pileName);
-  const bool onPile = pile.valid() && model::fnPileHasCard(card, table::pileText(pile.group, pile.index));
-  if (!onPile || !pointOfCard(card, x, y)) return false;
+  if (!pointOfCardOnPile(card, pileName, x, y)) return false;
   fnTableMouseDown(button, 0, x, y);
   fnTableMouseUp(x, y);
   return true;
@@ -388,19 +402,45 @@ bool parseMoveList(std::string_view text, std::vector<PlayMove>& moves, std::str
   return true;
 }
 
+bool fnMoveGesture(const PlayMove& move, MoveGesture& gesture) {
+  gesture = MoveGesture{};
+  switch (move.kind) {
+    case PlayMove::Kind::StockClick:
+      gesture.stock = true;
+      stockPoint(gesture.pressX, gesture.pressY);
+      return true;
+    case PlayMove::Kind::Press:
+      if (move.card >= 1) return pointOfCardOnPile(move.card, move.to, gesture.pressX, gesture.pressY);
+      return pointOfPile(move.to, gesture.pressX, gesture.pressY);
+    case PlayMove::Kind::RightPress:
+      gesture.button = Button::Right;
+      return pointOfCardOnPile(move.card, move.to, gesture.pressX, gesture.pressY);
+    case PlayMove::Kind::PileMove:
+      gesture.drag = true;
+      if (!move.from.empty() && pileOfCard(move.card) != move.from) return false;
+      return pointOfCard(move.card, gesture.pressX, gesture.pressY);
+  }
+  return false;
+}
+
+bool fnMoveRelease(const PlayMove& move, int& x, int& y) {
+  if (move.kind != PlayMove::Kind::PileMove || slot(model::Slot::DraggedCard) != move.card) return false;
+  return releasePoint(move.to, move.slot, x, y);
+}
+
 bool fnPlayMove(const PlayMove& move) {
   if (model::fnGetFlag(model::Flag::GameInProgress) == 0) return false;
   const model::StringList before = tableLines();
-  switch (move.kind) {
-    case PlayMove::Kind::StockClick: clickStock(); break;
-    case PlayMove::Kind::Press:
-      if (move.card >= 1)
-        pressCard(move.card, move.to, Button::Left);
-      else
-        pressPile(move.to);
-      break;
-    case PlayMove::Kind::RightPress: pressCard(move.card, move.to, Button::Right); break;
-    case PlayMove::Kind::PileMove: dragCard(move); break;
+  MoveGesture gesture;
+  if (fnMoveGesture(move, gesture)) {
+    fnTableMouseDown(gesture.button, 0, gesture.pressX, gesture.pressY);
+    int x = gesture.pressX, y = gesture.pressY;
+    if (gesture.stock) {
+      x = y = 0;
+    } else if (gesture.drag && fnMoveRelease(move, x, y)) {
+      fnTableMouseMove(x, y);
+    }
+    fnTableMouseUp(x, y);
   }
   return tableLines() != before;
 }

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/drag_state.h"
+#include "engine/table_input.h"
 #include "engine/undo.h"
 #include "model/game_model.h"
 
@@ -43,6 +44,20 @@ bool parseMoveList(std::string_view text, std::vector<PlayMove>& moves, std::str
 // Makes the move the way a player would; true when the table changed. A card whose pile does not
 // match `from` is not moved.
 bool fnPlayMove(const PlayMove& move);
+
+// The player's hand for a move, in window coordinates: a press where the move's card or pile is
+// seen, then a release at the same place, or, for a drag, where the card taken hold of comes to
+// lie on its target (fnMoveRelease, asked once the press holds the card).
+struct MoveGesture {
+  int button = Button::Left;  // a Button value
+  int pressX = 0, pressY = 0;
+  bool drag = false;   // the press must take hold of the move's card
+  bool stock = false;  // a click on the stock
+};
+// False when the card is not on the pile the move names, or is nowhere a press finds it.
+bool fnMoveGesture(const PlayMove& move, MoveGesture& gesture);
+// Where the card held now is let go for a drag move; false when the press did not take hold of it.
+bool fnMoveRelease(const PlayMove& move, int& x, int& y);
 
 // Every move of the position that changes the table: each move a player could try (every card a
 // press picks up onto every pile in play, a press on every face-down tableau top, the stock click,

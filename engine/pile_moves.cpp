@@ -248,6 +248,8 @@ MoveOutcome toStockGroup(int card, int line) {
   fnPushUndoState(true, true);
   outcome.uncovered = takeCard(card) == Tableau;
   model::fnAppendCard(model::PileLists().stock, line, card, "1");
+  // The pile is a card thicker: its top place moves before the card lands there.
+  engineHost().drawStockGroupDepth(line);
   land(line == 1 ? "Mazzo_Vis" : "Mazzo_Waste", line, outcome);
   engineHost().redrawPile(0, line);
   tellCardCounter(card, line == 1 ? Waste : SecondWaste);

@@ -68,9 +68,14 @@ void removeOneCard(int card, std::string_view word) {
   const std::string fromName = pileNameOfPlace(place, fromIndex);
   const int fromX = pileTopX(fromName, fromIndex, false), fromY = pileTopY(fromName, fromIndex, false);
   model::fnAppendCard(list, line, card, faceDown ? "0" : "1");
-  host.redrawPile(toReserve ? 3 : 0, line);
+  // The second waste is a card thicker: its top place moves before the card flies there.
+  if (toReserve)
+    host.redrawPile(3, line);
+  else
+    host.drawStockGroupDepth(line);
   host.animateCardFlight(faceDown ? -1 : card, fromX, fromY, pileTopX(targetName, line, false),
                          pileTopY(targetName, line, false));
+  if (!toReserve) host.redrawPile(0, line);
   if (host.cardCounterVisible()) host.cardCounterUpdate(card, toReserve ? model::PileKind::Reserve : model::PileKind::SecondWaste);
 }
 

@@ -155,6 +155,8 @@ void turnStockCards(int line, MoveOutcome& outcome) {
     } else {
       host.drawCard(card, toX, toY);
     }
+    // The card lies on its pile as the pile draws its top: corners and all.
+    host.redrawPile(0, line);
     if (host.cardCounterVisible()) host.cardCounterUpdate(card, line == kWasteLine ? 2 : 3);
     model::fnPlaySound("Stock", model::fnSettingIsYes(model::SoundSwitch::Stock));
     outcome.made = true;

@@ -111,13 +111,14 @@ bool fnMoveCompletedRun(const RuleContext& ctx, int a, FamilyHost& host) {
   const model::TMainGame& game = model::MainGame();
   const bool shown = game.GetFoundationX(target) >= 0;
   const std::string targetWord = shown ? foundationName(target) : "Waste";
-  const int toX = shown ? game.GetFoundationX(target) : game.GetStockX(2);
-  const int toY = shown ? game.GetFoundationY(target) : game.GetStockY(2);
   model::fnPlaySoundLoop("Redeal", model::fnSettingIsYes(model::SoundSwitch::Redeal));
   const std::string name = tableauName(a);
   for (int k = 0; k < count; ++k) {
     const int card = topCard(tableauLine(a));
     if (card <= 0) break;
+    // The target's top place moves as it grows thicker: each card flies to where it is now.
+    const int toX = shown ? game.GetFoundationX(target) : game.GetStockX(2);
+    const int toY = shown ? game.GetFoundationY(target) : game.GetStockY(2);
     sendAway(host, card, name, a, 0, targetWord, toX, toY);
   }
   model::fnStopSound();
@@ -197,10 +198,9 @@ bool fnCircularSequenceMove(const RuleContext& ctx, FamilyHost& host) {
   }
 
   const model::TMainGame& game = model::MainGame();
-  const int toX = game.GetStockX(2), toY = game.GetStockY(2);
   for (int i = 0; i < kRing; ++i) {
     const int card = cardOn(i);
-    if (card > 0) sendAway(host, card, tableauName(i), i, 0, "Waste", toX, toY);
+    if (card > 0) sendAway(host, card, tableauName(i), i, 0, "Waste", game.GetStockX(2), game.GetStockY(2));
   }
   constexpr int kOuterFirst = 10, kOuterLast = 24, kOuterLimit = 8;
   int occupied = 0;
@@ -216,7 +216,7 @@ bool fnCircularSequenceMove(const RuleContext& ctx, FamilyHost& host) {
       }
       const int x = host.pileCardX(name, index, 0, false), y = host.pileCardY(name, index, 0, false);
       host.redrawWithoutCard(card, true);
-      host.animateCardFlight(card, x, y, toX, toY, true, false, false, true);
+      host.animateCardFlight(card, x, y, game.GetStockX(2), game.GetStockY(2), true, false, false, true);
       if (!host.executeMove(card, "Waste")) break;
       host.dropPreviousUndoState(true, 1);
     }

@@ -565,19 +565,4 @@ CanvasPainter::~CanvasPainter() {
   surface_.changed(area);
 }
 
-Surface& WindowSurface() {
-  static Surface surface(Surface::Kind::Window);
-  return surface;
-}
-
-Surface& TableBitmap() {
-  static Surface surface(Surface::Kind::Table);
-  return surface;
-}
-
-Surface& BackgroundBitmap() {
-  static Surface surface(Surface::Kind::Plain);
-  return surface;
-}
-
 }  // namespace table

@@ -235,4 +235,21 @@ Surface& WindowSurface();
 Surface& TableBitmap();
 Surface& BackgroundBitmap();
 
+// While it lives, the three surfaces above are three others of the same sizes, black: a whole
+// redraw made then is made from nothing, and leaves the window's own pictures as they are (a
+// test compares the two). Not for use while a drawing runs.
+class ScopedTablePictures {
+ public:
+  ScopedTablePictures();
+  ~ScopedTablePictures();
+  ScopedTablePictures(const ScopedTablePictures&) = delete;
+  ScopedTablePictures& operator=(const ScopedTablePictures&) = delete;
+
+ private:
+  Surface window_{Surface::Kind::Window};
+  Surface table_{Surface::Kind::Table};
+  Surface background_;
+  Surface* previous_[3] = {};
+};
+
 }  // namespace table

@@ -17,6 +17,8 @@ inline constexpr int kJokerImage = 52;
 // Key colours of the strips: white for the shadow, TColor $FF0000 (blue) for the pile edges.
 inline constexpr QRgb kShadowStripKey = qRgb(255, 255, 255);
 inline constexpr QRgb kPileEdgeStripKey = qRgb(0, 0, 255);
+// The key colour of the empty-place pictures: the table's background shows wherever they hold it.
+inline constexpr QRgb kPlaceKey = qRgb(255, 0, 255);
 
 struct CardPicturesStore {
   std::array<Surface, kCardImageCount> cardImages;  // by fnCardImageIndex; 52 the joker

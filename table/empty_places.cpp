@@ -15,6 +15,7 @@
 #include "table/card_metrics.h"
 #include "table/card_pictures.h"
 #include "table/library_pictures.h"
+#include "table/pile_repaint.h"
 #include "table/table_host.h"
 
 namespace table {
@@ -145,7 +146,8 @@ bool decodedPlacePicture(QImage& out, const std::string& name, bool cardSized) {
   QImage image;
   if (!fnLoadLibraryBitmap(image, name)) return false;  // not kept: a failure may show a box each time
   if (cardSized && image.size() != QSize(width, height))
-    image = image.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // Without smoothing: a blend would mix the key colour into the outline.
+    image = image.scaled(width, height, Qt::IgnoreAspectRatio, Qt::FastTransformation);
   // fnLoadLibraryBitmap may have replaced a library (a failed extra-large one resets the set).
   if (decodedGeneration() != platform::libraryGeneration()) {
     places.clear();
@@ -233,16 +235,26 @@ bool fnLoadPlaceholderImage(Surface& picture, std::string_view word) {
   return true;
 }
 
+void fnDrawPlacePicture(const Surface& picture, int x, int y, Surface& canvas) {
+  if (x < kHiddenBelow || y < kHiddenBelow) return;
+  // The place stands on the table's own background, whatever lay there before.
+  RepaintBatch batch(canvas);
+  fnBlitBackgroundRect(canvas, QRect(x, y, CardWidth(), CardHeight()));
+  const QRect frame = CardFrameRect();
+  canvas.drawImageTransparent(QPoint(x, y), frame == picture.bounds() ? picture.image() : picture.image().copy(frame),
+                              kPlaceKey);
+}
+
 void fnDrawPilePlaceholder(int kind, int x, int y, int pileIndex, Surface& canvas) {
   if (loadPicture(fnChoosePlacePicture(kind, pileIndex), x, y))
-    fnDrawCardImage(cardPictures().workPicture, x, y, canvas);
+    fnDrawPlacePicture(cardPictures().workPicture, x, y, canvas);
   raiseLowestDrawnY(y);
 }
 
 bool fnDrawFoundationMarker(int startCode, int x, int y, Surface& canvas) {
   const PlacePicture marker = fnStartRuleMarker(startCode);
   if (marker.source == Source::None) return false;
-  if (loadPicture(marker, x, y)) fnDrawCardImage(cardPictures().workPicture, x, y, canvas);
+  if (loadPicture(marker, x, y)) fnDrawPlacePicture(cardPictures().workPicture, x, y, canvas);
   return true;
 }
 

@@ -46,6 +46,8 @@ std::string fnPlaceElementPictureName(std::string_view element);
 // Loads the element's library picture for the current card size into the picture, stretched to
 // the card size at size "X". An unknown element shows "Error: " + the word and loads nothing.
 bool fnLoadPlaceholderImage(Surface& picture, std::string_view element);
+// A place picture (card-sized, keyed on kPlaceKey) at (x, y) over the table's background there.
+void fnDrawPlacePicture(const Surface& picture, int x, int y, Surface& canvas);
 // Draws the empty-place picture of the kind at (x, y); raises LowestDrawnY.
 void fnDrawPilePlaceholder(int kind, int x, int y, int pileIndex, Surface& canvas);
 // Draws the start-rank picture of a PileStartRule code at (x, y); false when the code has none.

@@ -22,7 +22,7 @@ namespace {
 constexpr int kStockRedrawGame = 3;  // the game whose stock is drawn again after every lift
 
 RowLayoutEraser& rowLayoutEraser() {
-  static RowLayoutEraser eraser = nullptr;
+  static RowLayoutEraser eraser = fnEraseRowLayoutCard;
   return eraser;
 }
 
@@ -61,7 +61,21 @@ void fnSavePileLists() { ScratchPileLists() = model::PileLists(); }
 
 void fnRestorePileLists() { model::PileLists() = ScratchPileLists(); }
 
-void setRowLayoutEraser(RowLayoutEraser eraser) { rowLayoutEraser() = eraser; }
+void setRowLayoutEraser(RowLayoutEraser eraser) { rowLayoutEraser() = eraser ? eraser : fnEraseRowLayoutCard; }
+
+bool fnEraseRowLayoutCard(int card) {
+  const int kind = model::rule(model::Rule::TableauFanKind);
+  int x = 0, y = 0;
+  bool found = false;
+  if (kind == 8) {
+    found = fnRowLayoutCardPos(0, card, x, y);
+  } else if (kind == 9) {
+    for (int i = 0; i < inPlay(model::Rule::TableauCount, kTableauPiles) && !found; ++i)
+      found = fnRowLayoutCardPos(i, card, x, y);
+  }
+  if (found) fnBlitBackgroundRect(TableBitmap(), QRect(x, y, CardWidth(), CardHeight()));
+  return found;
+}
 
 void fnEraseLiftedCards(const std::string& current, const std::string& saved, int x, Surface& canvas,
                         std::string_view name) {
@@ -131,7 +145,7 @@ void fnRemoveCardAndRepaint(int card, bool holeMode) {
     else
       model::fnRemoveCard(card);
   } else {
-    if ((tableauKind == 8 || tableauKind == 9) && rowLayoutEraser()) rowLayoutEraser()(card);
+    if (tableauKind == 8 || tableauKind == 9) rowLayoutEraser()(card);
     bool hole = false;
     if (tableauKind == 4) hole = place != model::Place::Stock && place != model::Place::Waste;
     if (tableauKind == 12) hole = inTableau;

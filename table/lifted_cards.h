@@ -26,8 +26,12 @@ void fnRemoveCardAndRepaint(int card, bool holeMode);
 // The TableBitmap shows the table without the card; the pile lists are left exactly as they were.
 void fnRedrawWithoutCard(int card, bool holeMode);
 
-// The row families erase a card of their single-row layouts before it leaves (installed by them).
-using RowLayoutEraser = void (*)(int card);
+// The place of a card of a row layout (tableau fan kind 8, or the row piles of kind 9) given back
+// its background on the TableBitmap; false when the card lies in no such row.
+bool fnEraseRowLayoutCard(int card);
+// The eraser a card of a row layout goes through before it leaves its row: fnEraseRowLayoutCard
+// unless a family installs another (nullptr puts it back).
+using RowLayoutEraser = bool (*)(int card);
 void setRowLayoutEraser(RowLayoutEraser eraser);
 
 }  // namespace table

@@ -191,7 +191,8 @@ int groupFanKind(Group group, int index) {
 int fnPileCardY(std::string_view name, int index, int c, bool b) { return pileCardY(parsePileName(name), index, c, b); }
 
 int pileCardY(PileRef p, int /*index*/, int c, bool b) {
-  if (!p.valid() || (p.group == Group::Stock && p.index == 2)) return 0;
+  if (!p.valid()) return 0;
+  // The stock group's piles are squared, the second waste too: what lands there lands on its place.
   if (p.group == Group::Stock) return pileWindowY(p.group, p.index);
 
   const int kind = groupFanKind(p.group, p.index);
@@ -214,7 +215,7 @@ int pileCardY(PileRef p, int /*index*/, int c, bool b) {
 int fnPileCardX(std::string_view name, int index, int c, bool b) { return pileCardX(parsePileName(name), index, c, b); }
 
 int pileCardX(PileRef p, int index, int c, bool b) {
-  if (!p.valid() || (p.group == Group::Stock && p.index == 2)) return 0;
+  if (!p.valid()) return 0;
   if (p.group == Group::Stock) return pileWindowX(p.group, p.index);
 
   const int kind = groupFanKind(p.group, p.index);

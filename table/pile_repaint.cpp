@@ -36,6 +36,9 @@ void redrawStockGroupTop(int i, int top, bool showsBack, int pileKind, Surface& 
   model::TMainGame& game = model::MainGame();
   fnDrawPileDepth(canvas, kDepthStockGroup, i, static_cast<int>(model::PileLists().stock[size_t(i)].size()), false,
                   false);
+  // The top corners show the background, as when the thickness is drawn afresh.
+  const QRect live = cardAt(game.GetStockX(i), game.GetStockY(i));
+  fnRestoreTopCorners(BackgroundBitmap(), live, canvas, live);
   if (showsBack)
     fnDrawCardBack(game.GetStockX(i), game.GetStockY(i), CardHeight(), canvas, true);
   else
@@ -70,7 +73,7 @@ void fnRedrawPileTop(std::string_view name, int index, Surface& canvas) {
       if (ref.valid()) fnDrawCardBack(x, y, CardHeight(), canvas, false);
       return;
     }
-    redrawStockGroupTop(name == "Mazzo_Vis" ? 1 : 0, top, true, 0, canvas);
+    redrawStockGroupTop(ref.valid() ? ref.index : 0, top, true, 0, canvas);
     return;
   }
 
@@ -79,6 +82,8 @@ void fnRedrawPileTop(std::string_view name, int index, Surface& canvas) {
       redrawStockGroupTop(1, top, model::rule(8) != 0, model::PileKind::Waste, canvas);
     else if (name == "Mazzo")
       redrawStockGroupTop(0, top, model::rule(7) != 0, model::PileKind::Stock, canvas);
+    else if (name == "Mazzo_Waste")
+      redrawStockGroupTop(2, top, model::rule(9) != 0, model::PileKind::SecondWaste, canvas);
     return;
   }
   if (!ref.valid()) return;
@@ -92,6 +97,8 @@ void fnRedrawPileTop(std::string_view name, int index, Surface& canvas) {
         fnDrawPileDepth(canvas, kDepthFoundations, index,
                         static_cast<int>(model::PileLists().foundations[size_t(index)].size()), false, false);
       const int fx = fnPileCardX(name, index, 0, false), fy = fnPileCardY(name, index, 0, false);
+      // Under a thick pile's top the corners show the background, as the whole pile drawn shows.
+      if (depth) fnRestoreTopCorners(BackgroundBitmap(), cardAt(fx, fy), canvas, cardAt(fx, fy));
       fnDrawCard(top, fx, fy, model::PileKind::Foundation, index, canvas, depth);
       if (model::pileGroupCount(model::PileLists().foundations[size_t(index)]) == 1) {
         fnRestoreCardCornersBoth(foundationBase(index));

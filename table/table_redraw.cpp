@@ -15,6 +15,7 @@
 #include "platform/core/clock.h"
 #include "table/card_corners.h"
 #include "table/card_drawing.h"
+#include "table/background.h"
 #include "table/card_metrics.h"
 #include "table/empty_places.h"
 #include "table/highlights.h"
@@ -191,9 +192,13 @@ DealStartPoint fnChooseDealStart() {
 }
 
 void fnDrawTableauAndReservePlaceholders(Surface& canvas) {
-  for (int i = 0; i < inPlay(model::Rule::TableauCount, kTableauPiles); ++i)
+  for (int i = 0; i < inPlay(model::Rule::TableauCount, kTableauPiles); ++i) {
+    // A row that holds cards has no place of its own: a gap at its start stays a gap.
+    const int kind = groupFanKind(Group::Tableau, i);
+    if ((kind == 8 || kind == 9) && !PileLists().tableau[size_t(i)].empty()) continue;
     if (!isHidden(model::fnTableauX(i)))
       fnDrawPilePlaceholder(PlaceKind::Tableau, model::fnTableauX(i), model::fnTableauY(i), i, canvas);
+  }
   for (int i = 0; i < inPlay(model::Rule::ReserveCount, kReservePiles); ++i)
     if (pileShown(Group::Reserve, i))
       fnDrawPilePlaceholder(PlaceKind::Reserve, game().GetReserveX(i), game().GetReserveY(i), i, canvas);
@@ -217,9 +222,12 @@ void fnDrawStockAndFoundations(Surface& canvas, bool animate, int fromX, int fro
       fnDrawCardBack(x, y, CardHeight(), canvas, true);
     else
       fnDrawCard(model::pileTopCard(text), x, y, kPileKinds[i], i, canvas, true);
+    // The pile's lowest corner is round, as a redraw of the pile's top leaves it.
+    const QRect base = cardAt(g.slot(model::Slot::StockXCopy + i), g.slot(model::Slot::StockYScrolledCopy + i));
     if (cardCount(text) == 1)
-      fnRestoreCornersFromBackground(
-          canvas, cardAt(g.slot(model::Slot::StockXCopy + i), g.slot(model::Slot::StockYScrolledCopy + i)));
+      fnRestoreCornersFromBackground(canvas, base);
+    else
+      fnCopyBottomRightCorner(BackgroundBitmap(), base, canvas, base);
   }
 
   const bool restoreStart = startKind >= 2 || (startKind == 1 && stock[0].empty());

@@ -35,7 +35,8 @@ void fnRedrawTable(Surface& canvas, bool animateDeal);
 bool fnTableRedrawRunning();
 // The stock group and the foundations with their thickness and top cards.
 void fnDrawStockAndFoundations(Surface& canvas, bool animate, int fromX, int fromY, int startKind);
-// The empty-place picture of every shown tableau pile and reserve in play.
+// The empty-place picture of every shown tableau pile and reserve in play (a row that holds cards
+// has none).
 void fnDrawTableauAndReservePlaceholders(Surface& canvas);
 
 }  // namespace table

@@ -17,6 +17,7 @@
 #include "model/game_model.h"
 #include "model/text_helpers.h"
 #include "platform/core/notifier.h"
+#include "platform/core/screen.h"
 #include "table/background.h"
 #include "table/card_drawing.h"
 #include "table/card_flight.h"
@@ -38,6 +39,7 @@ namespace ui {
 namespace {
 
 QSize screenSize(const QWidget& window) {
+  if (platform::screenSizeReplaced()) return platform::screenSize();
   const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
   return screen ? screen->size() : QSize(1024, 768);
 }
@@ -211,6 +213,13 @@ void TfrmMain::drawCard(int card, int x, int y) {
 void TfrmMain::drawStockGroupDepth(int line) {
   const std::string& pile = model::PileLists().stock[static_cast<size_t>(line)];
   table::fnDrawPileDepth(table::TableBitmap(), table::kDepthStockGroup, line, static_cast<int>(pile.size()), false, false);
+  // The window shows the pile's new edges (its thickness lies within 15 pixels up and left of its
+  // base place).
+  const auto& game = model::MainGame();
+  constexpr int kMostLayers = 15;
+  const int x = game.slot(model::Slot::StockXCopy + line), y = game.slot(model::Slot::StockYScrolledCopy + line);
+  table::fnInvalidateRect(QRect(x - kMostLayers, y - kMostLayers, table::CardWidth() + kMostLayers + 1,
+                                table::CardHeight() + kMostLayers + 1));
 }
 
 void TfrmMain::showCard(int card, int x, int y) {

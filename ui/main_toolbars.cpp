@@ -621,7 +621,7 @@ void showStockPicture(std::string_view element) {
   if (line < 0) return;
   table::Surface picture;
   if (!table::fnLoadPlaceholderImage(picture, element)) return;
-  table::WindowSurface().drawImage(QPoint(game.GetStockX(line), game.GetStockY(line)), picture.image());
+  table::fnDrawPlacePicture(picture, game.GetStockX(line), game.GetStockY(line), table::WindowSurface());
 }
 
 }  // namespace

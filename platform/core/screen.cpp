@@ -21,4 +21,6 @@ QSize screenSize() {
 
 void setScreenSizeForTesting(QSize size) { replacement() = size; }
 
+bool screenSizeReplaced() { return !replacement().isEmpty(); }
+
 }  // namespace platform

@@ -9,5 +9,7 @@ namespace platform {
 QSize screenSize();
 // Replaces the size (tests); an empty size restores the real one.
 void setScreenSizeForTesting(QSize size);
+// True while a replaced size stands for every screen (the main window's too).
+bool screenSizeReplaced();
 
 }  // namespace platform

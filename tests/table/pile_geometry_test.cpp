@@ -138,8 +138,9 @@ TEST_F(PileGeometryTest, StockGroupAndUnknownNames) {
   EXPECT_EQ(fnPileCardX("Mazzo", 0, 0, false), 20);
   EXPECT_EQ(fnPileCardY("Mazzo", 0, 0, true), 20);
   EXPECT_EQ(fnPileCardX("Mazzo_Vis", 0, 0, false), 110);
-  EXPECT_EQ(fnPileCardY("Mazzo_Waste", 0, 0, false), 0);
-  EXPECT_EQ(fnPileCardX("Mazzo_Waste", 0, 0, false), 0);
+  // The second waste's cards land on its own place, never at the table's corner.
+  EXPECT_EQ(fnPileCardX("Mazzo_Waste", 0, 0, false), 200);
+  EXPECT_EQ(fnPileCardY("Mazzo_Waste", 0, 0, true), 20);
   EXPECT_EQ(fnPileCardY("Pila01", 0, 0, false), 0);
   EXPECT_EQ(fnPileBottom("Mazzo"), 96);
 }

@@ -141,7 +141,7 @@ void writeChooserPreviews(OutputFolder& out) {
   const CardSize l = cardSize('L');
   out.bitmap("DL001", previewBack());
   for (const char* suffix : {"001", "002", "004", "005", "007", "008", "009", "010", "011"}) {
-    out.bitmap(QString("WL") + suffix, placePicture(suffix, l.width, l.height, kPreviewKey));
+    out.bitmap(QString("WL") + suffix, placePicture(suffix, l.width, l.height, kPreviewKey, true));
   }
   auto two = [](int n) { return QString("%1").arg(n, 2, 10, QChar('0')); };
   for (int n = 1; n <= 10; ++n) {

@@ -12,7 +12,6 @@ namespace tools::pictures {
 
 namespace {
 
-const QColor kPlaceFill(0, 104, 0);
 const QColor kPlaceLine(150, 215, 150);
 const QColor kPlaceSymbol(175, 230, 175);
 
@@ -44,11 +43,10 @@ const std::vector<QString>& placeSuffixes() {
   return suffixes;
 }
 
-QImage placePicture(const QString& suffix, int w, int h, QColor key) {
-  const bool keyed = key.isValid();
-  // A keyed place is drawn on a clear canvas and cut against the key at the end.
-  QImage img(w, h, keyed ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
-  img.fill(keyed ? QColor(Qt::transparent) : kPlaceFill);
+QImage placePicture(const QString& suffix, int w, int h, QColor key, bool filled) {
+  // Drawn on a clear canvas and cut against the key at the end.
+  QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+  img.fill(QColor(Qt::transparent));
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
   const double u = w / 71.0;  // design unit: one pixel of the standard card
@@ -56,15 +54,15 @@ QImage placePicture(const QString& suffix, int w, int h, QColor key) {
   const double lineWidth = std::max(1.0, std::round(u * 1.4));
   const QRectF outline = QRectF(0, 0, w, h).adjusted(lineWidth / 2 + 1, lineWidth / 2 + 1, -lineWidth / 2 - 1, -lineWidth / 2 - 1);
   const double radius = std::max(2.0, u * 5);
-  QPen line(keyed ? QColor(230, 255, 230) : kPlaceLine, lineWidth);
+  QPen line(filled ? QColor(230, 255, 230) : kPlaceLine, lineWidth);
   if (suffix == "_WASTE") line.setDashPattern({3, 2});
-  if (suffix == "001") line.setColor(keyed ? QColor(200, 230, 200) : QColor(90, 170, 90));
+  if (suffix == "001") line.setColor(filled ? QColor(200, 230, 200) : QColor(90, 170, 90));
   p.setPen(line);
-  p.setBrush(keyed ? QBrush(QColor(0, 90, 0)) : QBrush(Qt::NoBrush));
+  p.setBrush(filled ? QBrush(QColor(0, 90, 0)) : QBrush(Qt::NoBrush));
   if (suffix == "005") p.setBrush(QColor(0, 80, 0));
   p.drawRoundedRect(outline, radius, radius);
 
-  const QColor symbol = keyed ? QColor(220, 255, 220) : kPlaceSymbol;
+  const QColor symbol = filled ? QColor(220, 255, 220) : kPlaceSymbol;
   static const std::map<QString, QString> letters = {
       {"010", "A"}, {"012", "2"}, {"013", "3"}, {"014", "4"},  {"015", "5"}, {"016", "6"},
       {"017", "7"}, {"018", "8"}, {"019", "9"}, {"020", "10"}, {"006", "J"}, {"003", "Q"}, {"011", "K"}};
@@ -115,7 +113,6 @@ QImage placePicture(const QString& suffix, int w, int h, QColor key) {
     p.drawEllipse(c, w * 0.06, w * 0.06);
   }
   p.end();
-  if (!keyed) return img;
   QImage out = cutAgainstKey(img, key);
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {

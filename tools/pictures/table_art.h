@@ -12,9 +12,12 @@ enum class Suit;
 
 // The suffixes of the empty-place pictures "W" + size letter + suffix.
 const std::vector<QString>& placeSuffixes();
-// An empty place. With `transparentKey` valid, the area outside the outline is that colour (the
-// chooser's magenta-keyed previews); otherwise the place is an opaque dark-green card.
-QImage placePicture(const QString& suffix, int width, int height, QColor transparentKey = QColor());
+// The colour the program draws the table's empty places keyed on (table/card_pictures.h).
+inline const QColor kPlaceKey(255, 0, 255);
+// An empty place: its outline and symbol, everything else `transparentKey`. The table's places
+// (`filled` clear) let the table's background show inside the outline too; the chooser's previews
+// are filled dark green inside it.
+QImage placePicture(const QString& suffix, int width, int height, QColor transparentKey, bool filled);
 // "SHADOW_?1" (9 x (H + 2), right of the card) and "SHADOW_?2" ((W + 1) x 9, below it): a
 // checkerboard of black on white (white is transparent), the same dots as the dotted run shadow.
 QImage shadowStrip(int which, int width, int height);

@@ -46,7 +46,7 @@ void writeSizePictures(OutputFolder& out, const CardSize& size, const Deck* peng
     out.bitmap(QString("D%1%2").arg(l).arg(n, 3, 10, QChar('0')), cardBack(n, size.width, size.height, penguins));
   }
   for (const QString& suffix : placeSuffixes()) {
-    out.bitmap("W" + l + suffix, placePicture(suffix, size.width, size.height));
+    out.bitmap("W" + l + suffix, placePicture(suffix, size.width, size.height, kPlaceKey, false));
   }
   for (int which : {1, 2}) {
     out.bitmap(QString("SHADOW_%1%2").arg(l).arg(which), shadowStrip(which, size.width, size.height));
