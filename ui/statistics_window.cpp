@@ -511,13 +511,19 @@ void TfrmStatistics::btnPlayClick() {
   show();
 }
 
-void fnShowStatistics(QWidget* owner) {
+void fnShowStatistics(QWidget* owner, const std::string& gameName, const std::string& player) {
   if (model::MainGame().slot(model::Slot::StatisticsDisabled) == 1) {
     model::fnShowMessage(
         "The Statistics are disabled. To enable the Statistics, change the value in the \"Customize\" dialog box.");
     return;
   }
   TfrmStatistics window(owner);
+  const auto select = [](QComboBox* box, const std::string& text) {
+    const int index = box->findText(platform::fromBytes(model::fnTrimRight(text)), Qt::MatchFixedString);
+    if (!text.empty() && index >= 0) box->setCurrentIndex(index);
+  };
+  select(window.cboGames, gameName);
+  select(window.cboPlayers, player);
   fnShowModal(window);
 }
 
