@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QPointer>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -208,6 +209,7 @@ void TfrmMain::FormClose() {
   engine::fnGameOver();
   fnUpdateMainWindows();
   hide();
+  closeOtherWindows();
   platform::soundBackend().stop();
   if (!model::DataFolder().empty()) {
     platform::ProfileFile preferences = model::PreferencesFile();
@@ -220,6 +222,18 @@ void TfrmMain::FormClose() {
   Timer1_->stop();
   hooks_.restoreSaved();
   if (onClosed_) onClosed_();
+}
+
+void TfrmMain::closeOtherWindows() {
+  // Exit ends the program: the windows beside the main window (help, card counter, demo, fast
+  // search) go with it, so that the last window closed ends the event loop.
+  std::vector<QPointer<QWidget>> others;
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (window != this && window->isVisible()) others.emplace_back(window);
+  for (const QPointer<QWidget>& window : others) {
+    if (window) window->close();
+    if (window && window->isVisible()) window->hide();
+  }
 }
 
 void TfrmMain::showEvent(QShowEvent* event) {

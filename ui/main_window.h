@@ -378,6 +378,7 @@ class TfrmMain : public QMainWindow, public engine::EngineHost, public table::Ta
   // The close sequence's question and checks; false refuses the close.
   bool FormCloseQuery();
   void FormClose();
+  void closeOtherWindows();
   void writeWindowState();
   void connectSavedGameCommands();
   void connectRecordWindowCommands();
