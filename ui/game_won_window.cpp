@@ -14,6 +14,7 @@
 #include "controls/pie_chart.h"
 #include "engine/game_over.h"
 #include "engine/life_cycle.h"
+#include "engine/status_labels.h"
 #include "model/game_model.h"
 #include "model/program_strings.h"
 #include "model/settings_record.h"
@@ -70,6 +71,13 @@ TfrmGameWon::TfrmGameWon(QWidget* owner, TfrmMain& main) : QDialog(owner), main_
   bar->addSeparator();
   tbStats_Large = toolButton(bar, "tbStats_Large", "Stats", "Statistics", "2000_TB_STAT_SMALL");
   layout->addWidget(bar);
+  lblResult = new QLabel(this);
+  lblResult->setObjectName("lblResult");
+  lblResult->setWordWrap(true);
+  QFont bold = lblResult->font();
+  bold.setBold(true);
+  lblResult->setFont(bold);
+  layout->addWidget(lblResult);
 
   Notebook1 = new QStackedWidget(this);
   grbGame = new QGroupBox(Notebook1);
@@ -168,6 +176,13 @@ void TfrmGameWon::showEvent(QShowEvent* event) {
       "Total [" + platform::fromBytes(model::fnTrimRight(model::fnGetSetting(model::Setting::GameName, 50))) + "]";
   grbGame->setTitle(title);
   grbGame2->setTitle(title);
+  lblResult->setText(fnGameWonText(model::fnGetSetting(model::Setting::GameName, 50),
+                                   model::fnGetSettingInteger(model::Setting::Score, 6, 0), engine::fnElapsedSeconds()));
+}
+
+QString fnGameWonText(const std::string& gameName, int score, int seconds) {
+  return "You won " + platform::fromBytes(model::fnTrimRight(gameName)) + " with a score of " + QString::number(score) +
+         " in " + platform::fromBytes(engine::fnElapsedText(seconds)) + ".";
 }
 
 void TfrmGameWon::hideForStep() { main_.fnUpdateMainWindows(); }
