@@ -14,6 +14,10 @@
 namespace ui {
 namespace {
 
+// Room a bar's name needs beside its text, and the room of the chart's frame and margins.
+constexpr int kLabelRoom = 24;
+constexpr int kChartRoom = 60;
+
 QChart* chartOf(QWidget& widget) { return static_cast<QChartView&>(widget).chart(); }
 const QChart* chartOf(const QWidget& widget) { return static_cast<const QChartView&>(widget).chart(); }
 
@@ -55,6 +59,14 @@ void QtChartKit::setBars(QWidget& view, const std::vector<double>& values, const
       for (size_t i = 0; i < values.size(); ++i) names << (i < labels.size() ? labels[i] : QString(i + 1, ' '));
       category->setCategories(names);
       category->setVisible(!labels.empty());
+      // Under upright bars every bar is as wide as its name needs: the chart shortens a name
+      // that has no room.
+      if (!labels.empty() && category->orientation() == Qt::Horizontal) {
+        const QFontMetrics metrics(category->labelsFont());
+        int widest = 0;
+        for (const QString& name : names) widest = std::max(widest, metrics.horizontalAdvance(name));
+        view.setMinimumWidth(std::max(view.minimumWidth(), static_cast<int>(names.size()) * (widest + kLabelRoom) + kChartRoom));
+      }
     }
   for (size_t i = 0; i < values.size(); ++i) {
     auto* set = new QBarSet(i < labels.size() ? labels[i] : QString());
