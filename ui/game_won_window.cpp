@@ -10,6 +10,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "controls/pie_chart.h"
 #include "engine/game_over.h"
@@ -29,6 +30,9 @@
 
 namespace ui {
 namespace {
+
+constexpr int kDesignedWidth = 312;
+constexpr int kDesignedHeight = 214;
 
 QToolButton* toolButton(QToolBar* bar, const char* name, const char* caption, const char* hint, const char* picture) {
   auto* button = new QToolButton(bar);
@@ -55,7 +59,7 @@ QLabel* valueLabel(QWidget* parent, const char* name) {
 TfrmGameWon::TfrmGameWon(QWidget* owner, TfrmMain& main) : QDialog(owner), main_(main) {
   setObjectName("frmGameWon");
   setWindowTitle("Game won");
-  setMinimumSize(312, 214);
+  setMinimumSize(kDesignedWidth, kDesignedHeight);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(4, 2, 4, 4);
   auto* bar = new QToolBar(this);
@@ -178,6 +182,10 @@ void TfrmGameWon::showEvent(QShowEvent* event) {
   grbGame2->setTitle(title);
   lblResult->setText(fnGameWonText(model::fnGetSetting(model::Setting::GameName, 50),
                                    model::fnGetSettingInteger(model::Setting::Score, 6, 0), engine::fnElapsedSeconds()));
+  // The result line takes the height its text needs: the window grows rather than squeeze the totals.
+  layout()->activate();
+  setMinimumHeight(std::max(kDesignedHeight, layout()->totalHeightForWidth(width())));
+  if (height() < minimumHeight()) resize(width(), minimumHeight());
 }
 
 QString fnGameWonText(const std::string& gameName, int score, int seconds) {

@@ -66,6 +66,8 @@ void QtChartKit::setBars(QWidget& view, const std::vector<double>& values, const
         int widest = 0;
         for (const QString& name : names) widest = std::max(widest, metrics.horizontalAdvance(name));
         view.setMinimumWidth(std::max(view.minimumWidth(), static_cast<int>(names.size()) * (widest + kLabelRoom) + kChartRoom));
+        // The chart's own shortening cuts names that have that room; the names are shown whole.
+        category->setTruncateLabels(false);
       }
     }
   for (size_t i = 0; i < values.size(); ++i) {
