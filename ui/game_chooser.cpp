@@ -216,6 +216,12 @@ TfrmOpenGame::TfrmOpenGame(QWidget* owner) : QDialog(owner) {
   row(6, "Decks:", lblDecks, nullptr, "lblDecks");
   row(7, "Redeals:", lblRedeal, nullptr, "lblRedeal");
   desc->setColumnStretch(1, 1);
+  // The values' column is as wide as its widest text can be, so that the window keeps its size
+  // from game to game.
+  int widestValue = 0;
+  for (const char* text : {"Customized game", "Mostly chance", "Very high (99999 in 99999  -  99.9%)"})
+    widestValue = std::max(widestValue, lblDiffWin->fontMetrics().horizontalAdvance(QLatin1String(text)));
+  desc->setColumnMinimumWidth(1, widestValue);
   // The description and its placeholder take turns in one place, so the window keeps its size
   // whatever is highlighted or searched.
   description_ = new QStackedWidget(this);
