@@ -114,8 +114,19 @@ void TfrmMain::runHandler(const std::function<void()>& work) {
 }
 
 void TfrmMain::requestClose() {
-  if (handlerDepth_ > 0) closePending_ = true;
+  if (handlerDepth_ > 0) closeWhenIdle();
   else QTimer::singleShot(0, this, [this] { close(); });
+}
+
+void TfrmMain::closeWhenIdle() {
+  // A handler's loop is on the stack (the pause, a deal, the demo, an animation): what can be
+  // stopped stops, so that the outermost handler returns soon and the window closes then. Exit
+  // in the middle of the demo ends the demo, not only the game after it.
+  if (paused()) endPause();
+  if (model::MainGame().slot(model::Slot::DemoMode) != 0) stopDemo(true);
+  StopInterruptible();
+  model::MainGame().slot(model::Slot::CloseWhenIdle) = 1;
+  closePending_ = true;
 }
 
 bool TfrmMain::event(QEvent* event) {
@@ -136,13 +147,8 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
     return;
   }
   if (handlerDepth_ > 0) {
-    // A handler's loop is on the stack (the pause, a deal, the demo, an animation): stop what can
-    // be stopped, refuse, and close once the outermost handler has returned.
-    if (paused()) endPause();
-    if (model::MainGame().slot(model::Slot::DemoMode) != 0) stopDemo(true);
-    StopInterruptible();
-    model::MainGame().slot(model::Slot::CloseWhenIdle) = 1;
-    closePending_ = true;
+    // A handler's loop is on the stack: refuse now, close once it has returned.
+    closeWhenIdle();
     event->ignore();
     return;
   }

@@ -379,6 +379,7 @@ class TfrmMain : public QMainWindow, public engine::EngineHost, public table::Ta
   bool FormCloseQuery();
   void FormClose();
   void closeOtherWindows();
+  void closeWhenIdle();
   void writeWindowState();
   void connectSavedGameCommands();
   void connectRecordWindowCommands();

@@ -1,9 +1,10 @@
-// Exit ends the program whatever else is open: the help windows and the card counter close with
-// the main window, and the application's event loop returns.
+// Exit ends the program whatever else is open: the help windows, the card counter and the demo
+// window close with the main window, and the application's event loop returns.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QPointer>
 #include <QTextBrowser>
 #include <QTimer>
 
@@ -16,7 +17,7 @@ namespace {
 
 class ProgramExitTest : public testsupport::ProgramRunTest {};
 
-TEST_F(ProgramExitTest, ExitWithHelpWindowsAndTheCardCounterOpenEndsTheEventLoop) {
+TEST_F(ProgramExitTest, ExitWithHelpWindowsTheCardCounterAndTheDemoOpenEndsTheEventLoop) {
   platform::QtHelpViewer help;
   platform::ScopedHelpViewer scopedHelp(help);
   window().action("mnuRules")->trigger();
@@ -35,7 +36,20 @@ TEST_F(ProgramExitTest, ExitWithHelpWindowsAndTheCardCounterOpenEndsTheEventLoop
   ASSERT_TRUE(counter->isVisible());
 
   // The loop the program runs in; a loop still running after the guard's minute is a fault.
-  QTimer::singleShot(0, &window(), [this] { window().action("mnuEsci")->trigger(); });
+  // The demo plays in its own loop; Exit comes while it plays.
+  QTimer::singleShot(0, &window(), [this] { window().action("mnuTutorDemo")->trigger(); });
+  QPointer<QWidget> demo;
+  QTimer watch;
+  watch.setInterval(5);
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == "frmDemo" && w->isVisible() && !demo) {
+        demo = w;
+        watch.stop();
+        window().action("mnuEsci")->trigger();
+      }
+  });
+  watch.start();
   QTimer guard;
   guard.setSingleShot(true);
   QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
@@ -45,6 +59,8 @@ TEST_F(ProgramExitTest, ExitWithHelpWindowsAndTheCardCounterOpenEndsTheEventLoop
   EXPECT_FALSE(window().isVisible());
   EXPECT_FALSE(counter->isVisible());
   for (QWidget* w : beside) EXPECT_FALSE(w->isVisible());
+  ASSERT_NE(demo, nullptr) << "the demo never showed";
+  EXPECT_FALSE(demo->isVisible());
 }
 
 }  // namespace
