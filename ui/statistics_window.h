@@ -101,5 +101,8 @@ class TfrmStatistics : public QDialog {
 // statistics are switched off. A game name or player given is selected in the window (the game
 // chooser's highlighted game and player); otherwise the game in play and the current player are.
 void fnShowStatistics(QWidget* owner, const std::string& gameName = {}, const std::string& player = {});
+// True, after the message, when the player has switched the statistics off: the windows that
+// show them do not open then.
+bool fnStatisticsRefused();
 
 }  // namespace ui
