@@ -230,8 +230,6 @@ void TSortGrid::FitColumnWidth(int column) {
   setColumnWidth(column, width);
 }
 
-void TSortGrid::SetColWidths(int col, int width) { setColumnWidth(col, std::max(width, contentWidth(col))); }
-
 int TSortGrid::widthForText(const std::string& text) const {
   if (text.empty()) return 0;
   const QFontMetrics metrics(font());

@@ -29,9 +29,8 @@ class TSortGrid : public QTableWidget {
   int ColCount() const { return columnCount(); }
   void SetColCount(int cols);
   int ColWidths(int col) const { return columnWidth(col); }
-  // The width asked for, or more where a text of the column needs it: a column shows its texts
-  // whole, and grows as wider texts come in.
-  void SetColWidths(int col, int width);
+  // The width asked for, even where it shortens the caption; texts set later widen the column.
+  void SetColWidths(int col, int width) { setColumnWidth(col, width); }
   // The current data row (1 ..), 0 when none.
   int Row() const { return currentRow() + 1; }
 
