@@ -133,11 +133,14 @@ void TSortGrid::SetCells(int col, int row, const std::string& text) {
   if (col < 0 || col >= columnCount() || row < 0 || row > rowCount()) return;
   if (row == 0) {
     setHorizontalHeaderItem(col, new QTableWidgetItem(toQ(text)));
+    if (const int needed = widthForText(text); needed > columnWidth(col)) setColumnWidth(col, needed);
     followFont();
     return;
   }
   if (QTableWidgetItem* it = item(row - 1, col)) it->setText(toQ(text));
   else setItem(row - 1, col, new QTableWidgetItem(toQ(text)));
+  // A column is never narrower than its texts.
+  if (const int needed = widthForText(text); needed > columnWidth(col)) setColumnWidth(col, needed);
 }
 
 void TSortGrid::SetRowCount(int rows) {
@@ -227,6 +230,18 @@ void TSortGrid::FitColumnWidth(int column) {
   setColumnWidth(column, width);
 }
 
+int TSortGrid::widthForText(const std::string& text) const {
+  if (text.empty()) return 0;
+  const QFontMetrics metrics(font());
+  return metrics.horizontalAdvance(toQ(text)) + metrics.horizontalAdvance("X");
+}
+
+int TSortGrid::contentWidth(int column) const {
+  int width = 0;
+  for (int r = 0; r < RowCount(); ++r) width = std::max(width, widthForText(Cells(column, r)));
+  return width;
+}
+
 void TSortGrid::FitAllColumnWidths() {
   for (int c = 0; c < ColCount(); ++c) FitColumnWidth(c);
 }
@@ -302,7 +317,8 @@ void TSortGrid::followFont() {
   for (int c = 0; c < ColCount(); ++c) sum += columnWidth(c);
   if (sum <= 0) return;
   const int spare = viewport()->width() - sum - 1;
-  for (int c = 0; c < ColCount(); ++c) setColumnWidth(c, columnWidth(c) + columnWidth(c) * spare / sum);
+  for (int c = 0; c < ColCount(); ++c)
+    setColumnWidth(c, std::max(columnWidth(c) + columnWidth(c) * spare / sum, contentWidth(c)));
 }
 
 }  // namespace controls

@@ -29,6 +29,7 @@ class TSortGrid : public QTableWidget {
   int ColCount() const { return columnCount(); }
   void SetColCount(int cols);
   int ColWidths(int col) const { return columnWidth(col); }
+  // The width asked for, even where it shortens the caption; texts set later widen the column.
   void SetColWidths(int col, int width) { setColumnWidth(col, width); }
   // The current data row (1 ..), 0 when none.
   int Row() const { return currentRow() + 1; }
@@ -74,6 +75,9 @@ class TSortGrid : public QTableWidget {
   void setRows(const GridRows& rows);
   void headerClicked(int column, HeaderButton button);
   void followFont();
+  // What a text needs of its column (a letter's width of margin), and the widest of a column.
+  int widthForText(const std::string& text) const;
+  int contentWidth(int column) const;
 
   TSearchOptions search_;
   GridRows hiddenRows_;  // rows the filter took out, put back when it is cleared

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QHeaderView>
 #include <QShortcut>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -201,6 +202,9 @@ QTreeWidget* TfrmCustomize::makeTree(OwnItemKind kind) {
   auto* tree = new QTreeWidget;
   tree->setHeaderHidden(true);
   tree->setMinimumWidth(200);
+  // A long name widens its column (the tree scrolls sideways) rather than being cut.
+  tree->header()->setStretchLastSection(false);
+  tree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
   connect(tree, &QTreeWidget::currentItemChanged, this, [this, tree](QTreeWidgetItem* item) { chosen(tree, item); });
   // A double click on the "Customized" group or its placeholder adds a back or a background.
   if (kind != OwnItemKind::CardSet)

@@ -106,6 +106,8 @@ TfrmCardCounter::TfrmCardCounter(TfrmMain& main)
   btnOptions->setObjectName("btnOptions");
   options->addWidget(btnOptions);
   options->addStretch();
+  // Space turns the stock from anywhere in the counter; the button would take it as a press.
+  btnOptions->installEventFilter(this);
   layout->addWidget(line);
   layout->addWidget(imgBack, 1);
   layout->addWidget(pnlOptions);
@@ -379,6 +381,11 @@ void TfrmCardCounter::keyPressEvent(QKeyEvent* event) {
 }
 
 bool TfrmCardCounter::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == btnOptions && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space) {
+    if (event->type() == QEvent::KeyPress) main_.FormKeyPress(QChar(' '));
+    return true;
+  }
   if (watched == imgBack) {
     if (event->type() == QEvent::Paint) {
       QPainter painter(imgBack);

@@ -1,5 +1,6 @@
 #include "ui/card_set_wizard.h"
 
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,6 +9,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -31,6 +33,9 @@ constexpr int kCustomSetChosen = 257;
 constexpr int kAddOnSetChosen = 258;
 constexpr int kGap = 10;
 constexpr int kPerRow = 13;
+// What the editor's window keeps for its frame, title, label and buttons around the faces.
+constexpr int kScreenMargin = 60;
+constexpr int kScreenMarginBelow = 160;
 constexpr std::string_view kPreference = "Preference";
 
 QSize cardSize(char letter) {
@@ -117,7 +122,11 @@ TfrmCustomizeCardSet::TfrmCustomizeCardSet(QWidget* parent, char sizeLetter, con
   auto* area = new QScrollArea(facesPage);
   view_ = new CardSetFacesView(this, card);
   area->setWidget(view_);
-  area->setMinimumSize(std::min(view_->width() + 24, 1180), std::min(view_->height() + 24, 640));
+  // The faces are shown whole where the screen has room, and scroll where it has not.
+  QSize room(1180, 640);
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    room = room.boundedTo(screen->availableGeometry().size() - QSize(kScreenMargin, kScreenMarginBelow));
+  area->setMinimumSize(std::min(view_->width() + 24, room.width()), std::min(view_->height() + 24, room.height()));
   facesLayout->addWidget(area);
   auto* buttons = new QHBoxLayout;
   auto* btnBack = new QPushButton("< &Back", facesPage);

@@ -40,6 +40,7 @@
 #include "ui/favorite_dialogs.h"
 #include "ui/game_trees.h"
 #include "ui/players_dialog.h"
+#include "ui/statistics_window.h"
 #include "ui/main_window.h"
 
 namespace ui {
@@ -218,20 +219,29 @@ TfrmOpenGame::TfrmOpenGame(QWidget* owner) : QDialog(owner) {
   row(6, "Decks:", lblDecks, nullptr, "lblDecks");
   row(7, "Redeals:", lblRedeal, nullptr, "lblRedeal");
   desc->setColumnStretch(1, 1);
-  right->addWidget(pnlDescGame);
+  // The values' column is as wide as its widest text can be, so that the window keeps its size
+  // from game to game.
+  int widestValue = 0;
+  for (const char* text : {"Customized game", "Mostly chance", "Very high (99999 in 99999  -  99.9%)"})
+    widestValue = std::max(widestValue, lblDiffWin->fontMetrics().horizontalAdvance(QLatin1String(text)));
+  desc->setColumnMinimumWidth(1, widestValue);
+  // The description and its placeholder take turns in one place, so the window keeps its size
+  // whatever is highlighted or searched.
+  description_ = new QStackedWidget(this);
+  description_->setObjectName("pnlDescription");
+  description_->addWidget(pnlDescGame);
+  right->addWidget(description_);
   pnlDesc2 = new QWidget(this);
   pnlDesc2->setObjectName("pnlDesc2");
   pnlDesc2->setAutoFillBackground(true);
   QPalette silver = pnlDesc2->palette();
   silver.setColor(QPalette::Window, QColor(192, 192, 192));
   pnlDesc2->setPalette(silver);
-  pnlDesc2->setFixedSize(kPreviewWidth, kPreviewHeight + 110);
   auto* placeholder = new QVBoxLayout(pnlDesc2);
   auto* imgShareware = new QLabel("Choose a game on the left\nto see its table and its properties.", pnlDesc2);
   imgShareware->setAlignment(Qt::AlignCenter);
   placeholder->addWidget(imgShareware);
-  right->addWidget(pnlDesc2);
-  pnlDesc2->hide();
+  description_->addWidget(pnlDesc2);
   right->addStretch(1);
 
   auto* buttons = new QHBoxLayout;
@@ -333,6 +343,9 @@ void TfrmOpenGame::showEvent(QShowEvent* event) {
   keptGroup_ = 0;
   GameChosen = false;
   platform::traceStartupStep("game chooser showing");
+  // Every opening starts with every game listed: a search is over once the window closed.
+  edtFind->clear();
+  filterAllGames({});
   showView(view);
   treesEnabled_ = true;
   for (QTreeWidget* tree : trees_) tree->setEnabled(true);
@@ -340,7 +353,6 @@ void TfrmOpenGame::showEvent(QShowEvent* event) {
   ShowGameProperties();
   platform::traceStartupStep("game chooser's preview and properties");
   FillPlayers();
-  edtFind->clear();
   trees_[static_cast<size_t>(view)]->setFocus();
   QApplication::restoreOverrideCursor();
 }
@@ -451,11 +463,9 @@ void TfrmOpenGame::ShowGameProperties() {
   const bool game = item && !item->isHidden() && code >= 0;
   for (QWidget* w : std::initializer_list<QWidget*>{chkPreview, btnOK, tbRules}) w->setEnabled(game);
   mnuRightClickRules->setEnabled(game);
-  // The statistics window is not built yet.
-  tbStatistics->setEnabled(false);
-  mnuRightClickStatistics->setEnabled(false);
-  pnlDescGame->setVisible(game);
-  pnlDesc2->setVisible(!game);
+  tbStatistics->setEnabled(game);
+  mnuRightClickStatistics->setEnabled(game);
+  description_->setCurrentWidget(game ? pnlDescGame : pnlDesc2);
   if (!game) return;
 
   lblGameName->setText(item->text(0));
@@ -518,9 +528,11 @@ void TfrmOpenGame::tbRulesClick() {
 }
 
 void TfrmOpenGame::tbStatisticsClick() {
-  if (model::MainGame().slot(model::Slot::StatisticsDisabled) == 1)
-    model::fnShowMessage(
-        "The Statistics are disabled. To enable the Statistics, change the value in the \"Customize\" dialog box.");
+  QTreeWidget* tree = trees_[static_cast<size_t>(visibleView())];
+  QTreeWidgetItem* item = tree->currentItem();
+  const std::string game = item && !item->isHidden() && nodeCode(item) >= 0 ? item->text(0).toLatin1().toStdString() : "";
+  fnShowStatistics(this, game, chosenPlayer());
+  tree->setFocus();
 }
 
 void TfrmOpenGame::mnuRightClickFavoritesClick() {
@@ -540,7 +552,15 @@ void TfrmOpenGame::findTextChanged() {
   // The search looks through every game by any part of its name, in the all-games view.
   const QString wanted = edtFind->text().trimmed();
   if (visibleView() != kViewAllGames) showView(kViewAllGames);
+  filterAllGames(wanted);
+  ShowGameProperties();
+  // The player goes on typing: the view's switch must not take the keyboard.
+  edtFind->setFocus();
+}
+
+void TfrmOpenGame::filterAllGames(const QString& wanted) {
   QTreeWidget* tree = trees_[kViewAllGames];
+  if (QTreeWidgetItem* hint = findNode(tree, kNothingFoundHintCode)) delete hint;
   QTreeWidgetItem* first = nullptr;
   for (int i = 0; i < tree->topLevelItemCount(); ++i) {
     QTreeWidgetItem* item = tree->topLevelItem(i);
@@ -548,11 +568,12 @@ void TfrmOpenGame::findTextChanged() {
     item->setHidden(!match);
     if (match && !first) first = item;
   }
+  if (!first && !wanted.isEmpty()) {
+    QTreeWidgetItem* hint = addNode(tree, nullptr, kNothingFoundHintCode, "(No game found)");
+    hint->setFlags(Qt::ItemIsEnabled);
+  }
   QTreeWidgetItem* current = tree->currentItem();
   if (!current || current->isHidden()) tree->setCurrentItem(first);
-  ShowGameProperties();
-  // The player goes on typing: the view's switch must not take the keyboard.
-  edtFind->setFocus();
 }
 
 }  // namespace ui

@@ -110,6 +110,9 @@ class TfrmOpenGame : public QDialog {
   void mnuRightClickFavoritesClick();
   void deleteCustomGame();
   void findTextChanged();
+  // Shows the games of the all-games view whose names hold `wanted` (all of them for ""); with no
+  // match the view says so.
+  void filterAllGames(const QString& wanted);
   void showHowToCustomize();
   int currentGame() const;
 
@@ -133,6 +136,7 @@ class TfrmOpenGame : public QDialog {
   QCheckBox* chkPreview = nullptr;
   QPushButton* tbStatistics = nullptr;
   QPushButton* tbRules = nullptr;
+  QStackedWidget* description_ = nullptr;  // the game's description or its placeholder, one size
   QWidget* pnlDescGame = nullptr;
   QWidget* pnlDesc2 = nullptr;
   QLabel* lblGameName = nullptr;

@@ -20,6 +20,7 @@ namespace ui {
 inline constexpr int kPlaceholderCode = -1;
 inline constexpr int kAddFavoriteHintCode = -2;
 inline constexpr int kCustomizeHintCode = -3;
+inline constexpr int kNothingFoundHintCode = -4;
 
 int nodeCode(const QTreeWidgetItem* item);
 void setNodeCode(QTreeWidgetItem* item, int code);

@@ -10,10 +10,12 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "controls/pie_chart.h"
 #include "engine/game_over.h"
 #include "engine/life_cycle.h"
+#include "engine/status_labels.h"
 #include "model/game_model.h"
 #include "model/program_strings.h"
 #include "model/settings_record.h"
@@ -28,6 +30,9 @@
 
 namespace ui {
 namespace {
+
+constexpr int kDesignedWidth = 312;
+constexpr int kDesignedHeight = 214;
 
 QToolButton* toolButton(QToolBar* bar, const char* name, const char* caption, const char* hint, const char* picture) {
   auto* button = new QToolButton(bar);
@@ -54,7 +59,7 @@ QLabel* valueLabel(QWidget* parent, const char* name) {
 TfrmGameWon::TfrmGameWon(QWidget* owner, TfrmMain& main) : QDialog(owner), main_(main) {
   setObjectName("frmGameWon");
   setWindowTitle("Game won");
-  setMinimumSize(312, 214);
+  setMinimumSize(kDesignedWidth, kDesignedHeight);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(4, 2, 4, 4);
   auto* bar = new QToolBar(this);
@@ -70,6 +75,13 @@ TfrmGameWon::TfrmGameWon(QWidget* owner, TfrmMain& main) : QDialog(owner), main_
   bar->addSeparator();
   tbStats_Large = toolButton(bar, "tbStats_Large", "Stats", "Statistics", "2000_TB_STAT_SMALL");
   layout->addWidget(bar);
+  lblResult = new QLabel(this);
+  lblResult->setObjectName("lblResult");
+  lblResult->setWordWrap(true);
+  QFont bold = lblResult->font();
+  bold.setBold(true);
+  lblResult->setFont(bold);
+  layout->addWidget(lblResult);
 
   Notebook1 = new QStackedWidget(this);
   grbGame = new QGroupBox(Notebook1);
@@ -168,6 +180,17 @@ void TfrmGameWon::showEvent(QShowEvent* event) {
       "Total [" + platform::fromBytes(model::fnTrimRight(model::fnGetSetting(model::Setting::GameName, 50))) + "]";
   grbGame->setTitle(title);
   grbGame2->setTitle(title);
+  lblResult->setText(fnGameWonText(model::fnGetSetting(model::Setting::GameName, 50),
+                                   model::fnGetSettingInteger(model::Setting::Score, 6, 0), engine::fnElapsedSeconds()));
+  // The result line takes the height its text needs: the window grows rather than squeeze the totals.
+  layout()->activate();
+  setMinimumHeight(std::max(kDesignedHeight, layout()->totalHeightForWidth(width())));
+  if (height() < minimumHeight()) resize(width(), minimumHeight());
+}
+
+QString fnGameWonText(const std::string& gameName, int score, int seconds) {
+  return "You won " + platform::fromBytes(model::fnTrimRight(gameName)) + " with a score of " + QString::number(score) +
+         " in " + platform::fromBytes(engine::fnElapsedText(seconds)) + ".";
 }
 
 void TfrmGameWon::hideForStep() { main_.fnUpdateMainWindows(); }

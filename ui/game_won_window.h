@@ -1,10 +1,12 @@
 #pragma once
-// The window shown after a won game outside a series: the player's totals of the game just won
-// (won, lost, total, the percentages and the won/lost pie) and the next steps: a new deal, another
-// game, a restart, a random game, a game number, the statistics. Made once and kept for the run;
-// every showing reads the records again.
+// The window shown after a won game outside a series: what was won (the game, its score and time),
+// the player's totals of that game (won, lost, total, the percentages and the won/lost pie) and
+// the next steps: a new deal, another game, a restart, a random game, a game number, the
+// statistics. Made once and kept for the run; every showing reads the records again.
 #include <QDialog>
+#include <QString>
 #include <functional>
+#include <string>
 
 class QGroupBox;
 class QLabel;
@@ -36,6 +38,7 @@ class TfrmGameWon : public QDialog {
   QToolButton* tbSelect_Large = nullptr;
   QToolButton* tbStats_Large = nullptr;
   QToolButton* tbCancel = nullptr;
+  QLabel* lblResult = nullptr;  // "You won ... with a score of ... in ..."
   QStackedWidget* Notebook1 = nullptr;
   QGroupBox* grbGame = nullptr;
   QGroupBox* grbGame2 = nullptr;
@@ -66,5 +69,8 @@ class TfrmGameWon : public QDialog {
 
   TfrmMain& main_;
 };
+
+// What the window says of the game just won: its name, score and playing time.
+QString fnGameWonText(const std::string& gameName, int score, int seconds);
 
 }  // namespace ui

@@ -86,6 +86,14 @@ HiScoreFrame::HiScoreFrame(QWidget* owner, const char* listLabel, std::vector<st
     : QDialog(owner), headings_(std::move(headings)) {
   setWindowTitle("Hi-Scores");
   auto* layout = new QVBoxLayout(this);
+  lblMessage = new QLabel(this);
+  lblMessage->setObjectName("lblMessage");
+  lblMessage->setWordWrap(true);
+  QFont bold = lblMessage->font();
+  bold.setBold(true);
+  lblMessage->setFont(bold);
+  lblMessage->hide();
+  layout->addWidget(lblMessage);
   auto* top = new QHBoxLayout;
   imgScore = new QLabel(this);
   imgScore->setPixmap(cupPicture(QColor(218, 165, 32)));
@@ -139,6 +147,10 @@ void HiScoreFrame::setNewEntry(bool entry) {
 
 void HiScoreFrame::beginTable(const QString& usual) {
   if (!caption_.empty()) {
+    // The congratulation is read in the window too (a title bar may cut it, or be missing), and
+    // stays while the player looks at other tables.
+    lblMessage->setText(platform::fromBytes(caption_));
+    lblMessage->show();
     setWindowTitle(platform::fromBytes(caption_));
     caption_.clear();
   } else {

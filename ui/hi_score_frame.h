@@ -44,6 +44,7 @@ class HiScoreFrame : public QDialog {
   controls::TSortGrid* slScores = nullptr;
   QLabel* imgScore = nullptr;
   QLabel* imgNewScore = nullptr;
+  QLabel* lblMessage = nullptr;  // the congratulation on a new entry, in the window itself
   QPushButton* btnOK = nullptr;
   QMenu* popup = nullptr;
   QAction* mnuDontShow = nullptr;

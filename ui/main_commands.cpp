@@ -50,8 +50,10 @@ void TfrmMain::mnuPauseClick() { fnSetPause(!action("mnuPause")->isChecked()); }
 void TfrmMain::mnuQuitGameClick() {
   if (!engine::fnConfirmQuitGame()) return;
   if (engine::fnGameOver()) return;
-  // The table is left empty and the player chooses the next game.
+  // The table is left empty and the player chooses the next game; there is no move left to take
+  // back or make again.
   blitBackground();
+  fnEnableUndoRedoCommands(false);
   if (openGameChooser_) openGameChooser_();
 }
 

@@ -41,7 +41,12 @@ void TfrmMain::connectPlayerCommands() {
 
 void TfrmMain::mnuPlayersClick() {
   if (!fnRunPlayersDialog(this)) return;
-  // The new player picks a game.
+  // The opening player's game has ended: its cards leave the table with the commands that worked
+  // on it, and the new player picks a game.
+  blitBackground();
+  fnEnableSaveCommand(false);
+  fnEnableRestartCommand(false);
+  fnEnableUndoRedoCommands(false);
   fnUpdateMainWindows();
   TfrmOpenGame* chooser = frmOpenGame();
   if (chooser && chooser->isVisible()) return;

@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QPointer>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -114,8 +115,19 @@ void TfrmMain::runHandler(const std::function<void()>& work) {
 }
 
 void TfrmMain::requestClose() {
-  if (handlerDepth_ > 0) closePending_ = true;
+  if (handlerDepth_ > 0) closeWhenIdle();
   else QTimer::singleShot(0, this, [this] { close(); });
+}
+
+void TfrmMain::closeWhenIdle() {
+  // A handler's loop is on the stack (the pause, a deal, the demo, an animation): what can be
+  // stopped stops, so that the outermost handler returns soon and the window closes then. Exit
+  // in the middle of the demo ends the demo, not only the game after it.
+  if (paused()) endPause();
+  if (model::MainGame().slot(model::Slot::DemoMode) != 0) stopDemo(true);
+  StopInterruptible();
+  model::MainGame().slot(model::Slot::CloseWhenIdle) = 1;
+  closePending_ = true;
 }
 
 bool TfrmMain::event(QEvent* event) {
@@ -136,13 +148,8 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
     return;
   }
   if (handlerDepth_ > 0) {
-    // A handler's loop is on the stack (the pause, a deal, the demo, an animation): stop what can
-    // be stopped, refuse, and close once the outermost handler has returned.
-    if (paused()) endPause();
-    if (model::MainGame().slot(model::Slot::DemoMode) != 0) stopDemo(true);
-    StopInterruptible();
-    model::MainGame().slot(model::Slot::CloseWhenIdle) = 1;
-    closePending_ = true;
+    // A handler's loop is on the stack: refuse now, close once it has returned.
+    closeWhenIdle();
     event->ignore();
     return;
   }
@@ -209,6 +216,7 @@ void TfrmMain::FormClose() {
   engine::fnGameOver();
   fnUpdateMainWindows();
   hide();
+  closeOtherWindows();
   platform::soundBackend().stop();
   if (!model::DataFolder().empty()) {
     platform::ProfileFile preferences = model::PreferencesFile();
@@ -221,6 +229,18 @@ void TfrmMain::FormClose() {
   Timer1_->stop();
   hooks_.restoreSaved();
   if (onClosed_) onClosed_();
+}
+
+void TfrmMain::closeOtherWindows() {
+  // Exit ends the program: the windows beside the main window (help, card counter, demo, fast
+  // search) go with it, so that the last window closed ends the event loop.
+  std::vector<QPointer<QWidget>> others;
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (window != this && window->isVisible()) others.emplace_back(window);
+  for (const QPointer<QWidget>& window : others) {
+    if (window) window->close();
+    if (window && window->isVisible()) window->hide();
+  }
 }
 
 void TfrmMain::showEvent(QShowEvent* event) {

@@ -399,6 +399,8 @@ class TfrmMain : public QMainWindow, public engine::EngineHost, public table::Ta
   // The close sequence's question and checks; false refuses the close.
   bool FormCloseQuery();
   void FormClose();
+  void closeOtherWindows();
+  void closeWhenIdle();
   void writeWindowState();
   void connectSavedGameCommands();
   void connectRecordWindowCommands();

@@ -248,6 +248,29 @@ QSize PileInfoPanels::sizeHint() const {
   return {width, fontMetrics().height() + 4};
 }
 
+int PileInfoPanels::textWidth(int panel) const {
+  if (panel < 0 || panel >= kPanels) return 0;
+  const std::string& text = texts_[static_cast<size_t>(panel)];
+  const QFontMetrics metrics = fontMetrics();
+  int width = 3;
+  if (panel == 0) {
+    if (const QImage picture = fnTransparentPicture(fnPileKindPicture(text)); !picture.isNull())
+      width += picture.width() + 3;
+  } else if (panel == 3) {
+    for (const RuleTextPiece& piece : fnRuleTextPieces(text)) {
+      if (piece.picture) width += fnTransparentPicture(piece.picture).width();
+      else width += metrics.horizontalAdvance(platform::fromBytes(piece.text));
+    }
+    return width;
+  }
+  return width + metrics.horizontalAdvance(platform::fromBytes(text));
+}
+
+int PileInfoPanels::textRoom(int panel) const {
+  // A cell is two pixels narrower than its panel and drawn within its one-pixel frame.
+  return panel < 0 || panel >= kPanels ? 0 : kWidths[static_cast<size_t>(panel)] - 3;
+}
+
 void PileInfoPanels::setTexts(const std::array<std::string, kPanels>& texts) {
   if (texts == texts_) return;
   texts_ = texts;

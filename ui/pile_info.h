@@ -64,6 +64,9 @@ class PileInfoPanels final : public QWidget {
   const std::array<std::string, kPanels>& texts() const { return texts_; }
   static const char* hint(int panel);
   QSize sizeHint() const override;
+  // What a panel's text takes (pictures included) and the room its cell gives it, in pixels.
+  int textWidth(int panel) const;
+  int textRoom(int panel) const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

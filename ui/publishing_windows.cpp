@@ -72,9 +72,11 @@ TfrmStatInternetSingleGame::TfrmStatInternetSingleGame(QWidget* owner) : QDialog
   setWindowTitle("Publish your score to: \"Single Game\" Champions");
   auto* layout = new QGridLayout(this);
   auto* players = new QHBoxLayout;
-  players->addWidget(new QLabel("&Player:", this));
+  auto* playerLabel = new QLabel("&Player:", this);
+  players->addWidget(playerLabel);
   cboPlayers = new QComboBox(this);
   cboPlayers->setObjectName("cboPlayers");
+  playerLabel->setBuddy(cboPlayers);
   players->addWidget(cboPlayers, 1);
   layout->addLayout(players, 0, 0);
   stgGames = new controls::TSortGrid(this);

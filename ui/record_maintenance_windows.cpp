@@ -215,9 +215,11 @@ TfrmStatisDeleteLog::TfrmStatisDeleteLog(QWidget* owner) : QDialog(owner) {
   lblRecCount = new QLabel(this);
   lblRecCount->setObjectName("lblRecCount");
   layout->addWidget(lblRecCount, 0, 1);
-  layout->addWidget(new QLabel("&Records to keep in Log:", this), 1, 0);
+  auto* keepLabel = new QLabel("&Records to keep in Log:", this);
+  layout->addWidget(keepLabel, 1, 0);
   edtNum = new QSpinBox(this);
   edtNum->setObjectName("edtNum");
+  keepLabel->setBuddy(edtNum);
   edtNum->setRange(0, 30000);
   edtNum->setSingleStep(100);
   layout->addWidget(edtNum, 1, 1);

@@ -111,12 +111,17 @@ TfrmSeriesAdd::TfrmSeriesAdd(QWidget* owner, int series, const std::string& name
   auto* pnlClient = new QWidget(this);
   pnlClient->setObjectName("pnlClient");
   auto* lists = new QGridLayout(pnlClient);
-  lists->addWidget(new QLabel("&Games list:", pnlClient), 0, 0);
-  lists->addWidget(new QLabel("&Selected games:", pnlClient), 0, 2);
+  auto* allLabel = new QLabel("&Games list:", pnlClient);
+  auto* selectedLabel = new QLabel("&Selected games:", pnlClient);
+  lists->addWidget(allLabel, 0, 0);
+  lists->addWidget(selectedLabel, 0, 2);
   lbAll = new QListWidget(pnlClient);
   lbAll->setObjectName("lbAll");
   lbSelected = new QListWidget(pnlClient);
   lbSelected->setObjectName("lbSelected");
+  // A label's "&" is its list's key.
+  allLabel->setBuddy(lbAll);
+  selectedLabel->setBuddy(lbSelected);
   model::StringList all;
   model::MainGame().AllGameNames(all);
   // The catalogue keeps its names blank-padded, already in alphabetical order.
@@ -251,9 +256,11 @@ TfrmSeriesManager::TfrmSeriesManager(TfrmMain& main) : QDialog(&main), main_(mai
   toolbar->addStretch(1);
   tool(tbStatistics, "tbStatistics", "   Hi-Scores  ");
   layout->addLayout(toolbar, 0, 0, 1, 2);
-  layout->addWidget(new QLabel("&Select a Series:", this), 1, 0);
+  auto* seriesLabel = new QLabel("&Select a Series:", this);
+  layout->addWidget(seriesLabel, 1, 0);
   trvSeries = new QTreeWidget(this);
   trvSeries->setObjectName("trvSeries");
+  seriesLabel->setBuddy(trvSeries);
   trvSeries->setHeaderHidden(true);
   layout->addWidget(trvSeries, 2, 0, 4, 1);
   layout->addWidget(new QLabel("Games:", this), 1, 1);
@@ -262,9 +269,11 @@ TfrmSeriesManager::TfrmSeriesManager(TfrmMain& main) : QDialog(&main), main_(mai
   memGames->setReadOnly(true);
   layout->addWidget(memGames, 2, 1);
   auto* playerRow = new QHBoxLayout;
-  playerRow->addWidget(new QLabel("Pla&yer:", this));
+  auto* playerLabel = new QLabel("Pla&yer:", this);
+  playerRow->addWidget(playerLabel);
   cboPlayers = new QComboBox(this);
   cboPlayers->setObjectName("cboPlayers");
+  playerLabel->setBuddy(cboPlayers);
   playerRow->addWidget(cboPlayers, 1);
   layout->addLayout(playerRow, 3, 1);
   chkRandom = new QCheckBox("&Random sequence", this);

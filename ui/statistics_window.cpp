@@ -551,9 +551,15 @@ bool fnStatisticsRefused() {
   return true;
 }
 
-void fnShowStatistics(QWidget* owner) {
+void fnShowStatistics(QWidget* owner, const std::string& gameName, const std::string& player) {
   if (fnStatisticsRefused()) return;
   TfrmStatistics window(owner);
+  const auto select = [](QComboBox* box, const std::string& text) {
+    const int index = box->findText(platform::fromBytes(model::fnTrimRight(text)), Qt::MatchFixedString);
+    if (!text.empty() && index >= 0) box->setCurrentIndex(index);
+  };
+  select(window.cboGames, gameName);
+  select(window.cboPlayers, player);
   fnShowModal(window);
 }
 

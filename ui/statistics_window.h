@@ -98,8 +98,9 @@ class TfrmStatistics : public QDialog {
 };
 
 // The main window's "Game statistics" command: the window over `owner`, or the message that
-// statistics are switched off.
-void fnShowStatistics(QWidget* owner);
+// statistics are switched off. A game name or player given is selected in the window (the game
+// chooser's highlighted game and player); otherwise the game in play and the current player are.
+void fnShowStatistics(QWidget* owner, const std::string& gameName = {}, const std::string& player = {});
 // True, after the message, when the player has switched the statistics off: the windows that
 // show them do not open then.
 bool fnStatisticsRefused();

@@ -7,6 +7,9 @@
 #include <QScreen>
 #include <QStackedWidget>
 #include <QStyle>
+#include <algorithm>
+#include <initializer_list>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -43,6 +46,23 @@ void centreOnScreen(QWidget* form) {
     form->move(screen->availableGeometry().center() - form->rect().center());
 }
 
+// The places were designed for a smaller font: a text that needs more room gets it. The message
+// takes the height of its lines (what lies below moves down) and the check box the width of its
+// caption; the form grows with them and stays centred.
+void fitTexts(QDialog* form, QSize designed, QLabel* message, int messageHeight, QCheckBox* check, int checkY,
+              std::initializer_list<std::pair<QPushButton*, int>> buttons) {
+  const int extra = std::max(0, message->heightForWidth(message->width()) - messageHeight);
+  message->resize(message->width(), messageHeight + extra);
+  const QSize box = check->sizeHint();
+  check->setGeometry(check->x(), checkY + extra, std::max(check->width(), box.width()), std::max(check->height(), box.height()));
+  for (const auto& [button, y] : buttons) button->move(button->x(), y + extra);
+  const QSize size(std::max(designed.width(), check->geometry().right() + 1 + check->x()), designed.height() + extra);
+  if (size != form->size()) {
+    form->setFixedSize(size);
+    centreOnScreen(form);
+  }
+}
+
 // Hides the dialog and repaints what lay under it before the caller goes on.
 void finishClose(QDialog* form, const std::function<void()>& onClosed) {
   form->hide();
@@ -66,9 +86,13 @@ TfrmMsgAdvice::TfrmMsgAdvice(QWidget* parent) : QDialog(parent) {
   btnOK_->setDefault(true);
   connect(btnOK_, &QPushButton::clicked, this, &QDialog::accept);
   centreOnScreen(this);
+  fitTexts(this, {391, 150}, lblMessage_, 77, chkNotDisplay_, 90, {{btnOK_, 121}});
 }
 
-void TfrmMsgAdvice::setMessage(const QString& text) { lblMessage_->setText(text); }
+void TfrmMsgAdvice::setMessage(const QString& text) {
+  lblMessage_->setText(text);
+  fitTexts(this, {391, 150}, lblMessage_, 77, chkNotDisplay_, 90, {{btnOK_, 121}});
+}
 
 void TfrmMsgAdvice::showPage(int page) {
   if (page >= 0 && page < notebook_->count()) notebook_->setCurrentIndex(page);
@@ -99,9 +123,13 @@ TfrmMsgAdviceOKCancel::TfrmMsgAdviceOKCancel(QWidget* parent) : QDialog(parent) 
   });
   connect(btnCancel_, &QPushButton::clicked, this, &QDialog::reject);
   centreOnScreen(this);
+  fitTexts(this, {289, 133}, lblMessage_, 60, chkNotDisplay_, 79, {{btnOK_, 104}, {btnCancel_, 104}});
 }
 
-void TfrmMsgAdviceOKCancel::setMessage(const QString& text) { lblMessage_->setText(text); }
+void TfrmMsgAdviceOKCancel::setMessage(const QString& text) {
+  lblMessage_->setText(text);
+  fitTexts(this, {289, 133}, lblMessage_, 60, chkNotDisplay_, 79, {{btnOK_, 104}, {btnCancel_, 104}});
+}
 
 void TfrmMsgAdviceOKCancel::setWithCancel(bool withCancel) {
   btnCancel_->setVisible(withCancel);

@@ -1,12 +1,17 @@
 #include "platform/ui/help_window.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QKeySequence>
 #include <QLabel>
+#include <QMainWindow>
 #include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -37,7 +42,42 @@ QLabel* label(QWidget* parent, const char* objectName, std::string_view text, bo
   return l;
 }
 
+// The window a help window opens beside: the modal window in front, else the active one, else the
+// program's main window.
+QWidget* anchorWindow() {
+  if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+  if (QWidget* active = QApplication::activeWindow()) return active;
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (top->isVisible() && qobject_cast<QMainWindow*>(top)) return top;
+  return nullptr;
+}
+
+void placeBeside(QWidget& frame, const QWidget& anchor) {
+  const QScreen* screen = anchor.screen();
+  if (!screen) return;
+  const QRect outer = anchor.frameGeometry();
+  // Over a main window the help may cover the table, never its menu bar and toolbar.
+  int clearTop = outer.top();
+  if (const auto* main = qobject_cast<const QMainWindow*>(&anchor); main && main->centralWidget())
+    clearTop = main->centralWidget()->mapToGlobal(QPoint(0, 0)).y();
+  // The help window's frame is taken to be as thick as the anchor's.
+  const QSize border = outer.size() - anchor.size();
+  const QRect place = fnPlaceHelpWindow(outer, clearTop, frame.size() + border, screen->availableGeometry());
+  frame.resize(place.size() - border);
+  frame.move(place.topLeft());
+}
+
 }  // namespace
+
+QRect fnPlaceHelpWindow(const QRect& anchor, int clearTop, QSize size, const QRect& screen) {
+  size = size.boundedTo(screen.size());
+  const int top = std::clamp(anchor.top(), screen.top(), screen.bottom() + 1 - size.height());
+  if (anchor.right() + 1 + size.width() <= screen.right() + 1) return {QPoint(anchor.right() + 1, top), size};
+  if (anchor.left() - size.width() >= screen.left()) return {QPoint(anchor.left() - size.width(), top), size};
+  const int below = std::clamp(clearTop, screen.top(), screen.bottom() + 1 - std::min(size.height(), 200));
+  size.setHeight(std::min(size.height(), screen.bottom() + 1 - below));
+  return {QPoint(screen.right() + 1 - size.width(), below), size};
+}
 
 QtHelpViewer::QtHelpViewer(std::string helpFolder) : helpFolder_(std::move(helpFolder)) {}
 
@@ -63,6 +103,7 @@ void QtHelpViewer::showTopic(std::string_view window, int topic) {
   if (frame && frame->parentWidget() != owner) frame->setParent(owner, Qt::Window);
   if (!frame) {
     frame = new QWidget(owner, Qt::Window);
+    frame->setObjectName(QStringLiteral("frmHelp"));
     frame->setWindowTitle(QApplication::applicationDisplayName() + QStringLiteral(" Help"));
     frame->resize(560, 520);
     auto* layout = new QVBoxLayout(frame);
@@ -70,6 +111,14 @@ void QtHelpViewer::showTopic(std::string_view window, int topic) {
     auto* view = new QTextBrowser(frame);
     view->setOpenExternalLinks(true);
     layout->addWidget(view);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, frame);
+    buttons->setContentsMargins(6, 0, 6, 6);
+    layout->addWidget(buttons);
+    QWidget* window = frame.data();
+    QObject::connect(buttons, &QDialogButtonBox::rejected, window, &QWidget::close);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+    QObject::connect(escape, &QShortcut::activated, window, &QWidget::close);
+    if (const QWidget* anchor = anchorWindow(); anchor && anchor != window) placeBeside(*window, *anchor);
   }
   QTextBrowser* view = frame->findChild<QTextBrowser*>();
   const std::string path = pagePath(topic);

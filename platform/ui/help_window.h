@@ -2,6 +2,7 @@
 // The program's help viewer: HTML pages from the help folder shown in the program's own help
 // windows (one per window name, kept for the run), and the rules window of a customized game.
 #include <QPointer>
+#include <QRect>
 #include <QWidget>
 #include <map>
 #include <memory>
@@ -32,6 +33,11 @@ class QtHelpViewer final : public HelpViewer {
   std::string helpFolder_;
   std::map<std::string, QPointer<QWidget>, std::less<>> windows_;
 };
+
+// Where a help window of `size` opens on `screen`: beside `anchor` (the window it was asked from),
+// on its right, else on its left; where neither side has room, against the screen's right edge
+// with its top at `clearTop` (below the anchor's menu bar and toolbar), shortened to fit.
+QRect fnPlaceHelpWindow(const QRect& anchor, int clearTop, QSize size, const QRect& screen);
 
 // The customized game's rules window; its "&Rules" button opens `page.baseTopic` in the rules
 // help window of `viewer`, "OK" closes it. The labels carry the object names lblGameFrom,

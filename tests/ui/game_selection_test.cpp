@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QBackingStore>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -43,6 +44,7 @@
 #include "ui/main_window.h"
 #include "ui/modal.h"
 #include "ui/program.h"
+#include "ui/table_view.h"
 
 namespace {
 
@@ -98,10 +100,14 @@ class GameSelectionTest : public testsupport::ProgramRunTest {
   }
 
   ChooserAnswer answerChooser;
+  std::function<void(QDialog&)> answerOther;  // a window the chooser opens over itself
   int chooserOpenings = 0;
   ui::ScopedModalAnswer modalAnswer{[this](QDialog& dialog) {
     auto* chooser = qobject_cast<ui::TfrmOpenGame*>(&dialog);
-    if (!chooser) return static_cast<int>(QDialog::Rejected);
+    if (!chooser) {
+      if (answerOther) answerOther(dialog);
+      return static_cast<int>(QDialog::Rejected);
+    }
     ++chooserOpenings;
     chooser->show();
     settle();
@@ -241,6 +247,67 @@ TEST_F(GameSelectionTest, TheSearchFindsAGameByPartOfItsNameAndEnterStartsIt) {
     QTest::keyClick(c.focusWidget(), Qt::Key_Return);
   });
   EXPECT_EQ(gameId(), kFreeCell);
+}
+
+TEST_F(GameSelectionTest, ASearchThatFindsNothingSaysSoKeepsTheWindowsSizeAndEndsWithTheWindow) {
+  QSize opened;
+  const auto shownGames = [](QTreeWidget* all) {
+    std::vector<std::string> shown;
+    for (int i = 0; i < all->topLevelItemCount(); ++i)
+      if (!all->topLevelItem(i)->isHidden()) shown.push_back(all->topLevelItem(i)->text(0).toStdString());
+    return shown;
+  };
+  openChooser([&](ui::TfrmOpenGame& c) {
+    opened = c.size();
+    QTest::mouseClick(c.findField(), Qt::LeftButton);
+    QTest::keyClicks(c.focusWidget(), "zzqx");
+    settle();
+    QTreeWidget* all = c.tree(ui::kViewAllGames);
+    EXPECT_EQ(shownGames(all), std::vector<std::string>{"(No game found)"});
+    EXPECT_EQ(c.size(), opened) << "the chooser changed its size for an empty list";
+    EXPECT_FALSE(c.findChild<QPushButton*>("btnOK")->isEnabled());
+    EXPECT_FALSE(c.findChild<QPushButton*>("tbStatistics")->isEnabled());
+    // Clearing the field brings every game back; games of other lengths keep the size too.
+    c.findField()->selectAll();
+    QTest::keyClick(c.focusWidget(), Qt::Key_Backspace);
+    EXPECT_EQ(shownGames(all).size(), catalogueIds().size());
+    for (const int id : catalogueIds()) {
+      c.selectGame(id);
+      ASSERT_EQ(c.size(), opened) << model::MainGame().GameNameOf(id);
+    }
+    QTest::keyClicks(c.focusWidget(), "zzqx");
+    c.reject();
+  });
+  // The search is over with the window: the next opening lists every game, at the same size.
+  openChooser([&](ui::TfrmOpenGame& c) {
+    EXPECT_TRUE(c.findField()->text().isEmpty());
+    EXPECT_EQ(c.size(), opened);
+    EXPECT_EQ(shownGames(c.tree(ui::kViewAllGames)).size(), catalogueIds().size());
+    c.reject();
+  });
+}
+
+TEST_F(GameSelectionTest, TheStatisticsButtonAndPopUpOpenTheStatisticsOfTheHighlightedGame) {
+  std::vector<std::string> games;
+  answerOther = [&](QDialog& d) {
+    if (auto* box = d.findChild<QComboBox*>("cboGames")) games.push_back(box->currentText().toStdString());
+  };
+  openChooser([&](ui::TfrmOpenGame& c) {
+    c.showView(ui::kViewAllGames);
+    c.selectGame(kYukon);
+    auto* button = c.findChild<QPushButton*>("tbStatistics");
+    ASSERT_TRUE(button->isEnabled());
+    button->click();
+    c.selectGame(kFreeCell);
+    QAction* popUp = nullptr;
+    for (QAction* a : c.findChildren<QAction*>())
+      if (a->text().remove('&') == "Statistics...") popUp = a;
+    ASSERT_NE(popUp, nullptr);
+    ASSERT_TRUE(popUp->isEnabled());
+    popUp->trigger();
+    c.reject();
+  });
+  EXPECT_EQ(games, (std::vector<std::string>{"Yukon", "FreeCell"}));
 }
 
 TEST_F(GameSelectionTest, ThePreviewShowsTheChosenGamesTableAndThePropertiesItsFigures) {
@@ -490,6 +557,22 @@ TEST_F(GameSelectionTest, QuitGameOpensTheChooser) {
   settle();
   EXPECT_EQ(chooserOpenings, before + 1);
   EXPECT_EQ(gameId(), kKlondike);
+}
+
+TEST_F(GameSelectionTest, QuitGameWithTheChooserLeftLeavesNothingToUndo) {
+  QTest::keyClick(window().table(), Qt::Key_Space);  // a move to take back
+  settle();
+  ASSERT_TRUE(window().action("mnuUndo")->isEnabled());
+  const int before = chooserOpenings;
+  answerChooser = [](ui::TfrmOpenGame& c) { c.reject(); };
+  QTest::keyClick(&window(), Qt::Key_Q, Qt::ControlModifier);
+  settle();
+  ASSERT_EQ(chooserOpenings, before + 1);
+  EXPECT_FALSE(window().action("mnuUndo")->isEnabled());
+  EXPECT_FALSE(window().action("mnuRedo")->isEnabled());
+  QTest::keyClick(&window(), Qt::Key_Z, Qt::ControlModifier);
+  settle();
+  EXPECT_EQ(chooserOpenings, before + 1) << "Undo opened the chooser";
 }
 
 }  // namespace

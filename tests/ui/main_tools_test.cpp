@@ -413,6 +413,24 @@ TEST_F(MainToolsTest, TheCardCounterFollowsTheGameMoveByMoveAndAcrossUndo) {
   EXPECT_FALSE(window().action("mnuCardCounter")->isChecked());
 }
 
+TEST_F(MainToolsTest, SpaceTurnsTheStockAfterTheCounterOptionsButtonWasUsed) {
+  startGame(kKlondike);
+  window().action("mnuCardCounter")->trigger();
+  ui::TfrmCardCounter* counter = window().cardCounter();
+  auto* options = counter->findChild<QPushButton*>("btnOptions");
+  ASSERT_NE(options, nullptr);
+  // The player opens the options and leaves them with Esc: the button keeps the keyboard.
+  options->setFocus();
+  options->click();
+  settle();
+  if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+  const int stockBefore = model::pileGroupCount(model::PileLists().stock[0]);
+  QTest::keyClick(options, Qt::Key_Space);
+  settle();
+  EXPECT_EQ(model::pileGroupCount(model::PileLists().stock[0]), stockBefore - 1) << "Space turned no card";
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "Space opened the options again";
+}
+
 TEST_F(MainToolsTest, PointingAtACounterCellMarksAFaceUpCardOnTheTable) {
   startGame(kKlondike);
   window().action("mnuCardCounter")->trigger();

@@ -112,6 +112,9 @@ TEST_F(PlayersWindowTest, APlayerAddedAndChosenBecomesCurrentAndPlaysUnderHisNam
   ASSERT_EQ(log.size(), 2u);
   EXPECT_EQ(model::fnTrimRight(log[1].substr(81, 30)), "Player 1");
   EXPECT_EQ(model::fnGetSetting(model::Setting::GamesLost, 4), "0000") << "the running counters start again";
+  // The chooser was left: Player 1's ended game has nothing left to save, restart or take back.
+  for (const char* command : {"mnuSave", "mnuRestartGame", "mnuUndo", "mnuRedo"})
+    EXPECT_FALSE(window().action(command)->isEnabled()) << command;
   window().action("mnuNew")->trigger();
   chooserCancelled();
   window().action("mnuQuitGame")->trigger();

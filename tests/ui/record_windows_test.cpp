@@ -32,6 +32,7 @@
 #include "controls/pie_chart.h"
 #include "controls/sort_grid.h"
 #include "engine/driver.h"
+#include "engine/status_labels.h"
 #include "engine/life_cycle.h"
 #include "model/data_folder.h"
 #include "model/game_model.h"
@@ -436,6 +437,12 @@ class GameWonTest : public RecordWindowsTest {
         if (won->isVisible()) won->reject();
         return result;
       }
+      if (auto* scores = qobject_cast<ui::HiScoreFrame*>(&dialog)) {
+        scores->show();
+        settle();
+        hiScoreMessages.push_back(scores->lblMessage->isVisible() ? text(scores->lblMessage) : "");
+        scores->hide();
+      }
       return static_cast<int>(QDialog::Rejected);  // the chooser, the statistics, a new hi-score
     }};
     for (const engine::PlayMove& move : line) {
@@ -451,6 +458,7 @@ class GameWonTest : public RecordWindowsTest {
     }
   }
   std::vector<std::string> windows;
+  std::vector<std::string> hiScoreMessages;  // what a new hi-score's window says in its body
 };
 
 TEST_F(GameWonTest, AWinShowsTheTotalsAndCloseLeavesTheBareTable) {
@@ -460,6 +468,11 @@ TEST_F(GameWonTest, AWinShowsTheTotalsAndCloseLeavesTheBareTable) {
     EXPECT_EQ(model::fnGetFlag(model::Flag::GameInProgress), 0);
     EXPECT_EQ(w.grbGame->title().toStdString(), "Total [" + model::MainGame().GameNameOf(kAccordion) + "]");
     EXPECT_EQ(w.Notebook1->currentWidget(), static_cast<QWidget*>(w.grbGame));
+    // What was won, said in the window.
+    const std::string result = text(w.lblResult);
+    EXPECT_EQ(result.rfind("You won " + model::fnTrimRight(model::MainGame().GameNameOf(kAccordion)) + " with a score of ", 0), 0u)
+        << result;
+    EXPECT_NE(result.find(" in " + engine::fnElapsedText(engine::fnElapsedSeconds())), std::string::npos) << result;
     EXPECT_EQ(text(w.lblTotVin), "Won:");
     EXPECT_EQ(text(w.lblGraphTotWon), "1");
     EXPECT_EQ(text(w.lblGraphTotLost), "0");
@@ -476,6 +489,9 @@ TEST_F(GameWonTest, AWinShowsTheTotalsAndCloseLeavesTheBareTable) {
     return w.result();
   });
   EXPECT_TRUE(looked);
+  // The first win of the game is a new hi-score, and the window says so in its body.
+  ASSERT_EQ(hiScoreMessages.size(), 1u);
+  EXPECT_FALSE(hiScoreMessages[0].empty());
   EXPECT_NE(std::find(windows.begin(), windows.end(), "frmStatistics"), windows.end());
   // The finished game's cards are gone: the table picture is the background alone.
   const QImage shown = table::TableBitmap().image();

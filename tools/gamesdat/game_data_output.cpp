@@ -65,6 +65,12 @@ bool writeGameData(const std::vector<GameDefinition>& games, const std::string& 
       return false;
     }
   }
+  const std::string contents = platform::joinPath(helpFolder, std::to_string(kContentsTopic) + ".html");
+  if (platform::readAllBytes(contents) != contentsPageHtml(games) &&
+      !platform::writeFileAtomically(contents, contentsPageHtml(games))) {
+    error = "cannot write " + contents;
+    return false;
+  }
   // Only the rules topics are ours in the help folder; the program's other pages stay.
   static const std::regex rulesTopic("3[0-9]{3}\\.html");
   std::error_code ignored;

@@ -1,6 +1,9 @@
 #include "tools/gamesdat/rules_page.h"
 
+#include <algorithm>
 #include <vector>
+
+#include "model/game_catalogue.h"
 
 namespace tools::gamesdat {
 namespace {
@@ -89,6 +92,25 @@ std::string rulesPageHtml(const GameDefinition& game) {
   }
   close();
   out += "</body>\n</html>\n";
+  return out;
+}
+
+std::string contentsPageHtml(const std::vector<GameDefinition>& games) {
+  std::vector<const GameDefinition*> byName;
+  for (const GameDefinition& game : games) byName.push_back(&game);
+  std::stable_sort(byName.begin(), byName.end(), [](const GameDefinition* a, const GameDefinition* b) {
+    return model::fnNameLessIgnoringCase(a->name, b->name);
+  });
+  std::string out;
+  out += "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"iso-8859-1\">\n";
+  out += "<title>Contents</title>\n</head>\n<body>\n";
+  out += "<h1>Contents</h1>\n";
+  out += "<p>The rules of the " + std::to_string(games.size()) +
+         " games, by name. F1 shows the rules of the game in play.</p>\n<ul>\n";
+  for (const GameDefinition* game : byName)
+    out += "<li><a href=\"" + std::to_string(rulesTopicOf(game->id)) + ".html\">" + escaped(game->name) + "</a> <i>(" +
+           escaped(typeName(game->type)) + " games)</i></li>\n";
+  out += "</ul>\n</body>\n</html>\n";
   return out;
 }
 

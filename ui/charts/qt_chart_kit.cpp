@@ -14,6 +14,10 @@
 namespace ui {
 namespace {
 
+// Room a bar's name needs beside its text, and the room of the chart's frame and margins.
+constexpr int kLabelRoom = 24;
+constexpr int kChartRoom = 60;
+
 QChart* chartOf(QWidget& widget) { return static_cast<QChartView&>(widget).chart(); }
 const QChart* chartOf(const QWidget& widget) { return static_cast<const QChartView&>(widget).chart(); }
 
@@ -58,6 +62,16 @@ void QtChartKit::setBars(QWidget& view, const std::vector<double>& values, const
       QFont small = category->labelsFont();
       small.setPointSize(7);
       category->setLabelsFont(small);
+      // Under upright bars every bar is as wide as its name needs: the chart shortens a name
+      // that has no room.
+      if (!labels.empty() && category->orientation() == Qt::Horizontal) {
+        const QFontMetrics metrics(category->labelsFont());
+        int widest = 0;
+        for (const QString& name : names) widest = std::max(widest, metrics.horizontalAdvance(name));
+        view.setMinimumWidth(std::max(view.minimumWidth(), static_cast<int>(names.size()) * (widest + kLabelRoom) + kChartRoom));
+        // The chart's own shortening cuts names that have that room; the names are shown whole.
+        category->setTruncateLabels(false);
+      }
     }
   // A bar far below the tallest still shows: it is drawn at least a twenty-fifth of the chart high.
   // The values themselves are kept for the readers.

@@ -8,6 +8,7 @@
 #include "model/scramblers.h"
 #include "model/settings_record.h"
 #include "model/text_helpers.h"
+#include "platform/core/atomic_file.h"
 #include "platform/core/paths.h"
 #include "support/model_files_fixture.h"
 #include "tools/gamesdat/definitions.h"
@@ -97,6 +98,24 @@ TEST(GameDataOutputFilesTest, TwoRunsGiveTheSameBytesAndStalePagesGo) {
   }
   EXPECT_FALSE(platform::fileExists(second.file("help/3999.html")));
   EXPECT_TRUE(platform::fileExists(second.file("help/1000.html")));
+}
+
+// Help > Contents: one page that links every game's rules page, by name.
+TEST_F(GameDataOutputTest, TheContentsPageLinksEveryGamesRulesPage) {
+  const std::optional<std::string> read = platform::readAllBytes(programFile("help/0.html"));
+  ASSERT_TRUE(read);
+  const std::string& page = *read;
+  for (const GameDefinition& game : games) {
+    const std::string link = "<a href=\"" + std::to_string(3000 + game.id) + ".html\">";
+    EXPECT_NE(page.find(link), std::string::npos) << game.name;
+    EXPECT_TRUE(platform::fileExists(programFile("help/" + std::to_string(3000 + game.id) + ".html"))) << game.name;
+  }
+  // Listed by name.
+  const size_t klondike = page.find(">Klondike<"), yukon = page.find(">Yukon<");
+  ASSERT_NE(klondike, std::string::npos);
+  ASSERT_NE(yukon, std::string::npos);
+  EXPECT_LT(klondike, yukon);
+  EXPECT_NE(page.find("The rules of the " + std::to_string(games.size()) + " games"), std::string::npos);
 }
 
 }  // namespace
