@@ -115,5 +115,19 @@ TEST_F(SolverSampleTest, LinesFoundOnTheCopyWinThroughThePlayTool) {
   }
 }
 
+// Golf plays by pressing cards onto the second waste, which the copy of the table does not do: its
+// deals are searched through the driver's moves, and the answer says so.
+TEST_F(SolverSampleTest, GamesTheCopyDoesNotPlayAreSearchedThroughTheDriversMoves) {
+  ASSERT_TRUE(startHeadlessGame(6, "1"));
+  const SolveResult result = fnSolveGame({3, 600, 2000, 64});
+  EXPECT_FALSE(result.compact);
+  EXPECT_EQ(result.gap, "the moves of the game's family");
+  EXPECT_EQ(result.end, SolveResult::End::StateCap);
+  ASSERT_TRUE(startHeadlessGame(2, "1"));
+  const SolveResult freeCell = fnSolveGame({3, 600, 2000, 64});
+  EXPECT_TRUE(freeCell.compact);
+  EXPECT_EQ(freeCell.gap, "");
+}
+
 }  // namespace
 }  // namespace engine

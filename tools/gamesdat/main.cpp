@@ -66,7 +66,7 @@ long number(const char* text, long low, long high) {
 int measure(const std::vector<tools::gamesdat::GameDefinition>& games, int argc, char** argv) {
   int deals = 20;
   engine::SolveLimits limits;
-  limits.maxStates = 20000;
+  limits.maxStates = 2000000;
   limits.seconds = 20;
   std::vector<int> ids;
   for (int i = 3; i < argc; i += 2) {
@@ -100,8 +100,8 @@ int measure(const std::vector<tools::gamesdat::GameDefinition>& games, int argc,
   for (const auto& game : games) {
     if (!ids.empty() && std::find(ids.begin(), ids.end(), game.id) == ids.end()) continue;
     const tools::gamesdat::SampleMeasure m = tools::gamesdat::measureGame(game.id, deals, limits);
-    std::printf("%03d %-28s won %d of %d, undecided %d%s\n", game.id, game.name.c_str(), m.won, m.played,
-                m.undecided, m.undecided == 0 ? "" : " (keep an estimate)");
+    std::printf("%03d %-28s won %d of %d, lost %d, undecided %d%s\n", game.id, game.name.c_str(), m.won, m.played,
+                m.lost, m.undecided, m.undecided == 0 ? "" : " (keep an estimate)");
     std::fflush(stdout);
   }
   return 0;

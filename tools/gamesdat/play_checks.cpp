@@ -79,7 +79,9 @@ SampleMeasure measureGame(int id, int deals, const engine::SolveLimits& limits) 
     const engine::SolveResult result = engine::fnSolveGame(limits);
     if (result.won()) {
       ++measure.won;
-    } else if (result.end != engine::SolveResult::End::Exhausted) {
+    } else if (result.decided()) {
+      ++measure.lost;
+    } else {
       ++measure.undecided;
     }
   }
