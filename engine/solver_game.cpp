@@ -1,6 +1,8 @@
 #include "engine/solver_game.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <iterator>
 
 #include "engine/drag_state.h"
@@ -13,6 +15,7 @@
 #include "rules/families.h"
 #include "rules/family_host.h"
 #include "rules/pick_up.h"
+#include "rules/placement.h"
 #include "table/card_metrics.h"
 #include "table/pile_geometry.h"
 
@@ -161,7 +164,16 @@ std::string nameOf(int pile) {
   return table::pileName(group, index);
 }
 
-int rankOf(int card) { return model::fnCardRank(card); }
+// The ranks of every card code, read once: the search asks for them in its inner loops.
+int rankOf(int card) {
+  static const std::array<int8_t, 256> ranks = [] {
+    std::array<int8_t, 256> table{};
+    table.fill(-1);
+    for (int c = 1; c <= model::kLastCard; ++c) table[static_cast<size_t>(c)] = static_cast<int8_t>(model::fnCardRank(c));
+    return table;
+  }();
+  return ranks[static_cast<size_t>(card & 0xff)];
+}
 
 }  // namespace
 
@@ -201,6 +213,18 @@ Game::Game(Table& table) : t_(table) {
     completedRuns_ = completedRuns_ || rules::isCompletedRunStart(rule(R::FoundationStart + i));
     foundationsShown_ = foundationsShown_ && model::MainGame().GetFoundationX(i) >= 0;
   }
+  // Build codes answered by the plain rank test alone (no rule block of their own, none of the
+  // foundation codes the drop rules answer themselves): on a pile that holds a card they take only
+  // a card of a neighbouring rank (the Ace and the King neighbours round the corner). A target that
+  // fails this can be passed over without asking the rules.
+  constexpr int kOwnFoundationCodes[] = {10, 22};
+  neighboursOnFoundations_ = foundations > 0;
+  for (int i = 0; i < foundations; ++i) {
+    const int code = rule(R::FoundationBuild + i);
+    neighboursOnFoundations_ = neighboursOnFoundations_ && !rules::hasRuleBlock(code) && !in(code, kOwnFoundationCodes);
+  }
+  neighboursOnTableau_ = tableauInPlay_ > 0;
+  for (int i = 0; i < tableauInPlay_; ++i) neighboursOnTableau_ = neighboursOnTableau_ && !rules::hasRuleBlock(rule(R::TableauBuild + i));
   shape_ = hashShapeOfGame();
   t_.hashCounter(Table::Pass, rule(R::Passes) > 0);
   t_.hashCounter(Table::FillPhase, rule(R::OpeningRule) != 0);
@@ -242,6 +266,12 @@ Game::Game(Table& table) : t_(table) {
 
 int Game::rule(int index) const { return model::rule(index); }
 
+bool Game::mayTake(bool neighboursOnly, int pile, int card) const {
+  if (!neighboursOnly || t_.empty(pile)) return true;
+  const int step = rankOf(card) - rankOf(t_.top(pile));
+  return step == 1 || step == -1 || step == 12 || step == -12;
+}
+
 void Game::countMove() { t_.setCounter(Table::FillPhase, std::min(2, t_.counter(Table::FillPhase) + 1)); }
 
 bool Game::pickable(int pile, int k, bool& holdsTogether) {
@@ -271,6 +301,17 @@ bool Game::pickable(int pile, int k, bool& holdsTogether) {
   return isReserve(pile);
 }
 
+bool Game::mayGoSomewhere(int from, int k) const {
+  const int card = t_.card(from, k);
+  const bool single = k == t_.size(from) - 1;
+  for (const int p : tableau_)
+    if (p != from && mayTake(neighboursOnTableau_, p, card)) return true;
+  if (!single) return false;
+  for (const int f : foundations_)
+    if (f != from && mayTake(neighboursOnFoundations_, f, card)) return true;
+  return std::any_of(reserves_.begin(), reserves_.end(), [from](int r) { return r != from; });
+}
+
 void Game::addTargets(int from, int k, std::vector<Move>& moves) {
   const int card = t_.card(from, k);
   const bool single = k == t_.size(from) - 1;
@@ -284,7 +325,8 @@ void Game::addTargets(int from, int k, std::vector<Move>& moves) {
   const bool uncovers = isTableau(from) && (k == 0 || t_.down(from, k - 1));
   if (single && (!openingOnly || isTableau(from))) {
     for (const int f : foundations_)
-      if (f != from && fnCanDropOnFoundation(lists.foundations, f - kFirstFoundation, card))
+      if (f != from && mayTake(neighboursOnFoundations_, f, card) &&
+          fnCanDropOnFoundation(lists.foundations, f - kFirstFoundation, card))
         add(f, isFoundation(from) ? 0 : 100 + (uncovers ? 5 : 0));
   }
   if (openingOnly) return;
@@ -293,6 +335,7 @@ void Game::addTargets(int from, int k, std::vector<Move>& moves) {
     if (p == from) continue;
     const bool empty = t_.empty(p);
     if (empty && shape_.alikeTableau && (toEmptyTableau || (isTableau(from) && k == 0))) continue;
+    if (!mayTake(neighboursOnTableau_, p, card)) continue;
     if (!fnCanDropOnTableau(lists.tableau, p - kFirstTableau, card)) continue;
     toEmptyTableau = toEmptyTableau || empty;
     int order = isTableau(from) ? 30 : isFoundation(from) ? 5 : 50;
@@ -324,7 +367,7 @@ void Game::listMoves(std::vector<Move>& moves) {
     }
     for (int k = n - 1; k >= 0 && !t_.down(p, k); --k) {
       bool holdsTogether = true;
-      if (pickable(p, k, holdsTogether)) addTargets(p, k, moves);
+      if (mayGoSomewhere(p, k) && pickable(p, k, holdsTogether)) addTargets(p, k, moves);
       // The run from a lower card holds every pair of this one: it cannot hold together either.
       if (!holdsTogether && pairwiseRuns_) break;
       if (runsOnlyFromTop_) break;

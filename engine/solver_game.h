@@ -58,6 +58,10 @@ class Game {
 
  private:
   int rule(int index) const;
+  // False when the pile's build codes could not take the card on its top card (no rule is asked).
+  bool mayTake(bool neighboursOnly, int pile, int card) const;
+  // False when no pile could take the card at k (with the cards on it): it need not be lifted.
+  bool mayGoSomewhere(int from, int k) const;
   // May the card (with the cards on it) be lifted? holdsTogether: false when a run does not hold.
   bool pickable(int pile, int k, bool& holdsTogether);
   void addTargets(int from, int k, std::vector<Move>& moves);
@@ -79,6 +83,8 @@ class Game {
   bool completedRuns_ = false;
   bool foundationsShown_ = true;
   HashShape shape_;
+  bool neighboursOnFoundations_ = false;  // the build codes take only neighbouring ranks
+  bool neighboursOnTableau_ = false;
   std::vector<int> buildOnNeighbours_;  // per rank: ranks whose cards may be built on it
 };
 
