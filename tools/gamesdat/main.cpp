@@ -3,7 +3,8 @@
 //       the definitions, then every game dealt and laid out at 1280 x 1024 and 800 x 600
 //   gamesdat measure <definitions folder> [--deals n] [--max-states n] [--seconds s] [--games ids] [--write]
 //       the solver's share of won deals, for info.sample_won and info.sample_played; --write sets
-//       them in each measured game's definition file (undecided deals count as not won)
+//       them in the definition file of each measured game whose deals the solver mostly decides
+//       (undecided deals count as not won)
 //   gamesdat dump <definitions folder> <id>
 //   gamesdat build <definitions folder> <output folder>
 #include <algorithm>
@@ -64,6 +65,10 @@ long number(const char* text, long low, long high) {
   return *end == '\0' && value >= low && value <= high ? value : -1;
 }
 
+// A game whose deals the solver mostly leaves undecided keeps its estimate: its few wins would
+// understate the chance of winning.
+bool decidesMost(const tools::gamesdat::SampleMeasure& m) { return m.played > 0 && 2 * m.undecided < m.played; }
+
 // The solver over the first deals of each game: the figures for the games' info section.
 int measure(const std::vector<tools::gamesdat::GameDefinition>& games, int argc, char** argv) {
   int deals = 20;
@@ -110,10 +115,10 @@ int measure(const std::vector<tools::gamesdat::GameDefinition>& games, int argc,
     if (!ids.empty() && std::find(ids.begin(), ids.end(), game.id) == ids.end()) continue;
     const tools::gamesdat::SampleMeasure m = tools::gamesdat::measureGame(game.id, deals, limits);
     std::printf("%03d %-28s won %d of %d, lost %d, undecided %d%s\n", game.id, game.name.c_str(), m.won, m.played,
-                m.lost, m.undecided, m.undecided == 0 || write ? "" : " (keep an estimate)");
+                m.lost, m.undecided, decidesMost(m) ? (write ? " (written)" : "") : " (keep an estimate)");
     std::fflush(stdout);
     std::string error;
-    if (write && !tools::gamesdat::writeSampleRows(game.path, m, limits.seconds, error)) {
+    if (write && decidesMost(m) && !tools::gamesdat::writeSampleRows(game.path, m, limits.seconds, error)) {
       std::fprintf(stderr, "gamesdat: %s\n", error.c_str());
       failed = true;
     }
