@@ -117,9 +117,9 @@ constexpr int kPlainBuilds[] = {0, 1, 2, 3, 4, 12, 21};
 
 bool plainGame() { return rule(R::Family) == 0 && rule(R::RedealKind) == 0 && rule(R::FillKind) == 0; }
 
-bool sameForEveryPile(const PerPile* rules, size_t n, int count) {
+bool sameForEveryPile(const PerPile* rules, size_t n, int count, int skipFirst = -1) {
   for (size_t r = 0; r < n; ++r)
-    for (int i = 1; i < count && i < rules[r].count; ++i)
+    for (int i = 1; i < count && i < rules[r].count && rules[r].first != skipFirst; ++i)
       if (rule(rules[r].first + i) != rule(rules[r].first)) return false;
   return true;
 }
@@ -129,7 +129,12 @@ bool tableauPilesAlike() {
   const int pickUp = rule(R::TableauPickUp);
   if (pickUp == -15 || pickUp == -16 || pickUp == -18) return false;
   if (!in(rule(R::TableauBuild), kPlainBuilds)) return false;
-  return sameForEveryPile(kTableauPerPile, std::size(kTableauPerPile), inPlay(model::Rule::TableauCount, model::kTableauLines));
+  // The piles' deal codes are read only when the stock deals onto the tableau: not in a game whose
+  // stock turns onto the waste (the deals onto the tableau before a turn are games of their own,
+  // compactSearchGap()), nor once the stock is empty in a game without redeals.
+  const bool dealsRead = rule(R::WasteUsed) != 1 && !model::PileLists().stock.empty() && !model::PileLists().stock[0].empty();
+  return sameForEveryPile(kTableauPerPile, std::size(kTableauPerPile), inPlay(model::Rule::TableauCount, model::kTableauLines),
+                          dealsRead ? -1 : R::RowDealFirst);
 }
 
 bool reservePilesAlike() {
