@@ -70,7 +70,9 @@ double since(Clock::time_point start) { return std::chrono::duration<double>(Clo
 
 }  // namespace
 
-SolveResult searchTable(const SolveLimits& limits) {
+namespace {
+
+SolveResult depthFirst(const SolveLimits& limits) {
   SolveResult result;
   const Clock::time_point start = Clock::now();
   Table table;
@@ -158,6 +160,120 @@ SolveResult searchTable(const SolveLimits& limits) {
   result.end = end;
   result.seconds = since(start);
   return result;
+}
+
+// Best first: the most promising position found so far is expanded next, wherever it lies. It
+// gets out of a hopeless line that the depth-first search would search out first. Every position
+// is kept as its move and the position it came from; the table is brought to it by taking the
+// moves back to the start and making its line again.
+SolveResult bestFirst(const SolveLimits& limits) {
+  SolveResult result;
+  const Clock::time_point start = Clock::now();
+  Table table;
+  table.load(hashShapeOfGame());
+  Game game(table);
+  SeenSet seen(static_cast<size_t>(limits.maxMegabytes) * 1024 * 1024 / 2);
+  seen.insert(table.hash());
+  const size_t root = table.mark();
+
+  struct Node {
+    uint32_t parent;
+    uint16_t depth;
+    Move move;
+  };
+  struct Open {
+    int key;
+    uint32_t node;
+    bool operator<(const Open& other) const { return key < other.key; }
+  };
+  std::vector<Node> nodes{Node{0, 0, Move{}}};
+  std::vector<Open> open{Open{0, 0}};
+  const size_t mostNodes = static_cast<size_t>(limits.maxMegabytes) * 1024 * 1024 / 2 / (sizeof(Node) + sizeof(Open));
+  std::vector<Move> listed, line;
+  bool depthCut = false;
+  auto lineTo = [&](uint32_t n) {
+    line.clear();
+    for (; n != 0; n = nodes[n].parent) line.push_back(nodes[n].move);
+    std::reverse(line.begin(), line.end());
+  };
+
+  SolveResult::End end = SolveResult::End::Exhausted;
+  while (!open.empty()) {
+    std::pop_heap(open.begin(), open.end());
+    const uint32_t at = open.back().node;
+    open.pop_back();
+    if (result.states >= limits.maxStates) {
+      end = SolveResult::End::StateCap;
+      break;
+    }
+    if (nodes.size() >= mostNodes || seen.full()) {
+      end = SolveResult::End::MemoryCap;
+      break;
+    }
+    if (result.states % 1024 == 0 && since(start) > limits.seconds) {
+      end = SolveResult::End::TimeCap;
+      break;
+    }
+    ++result.states;
+    table.undoTo(root);
+    lineTo(at);
+    for (const Move& m : line) game.make(m);
+    game.listMoves(listed);
+    const auto safe = std::find_if(listed.begin(), listed.end(), [&](const Move& m) { return game.safeToFoundation(m); });
+    if (safe != listed.end()) listed = {*safe};
+    for (const Move& m : listed) {
+      const size_t before = table.mark();
+      game.make(m);
+      if (game.won()) {
+        for (const Move& step : line) result.moves.push_back(game.playMove(step));
+        result.moves.push_back(game.playMove(m));
+        result.end = SolveResult::End::Won;
+        result.seconds = since(start);
+        table.undoTo(root);
+        return result;
+      }
+      if (seen.insert(table.hash())) {
+        if (nodes[at].depth + 1 >= limits.maxDepth) {
+          depthCut = true;
+        } else {
+          // The position's promise, a little for a short line; a safe move home first.
+          const int key = safe != listed.end() ? nodes[at].depth + 1000000 : game.score() * 10 + m.order - nodes[at].depth;
+          nodes.push_back(Node{at, static_cast<uint16_t>(nodes[at].depth + 1), m});
+          open.push_back(Open{key, static_cast<uint32_t>(nodes.size() - 1)});
+          std::push_heap(open.begin(), open.end());
+        }
+      }
+      table.undoTo(before);
+    }
+  }
+  if (end == SolveResult::End::Exhausted && depthCut) end = SolveResult::End::DepthCap;
+  table.undoTo(root);
+  result.end = end;
+  result.seconds = since(start);
+  return result;
+}
+
+}  // namespace
+
+SolveResult searchTable(const SolveLimits& limits) {
+  // Depth first for half the means: it decides most deals at once and proves the lost ones with
+  // little memory. A deal it leaves undecided is searched again best first with the rest.
+  SolveLimits half = limits;
+  half.maxStates = std::max(1L, limits.maxStates / 2);
+  half.seconds = limits.seconds / 2;
+  // Each search leaves its last position in the game model: the second starts from the first's start.
+  const SavedGame start = saveGame();
+  SolveResult first = depthFirst(half);
+  if (first.end != SolveResult::End::StateCap && first.end != SolveResult::End::TimeCap) return first;
+  SolveLimits rest = limits;
+  rest.maxStates = limits.maxStates - first.states;
+  rest.seconds = std::max(0.0, limits.seconds - first.seconds);
+  if (rest.maxStates <= 0) return first;
+  restoreGame(start);
+  SolveResult second = bestFirst(rest);
+  second.states += first.states;
+  second.seconds += first.seconds;
+  return second;
 }
 
 }  // namespace engine::solver
