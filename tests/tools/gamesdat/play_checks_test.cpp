@@ -71,6 +71,11 @@ TEST_F(PlayChecksTest, MeasuringCountsWonLostAndUndecidedDeals) {
   const SampleMeasure lost = measureGame(9, 1, {100000, 60, 2000});
   EXPECT_EQ(lost.lost, 1);
   EXPECT_EQ(lost.won + lost.undecided, 0);
+  // Clock plays by itself: the search through the driver's moves finds none at the start, which
+  // proves nothing about the deal.
+  const SampleMeasure clock = measureGame(21, 1, {100000, 60, 2000});
+  EXPECT_EQ(clock.lost, 0);
+  EXPECT_EQ(clock.undecided, 1);
 }
 
 }  // namespace
