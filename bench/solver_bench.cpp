@@ -1,7 +1,9 @@
-// solver_bench: the speed of the solver (kavelund-play solve) on FreeCell and Klondike: tables
-// searched per second and the median time to a win over the first deals. It runs beside the
-// stage folder's game data.
-//   solver_bench [--benchmark_filter=...]   (KAVELUND_SOLVER_DEALS: deals per game, 8 unless set)
+// solver_bench: the solver (kavelund-play solve) on a fixed set of deals of ten games: positions
+// searched a second, the deals won, proven lost and left undecided, and the median and
+// 95th-percentile time a deal. It runs beside the stage folder's game data.
+//   solver_bench [--benchmark_filter=...]
+//   KAVELUND_SOLVER_DEALS: deals 1 .. n of each game (20 unless set)
+//   KAVELUND_SOLVER_SECONDS: the time cap a deal (2 unless set)
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -19,14 +21,20 @@
 
 namespace {
 
-int deals() {
-  const char* text = std::getenv("KAVELUND_SOLVER_DEALS");
-  const int n = text ? std::atoi(text) : 0;
-  return n > 0 ? n : 8;
+double fromEnvironment(const char* name, double otherwise) {
+  const char* text = std::getenv(name);
+  const double value = text ? std::atof(text) : 0;
+  return value > 0 ? value : otherwise;
 }
 
-// Solves deals 1 .. n of the game once per iteration; the counters are the tables searched per
-// second of search, the deals won, and the median seconds to a win.
+double quantile(std::vector<double> values, double q) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  const size_t at = std::min(values.size() - 1, static_cast<size_t>(q * static_cast<double>(values.size())));
+  return values[at];
+}
+
+// Solves deals 1 .. n of the game once; the time of every deal counts, won or not.
 void solveDeals(benchmark::State& state, int gameId) {
   engine::HeadlessSession session;
   QTemporaryDir scratch;
@@ -35,39 +43,49 @@ void solveDeals(benchmark::State& state, int gameId) {
     state.SkipWithError("the game data file is not beside the benchmark");
     return;
   }
+  const int deals = static_cast<int>(fromEnvironment("KAVELUND_SOLVER_DEALS", 20));
   engine::SolveLimits limits;
-  limits.maxStates = 20000;
-  limits.seconds = 60;
+  limits.maxStates = 50000000;
+  limits.seconds = fromEnvironment("KAVELUND_SOLVER_SECONDS", 2);
+  limits.maxMegabytes = 256;
   long states = 0;
   double seconds = 0;
-  int won = 0, played = 0;
-  std::vector<double> toWin;
+  int won = 0, lost = 0, undecided = 0;
+  std::vector<double> times;
   for (auto _ : state) {
-    for (int k = 1; k <= deals(); ++k) {
+    for (int k = 1; k <= deals; ++k) {
       state.PauseTiming();
       engine::startHeadlessGame(gameId, std::to_string(k));
       state.ResumeTiming();
       const engine::SolveResult result = engine::fnSolveGame(limits);
       states += result.states;
       seconds += result.seconds;
-      ++played;
-      if (result.won()) {
-        ++won;
-        toWin.push_back(result.seconds);
-      }
+      times.push_back(result.seconds);
+      if (result.won()) ++won;
+      else if (result.decided()) ++lost;
+      else ++undecided;
     }
   }
-  std::sort(toWin.begin(), toWin.end());
-  state.counters["states_per_s"] = seconds > 0 ? static_cast<double>(states) / seconds : 0;
+  state.counters["deals"] = static_cast<double>(times.size());
   state.counters["won"] = won;
-  state.counters["played"] = played;
-  state.counters["median_s_to_win"] = toWin.empty() ? 0 : toWin[toWin.size() / 2];
+  state.counters["lost"] = lost;
+  state.counters["undecided"] = undecided;
+  state.counters["positions_per_s"] = seconds > 0 ? static_cast<double>(states) / seconds : 0;
+  state.counters["median_ms"] = 1000 * quantile(times, 0.5);
+  state.counters["p95_ms"] = 1000 * quantile(times, 0.95);
 }
 
-void BM_SolveFreeCell(benchmark::State& state) { solveDeals(state, 2); }
-void BM_SolveKlondike(benchmark::State& state) { solveDeals(state, 0); }
-BENCHMARK(BM_SolveFreeCell)->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK(BM_SolveKlondike)->Iterations(1)->Unit(benchmark::kSecond);
+// Catalogue ids of the program's own games.
+BENCHMARK_CAPTURE(solveDeals, FreeCell, 2)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(solveDeals, Klondike, 0)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(solveDeals, KlondikeDrawThree, 1)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(solveDeals, Yukon, 3)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(solveDeals, Golf, 6)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(solveDeals, SpiderOneSuit, 18)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(solveDeals, BakersDozen, 8)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(solveDeals, BeleagueredCastle, 9)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(solveDeals, Canfield, 5)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(solveDeals, FortyThieves, 4)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 

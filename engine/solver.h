@@ -1,12 +1,21 @@
 #pragma once
-// A bounded search for a winning move list of the game in progress. The moves are the driver's
-// legal moves (engine/driver.h), made through the same press, drag and stock routines a player
-// uses, so a list the search finds replays with fnPlayMove. The search goes depth first, trying
-// first the moves that leave the better table (more cards on the foundations, fewer face down,
-// more empty piles, low cards not buried), and skips tables it has seen by a hash of the table;
-// where the rules cannot tell alike piles or the decks of a game apart, neither does the hash.
-// Caps on the states visited, on the depth and on the time keep it from eating the machine.
+// A bounded search for a winning move list of the game in progress.
+//
+// Most games are searched on the solver's own compact copy of the table (engine/solver_game.h):
+// depth first, skipping positions seen before (alike piles and alike decks count as one), making
+// at once the moves home that can never be regretted, and trying the other moves in the order most
+// likely to win. Which card may go where is asked of the rules library and of the engine's drop
+// rules themselves, so the copy plays by the same rules as the table. The search reads every card,
+// the face-down ones and the stock's order included: it answers whether the deal can be won by a
+// player who knows where every card lies (the "thoughtful" reading of a game with hidden cards).
+//
+// A line found on the copy is replayed on the game itself before it is given; a line that does not
+// win there is not given, and the game is searched through the driver's legal moves instead
+// (engine/driver.h), which is also how the games the copy does not play (compactSearchGap()) are
+// searched. Caps on the positions visited, the memory of positions seen, the depth and the time
+// keep any search from eating the machine.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/driver.h"
@@ -14,25 +23,32 @@
 namespace engine {
 
 struct SolveLimits {
-  long maxStates = 100000;  // tables visited
+  long maxStates = 100000;  // positions visited
   double seconds = 60;      // wall time
   int maxDepth = 2000;      // moves in one line
+  long maxMegabytes = 256;  // the memory of the positions seen
 };
 
 struct SolveResult {
-  enum class End { Won, Exhausted, StateCap, TimeCap, NotInProgress };
+  enum class End { Won, Exhausted, StateCap, TimeCap, NotInProgress, DepthCap, MemoryCap };
   End end = End::Exhausted;
-  long states = 0;                // tables visited
+  long states = 0;                // positions visited
   double seconds = 0;             // wall time spent
   std::vector<PlayMove> moves;    // End::Won: the winning list from the starting table
+  // The search that answered: true for the compact copy of the table, false for the search
+  // through the driver's moves; `gap` says why the copy was not used (empty when it was).
+  bool compact = false;
+  std::string gap;
   bool won() const { return end == End::Won; }
+  // Won, or every position searched: the deal's answer is known.
+  bool decided() const { return end == End::Won || end == End::Exhausted; }
 };
 
 // Searches from the current table; the game is left as it was. Runs in a headless session.
 SolveResult fnSolveGame(const SolveLimits& limits);
 
-// The end as a word: "won", "no win" (every table reachable searched), "state cap", "time cap",
-// "no game".
+// The end as a word: "won", "no win" (every position reachable searched), "state cap", "time cap",
+// "no game", "depth cap" (lines cut at the depth cap, nothing else left), "memory cap".
 const char* solveEndText(SolveResult::End end);
 
 // A 64-bit hash of the table: its piles, face flags and, in games with a limited number of passes,

@@ -17,10 +17,12 @@ int inPlay(const StringList& list, int ruleIndex) {
 
 // The 0-based group of the first occurrence of the card, -1 when the pile lacks it.
 int findGroup(std::string_view pile, int card) {
-  if (card < 0) return -1;
-  const int count = pileGroupCount(pile);
-  for (int i = 0; i < count; ++i)
-    if (pileCardAt(pile, i) == card) return i;
+  if (card < 0 || card > 999) return -1;
+  // Compared as text, as fnPileHasCard does: piles are searched in the solver's inner loops.
+  const char code[3] = {static_cast<char>('0' + card / 100), static_cast<char>('0' + card / 10 % 10),
+                        static_cast<char>('0' + card % 10)};
+  for (size_t at = 0; at + 3 <= pile.size(); at += 3)
+    if (pile[at] == code[0] && pile[at + 1] == code[1] && pile[at + 2] == code[2]) return static_cast<int>(at / 3);
   return -1;
 }
 

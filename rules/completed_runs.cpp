@@ -94,19 +94,27 @@ bool isCompletedRunStart(int startRule) {
   }
 }
 
-bool fnMoveCompletedRun(const RuleContext& ctx, int a, FamilyHost& host) {
-  if (a < 0 || a >= ctx.tableauInPlay()) return false;
-  const std::string pile(ctx.tableau(a));
-  if (cardCount(pile) < kRunLength) return false;
+CompletedRun fnFindCompletedRun(const RuleContext& ctx, int a) {
+  if (a < 0 || a >= ctx.tableauInPlay()) return {};
+  const std::string_view pile = ctx.tableau(a);
+  if (cardCount(pile) < kRunLength) return {};
   int target = -1;
   for (int i = 0; i < ctx.foundationsInPlay() && target < 0; ++i)
     if (isCompletedRunStart(ctx.foundationStart(i)) && ctx.foundation(i).empty()) target = i;
-  if (target < 0) return false;
+  if (target < 0) return {};
   const int startRule = ctx.foundationStart(target);
   const int count = runLength(ctx, pile, a, startRule);
-  if (count == 0) return false;
+  if (count == 0) return {};
   if (startRule != RunStart::KingToAce && !fnFoundationStartAllowed(ctx, RunStart::AnySuitsR, topCard(pile)))
-    return false;
+    return {};
+  return {target, count};
+}
+
+bool fnMoveCompletedRun(const RuleContext& ctx, int a, FamilyHost& host) {
+  const CompletedRun run = fnFindCompletedRun(ctx, a);
+  if (run.foundation < 0) return false;
+  const int target = run.foundation;
+  const int count = run.count;
 
   const model::TMainGame& game = model::MainGame();
   const bool shown = game.GetFoundationX(target) >= 0;

@@ -20,6 +20,14 @@ inline constexpr int NeighbourChain = 99;  // 'c': any chain of neighbouring ran
 }  // namespace RunStart
 bool isCompletedRunStart(int startRule);
 
+// The completed run lying on top of tableau pile `a` (0-based): the first empty run foundation
+// it would go to and its number of cards; foundation -1 when there is none.
+struct CompletedRun {
+  int foundation = -1;
+  int count = 0;
+};
+CompletedRun fnFindCompletedRun(const RuleContext& ctx, int a);
+
 // The completed-run check on tableau pile `a` (0-based): when its top cards form a complete run
 // by the start rule of the first empty run foundation, they fly there one by one (or to the second
 // waste when that foundation is not shown). Always false, as its callers expect.

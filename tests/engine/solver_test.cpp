@@ -63,9 +63,11 @@ TEST_F(SolverTest, StopsAtItsCapsAndWithoutAGame) {
   EXPECT_EQ(capped.states, 3);
   EXPECT_TRUE(capped.moves.empty());
   EXPECT_EQ(tableText(), before);
-  // A line may grow no deeper than the depth cap: one move deep, the deal is searched out at once.
+  // A line may grow no deeper than the depth cap: one move deep, the deal is searched out at once
+  // and left undecided, since lines were cut.
   const SolveResult shallow = fnSolveGame({100000, 600, 1});
-  EXPECT_EQ(shallow.end, SolveResult::End::Exhausted);
+  EXPECT_EQ(shallow.end, SolveResult::End::DepthCap);
+  EXPECT_FALSE(shallow.decided());
   EXPECT_EQ(tableText(), before);
 
   for (const PlayMove& move : line_) fnPlayMove(move);
@@ -80,6 +82,51 @@ TEST_F(SolverTest, TheTableHashFollowsTheTable) {
   EXPECT_NE(fnTableHash(), start);
   restoreGame(saved);
   EXPECT_EQ(fnTableHash(), start);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// A sample of games and deals that the solver's copy of the table wins: the line it gives wins
+// through kavelund-play play, as a player's list of moves would.
+using SolverSampleTest = testsupport::StagedPlayTest;
+
+TEST_F(SolverSampleTest, LinesFoundOnTheCopyWinThroughThePlayTool) {
+  struct Deal {
+    int game;
+    const char* number;
+  };
+  // FreeCell, Yukon, Canfield, Baker's Dozen, Spider (One Suit) and Klondike:
+  // free cells and runs, face-down cards, the reserve filling the tableau and the stock turned three
+  // at a time, plain building, a dealt row and completed runs, the waste turned back over.
+  const Deal deals[] = {{2, "1"}, {3, "2"}, {5, "1"}, {8, "1"}, {18, "3"}, {0, "1"}};
+  for (const Deal& deal : deals) {
+    ASSERT_TRUE(startHeadlessGame(deal.game, deal.number)) << deal.game;
+    const SolveResult result = fnSolveGame({20000, 600, 2000, 64});
+    ASSERT_TRUE(result.won()) << deal.game << " " << deal.number << ": " << solveEndText(result.end);
+    EXPECT_TRUE(result.compact) << deal.game << ": " << result.gap;
+    std::string moves;
+    for (const PlayMove& move : result.moves) moves += (moves.empty() ? "" : ";") + moveText(move);
+    const testsupport::PlayRun run = testsupport::play({"play", "--game", std::to_string(deal.game), "--number", deal.number, "--moves", moves});
+    EXPECT_NE(run.out.find("won: yes"), std::string::npos) << deal.game << " " << deal.number << "\n" << run.out << run.err;
+  }
+}
+
+// Golf plays by pressing cards onto the second waste, which the copy of the table does not do: its
+// deals are searched through the driver's moves, and the answer says so.
+TEST_F(SolverSampleTest, GamesTheCopyDoesNotPlayAreSearchedThroughTheDriversMoves) {
+  ASSERT_TRUE(startHeadlessGame(6, "1"));
+  const SolveResult result = fnSolveGame({3, 600, 2000, 64});
+  EXPECT_FALSE(result.compact);
+  EXPECT_EQ(result.gap, "the moves of the game's family");
+  EXPECT_EQ(result.end, SolveResult::End::StateCap);
+  ASSERT_TRUE(startHeadlessGame(2, "1"));
+  const SolveResult freeCell = fnSolveGame({3, 600, 2000, 64});
+  EXPECT_TRUE(freeCell.compact);
+  EXPECT_EQ(freeCell.gap, "");
 }
 
 }  // namespace

@@ -338,9 +338,9 @@ TEST_F(GameSelectionTest, ThePreviewShowsTheChosenGamesTableAndThePropertiesItsF
   EXPECT_GT(cardPixels, 500);
 
   // The figures of data/games: Klondike is medium in time, difficulty and chance, moderate in
-  // skill, 50 won in 100, one deck with unlimited passes; the one-suit Spider two decks, none.
+  // skill, 56 won in 100, one deck with unlimited passes; the one-suit Spider two decks, none.
   const std::map<std::string, std::string> klondike = {
-      {"lblGameName", "Klondike"},     {"lblDiffRules", "Medium"}, {"lblDiffWin", "Medium (50 in 100  -  50%)"},
+      {"lblGameName", "Klondike"},     {"lblDiffRules", "Medium"}, {"lblDiffWin", "Medium (56 in 100  -  56%)"},
       {"lblGameTime", "Medium"},       {"lblSkill", "Moderate"},   {"lblDecks", "1"},
       {"lblRedeal", "Unlimited"}};
   EXPECT_EQ(shown[kKlondike], klondike);

@@ -1,8 +1,10 @@
 // gamesdat: checks the game definitions and writes the program's game data from them.
 //   gamesdat check <definitions folder>
 //       the definitions, then every game dealt and laid out at 1280 x 1024 and 800 x 600
-//   gamesdat measure <definitions folder> [--deals n] [--max-states n] [--seconds s] [--games ids]
-//       the solver's share of won deals, for info.sample_won and info.sample_played
+//   gamesdat measure <definitions folder> [--deals n] [--max-states n] [--seconds s] [--games ids] [--write]
+//       the solver's share of won deals, for info.sample_won and info.sample_played; --write sets
+//       them in the definition file of each measured game whose deals the solver mostly decides
+//       (undecided deals count as not won)
 //   gamesdat dump <definitions folder> <id>
 //   gamesdat build <definitions folder> <output folder>
 #include <algorithm>
@@ -15,13 +17,14 @@
 #include "tools/gamesdat/dump.h"
 #include "tools/gamesdat/game_data_output.h"
 #include "tools/gamesdat/play_checks.h"
+#include "tools/gamesdat/sample_rows.h"
 #include "tools/gamesdat/validate.h"
 
 namespace {
 
 int usage() {
   std::fputs("usage: gamesdat check <folder>\n"
-             "       gamesdat measure <folder> [--deals <n>] [--max-states <n>] [--seconds <s>] [--games <id,id...>]\n"
+             "       gamesdat measure <folder> [--deals <n>] [--max-states <n>] [--seconds <s>] [--games <id,id...>] [--write]\n"
              "       gamesdat dump <folder> <id>\n"
              "       gamesdat build <folder> <output folder>\n",
              stderr);
@@ -62,14 +65,24 @@ long number(const char* text, long low, long high) {
   return *end == '\0' && value >= low && value <= high ? value : -1;
 }
 
+// A game whose deals the solver mostly leaves undecided keeps its estimate: its few wins would
+// understate the chance of winning.
+bool decidesMost(const tools::gamesdat::SampleMeasure& m) { return m.played > 0 && 2 * m.undecided < m.played; }
+
 // The solver over the first deals of each game: the figures for the games' info section.
 int measure(const std::vector<tools::gamesdat::GameDefinition>& games, int argc, char** argv) {
   int deals = 20;
   engine::SolveLimits limits;
-  limits.maxStates = 20000;
+  limits.maxStates = 2000000;
   limits.seconds = 20;
   std::vector<int> ids;
+  bool write = false;
   for (int i = 3; i < argc; i += 2) {
+    if (std::string(argv[i]) == "--write") {
+      write = true;
+      --i;
+      continue;
+    }
     if (i + 1 >= argc) return usage();
     const std::string option = argv[i];
     const char* value = argv[i + 1];
@@ -97,14 +110,20 @@ int measure(const std::vector<tools::gamesdat::GameDefinition>& games, int argc,
     std::fprintf(stderr, "gamesdat: %s\n", bench.error().c_str());
     return 1;
   }
+  bool failed = false;
   for (const auto& game : games) {
     if (!ids.empty() && std::find(ids.begin(), ids.end(), game.id) == ids.end()) continue;
     const tools::gamesdat::SampleMeasure m = tools::gamesdat::measureGame(game.id, deals, limits);
-    std::printf("%03d %-28s won %d of %d, undecided %d%s\n", game.id, game.name.c_str(), m.won, m.played,
-                m.undecided, m.undecided == 0 ? "" : " (keep an estimate)");
+    std::printf("%03d %-28s won %d of %d, lost %d, undecided %d%s\n", game.id, game.name.c_str(), m.won, m.played,
+                m.lost, m.undecided, decidesMost(m) ? (write ? " (written)" : "") : " (keep an estimate)");
     std::fflush(stdout);
+    std::string error;
+    if (write && decidesMost(m) && !tools::gamesdat::writeSampleRows(game.path, m, limits.seconds, error)) {
+      std::fprintf(stderr, "gamesdat: %s\n", error.c_str());
+      failed = true;
+    }
   }
-  return 0;
+  return failed ? 1 : 0;
 }
 
 }  // namespace

@@ -79,7 +79,11 @@ SampleMeasure measureGame(int id, int deals, const engine::SolveLimits& limits) 
     const engine::SolveResult result = engine::fnSolveGame(limits);
     if (result.won()) {
       ++measure.won;
-    } else if (result.end != engine::SolveResult::End::Exhausted) {
+    } else if (result.decided() && result.compact) {
+      // Only the search on the solver's copy of the table proves a deal lost: the search through
+      // the driver's moves ends early in games that play by presses or by themselves.
+      ++measure.lost;
+    } else {
       ++measure.undecided;
     }
   }

@@ -51,6 +51,7 @@ void checkLayouts(const std::vector<GameDefinition>& games, int width, int heigh
 struct SampleMeasure {
   int played = 0;     // deals searched
   int won = 0;        // deals the solver won
+  int lost = 0;       // deals searched out without a win on the solver's copy of the table
   int undecided = 0;  // deals a cap stopped before a win or the end of the search
 };
 // Solves the deals numbered 1 .. deals of the game.

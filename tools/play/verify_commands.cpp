@@ -16,7 +16,7 @@
 namespace tools::play {
 namespace {
 
-constexpr int kDefaultMaxStates = 100000;
+constexpr int kDefaultMaxStates = 2000000;
 constexpr int kMostStates = 100000000;
 constexpr int kDefaultSeconds = 60;
 constexpr int kMostSeconds = 86400;
@@ -63,7 +63,8 @@ int solveCommand(const std::vector<std::string>& args, std::ostream& out, std::o
   }
   out << "not found\n"
       << "states " << result.states << '\n'
-      << "end " << engine::solveEndText(result.end) << '\n';
+      << "end " << engine::solveEndText(result.end) << '\n'
+      << "search " << (result.compact ? std::string("table") : "moves (" + result.gap + ")") << '\n';
   return kOk;
 }
 

@@ -58,14 +58,24 @@ TEST_F(PlayChecksTest, APileOffTheTableIsAProblemOfItsGame) {
   EXPECT_NE(problems.text().find("lies outside the table of 1280 x 1023"), std::string::npos) << problems.text();
 }
 
-TEST_F(PlayChecksTest, MeasuringCountsWonAndUndecidedDeals) {
+TEST_F(PlayChecksTest, MeasuringCountsWonLostAndUndecidedDeals) {
   PlayBench bench(games_);
   ASSERT_TRUE(bench.ok()) << bench.error();
   // Two tables are too few to decide a FreeCell deal.
   const SampleMeasure capped = measureGame(2, 2, {2, 60, 2000});
   EXPECT_EQ(capped.played, 2);
   EXPECT_EQ(capped.won, 0);
+  EXPECT_EQ(capped.lost, 0);
   EXPECT_EQ(capped.undecided, 2);
+  // Beleaguered Castle's first deal is searched out at once: it cannot be won.
+  const SampleMeasure lost = measureGame(9, 1, {100000, 60, 2000});
+  EXPECT_EQ(lost.lost, 1);
+  EXPECT_EQ(lost.won + lost.undecided, 0);
+  // Clock plays by itself: the search through the driver's moves finds none at the start, which
+  // proves nothing about the deal.
+  const SampleMeasure clock = measureGame(21, 1, {100000, 60, 2000});
+  EXPECT_EQ(clock.lost, 0);
+  EXPECT_EQ(clock.undecided, 1);
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ using VerifyCommandsTest = testsupport::StagedGamesTest;
 TEST_F(VerifyCommandsTest, SolveReportsTheTablesSearchedWhenTheCapStopsIt) {
   const PlayRun run = play({"solve", "--game", "FreeCell", "--number", "1", "--max-states", "2"});
   ASSERT_EQ(run.code, kOk) << run.err;
-  EXPECT_EQ(lines(run.out), (std::vector<std::string>{"not found", "states 2", "end state cap"}));
+  EXPECT_EQ(lines(run.out), (std::vector<std::string>{"not found", "states 2", "end state cap", "search table"}));
 }
 
 TEST_F(VerifyCommandsTest, LayoutPrintsEveryPileInPlayAndPassesForKlondike) {

@@ -1,0 +1,318 @@
+// The search through the driver's legal moves (engine/solver_search.h): every move is made on the
+// game itself, through the same press, drag and stock routines a player uses.
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <queue>
+#include <set>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/engine_host.h"
+#include "engine/headless.h"
+#include "engine/solver_game.h"
+#include "engine/solver_search.h"
+#include "engine/undo.h"
+#include "model/cards.h"
+#include "model/game_model.h"
+#include "platform/core/recording_notifier.h"
+#include "table/pile_geometry.h"
+
+namespace engine::solver {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+int piles(int rule, int lines) { return std::clamp(model::rule(rule), 0, lines); }
+
+// How good a table looks: cards home count most, then cards turned up and empty places; every
+// card above the lowest card of a pile costs, and so does a card lying on a lower card of its
+// pile (the lower one is wanted home first), the more the lower the card it keeps.
+int tableScore() {
+  const model::TPileLists& lists = model::PileLists();
+  int home = 0, faceDown = 0, empty = 0, buried = 0, blocking = 0;
+  for (int i = 0; i < piles(model::Rule::FoundationCount, model::kFoundationLines); ++i)
+    home += model::pileGroupCount(lists.foundations[static_cast<size_t>(i)]);
+  auto scan = [&](const model::StringList& list, int count) {
+    for (int i = 0; i < count && i < static_cast<int>(list.size()); ++i) {
+      const std::string& pile = list[static_cast<size_t>(i)];
+      const int n = model::pileGroupCount(pile);
+      if (n == 0) ++empty;
+      int lowest = 99, above = 0;
+      for (int g = 0; g < n; ++g) {
+        const int card = model::pileCardAt(pile, g);
+        if (card <= 0) continue;
+        if (model::fnIsFaceDown(card)) ++faceDown;
+        const int rank = model::fnCardRank(card);
+        if (rank > lowest && lowest < 14) blocking += 14 - lowest;
+        if (rank < lowest) {
+          lowest = rank;
+          above = n - 1 - g;
+        }
+      }
+      buried += above;
+    }
+  };
+  scan(lists.tableau, piles(model::Rule::TableauCount, model::kTableauLines));
+  scan(lists.reserves, piles(model::Rule::ReserveCount, model::kReserveLines));
+  return 100 * home - 10 * faceDown + 8 * empty - 3 * buried - blocking / 2;
+}
+
+// The names of the empty piles in play but the stock group's.
+std::set<std::string> emptyPiles() {
+  std::set<std::string> names;
+  const model::TPileLists& lists = model::PileLists();
+  auto add = [&](const model::StringList& list, int count, table::Group group) {
+    for (int i = 0; i < count && i < static_cast<int>(list.size()); ++i)
+      if (model::pileGroupCount(list[static_cast<size_t>(i)]) == 0) names.insert(table::pileName(group, i));
+  };
+  add(lists.foundations, piles(model::Rule::FoundationCount, model::kFoundationLines), table::Group::Foundation);
+  add(lists.tableau, piles(model::Rule::TableauCount, model::kTableauLines), table::Group::Tableau);
+  add(lists.reserves, piles(model::Rule::ReserveCount, model::kReserveLines), table::Group::Reserve);
+  return names;
+}
+
+int gamesEnded() {
+  const auto* host = dynamic_cast<const HeadlessHost*>(&engineHost());
+  return host ? host->gamesEnded : 0;
+}
+
+bool lastGameWon() {
+  const auto* host = dynamic_cast<const HeadlessHost*>(&engineHost());
+  return host && host->lastGameWon;
+}
+
+// The search keeps only the newest stored states of the undo store (the rules read the newest
+// one), so that the tables saved along a long line do not each carry the whole line.
+void trimUndoStore(int keep) {
+  UndoStore& store = undoStore();
+  const int states = static_cast<int>(store.undo.stock.size()) / model::kStockLines;
+  const int drop = states - keep;
+  if (drop <= 0) return;
+  auto cut = [&](model::StringList& list, int perState) {
+    const size_t n = std::min(list.size(), static_cast<size_t>(drop * perState));
+    list.erase(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(n));
+  };
+  cut(store.undo.stock, model::kStockLines);
+  cut(store.undo.foundations, model::kFoundationLines);
+  cut(store.undo.tableau, model::kTableauLines);
+  cut(store.undo.reserves, model::kReserveLines);
+  std::string& journal = store.journal[0];
+  size_t at = 0;
+  for (int k = 0; k < drop && at != std::string::npos; ++k) {
+    at = journal.find(',', at);
+    if (at != std::string::npos) ++at;
+  }
+  journal.erase(0, at == std::string::npos ? journal.size() : at);
+}
+constexpr int kKeptUndoStates = 4;
+constexpr int kStockPassesRule = 16;
+
+// A table reached by the search: the move that led there from its parent. Every few moves down a
+// line a node keeps the saved game (a checkpoint) while moves below it wait in the queue; a table
+// is reached again by restoring the nearest checkpoint above it and making the moves from there.
+struct Node {
+  int parent = -1;
+  PlayMove move;
+  int depth = 0;
+  int checkpoint = 0;  // this node, or the nearest node above it that keeps a saved game
+  int waiting = 0;     // queued moves that start from below this checkpoint
+  std::unique_ptr<SavedGame> saved;
+};
+constexpr int kCheckpointEvery = 8;
+// Each move down a line costs a little, so that the search does not wander on a plateau.
+constexpr int kDepthCost = 2;
+
+// A move waiting to be made from a node's table, ranked by the table it leaves.
+struct Open {
+  int score;
+  long order;  // later first among equals, so that a promising line is followed on
+  int node;
+  PlayMove move;
+  bool operator<(const Open& other) const {
+    return score != other.score ? score < other.score : order < other.order;
+  }
+};
+
+}  // namespace
+
+namespace {
+
+constexpr uint64_t kHashStart = 14695981039346656037ull;
+constexpr uint64_t kHashPrime = 1099511628211ull;
+
+void mixInto(uint64_t& hash, uint64_t value) {
+  hash ^= value;
+  hash *= kHashPrime;
+}
+
+// A pile's cards with their face flags, read straight from the pile text. With `fold` the two or
+// more decks of a game count as one: two equal cards of different decks are the same to the rules.
+uint64_t pileHash(const std::string& pile, bool fold) {
+  uint64_t hash = kHashStart;
+  const int n = model::pileGroupCount(pile);
+  for (int g = 0; g < n; ++g) {
+    int card = model::pileCardAt(pile, g);
+    const bool down = model::fnIsFaceDown(card);
+    if (fold && card >= 1 && card < model::kFirstJoker) card = (card - 1) % 52 + 1;
+    mixInto(hash, static_cast<uint64_t>(card) * 2 + (down ? 1 : 0) + 1);
+  }
+  mixInto(hash, 0xffu);
+  return hash;
+}
+
+// The piles of a group in turn, or, where the piles are alike, as a set (sorted hashes), so that
+// tables that differ only in which of the alike piles holds what are one table to the search.
+void mixGroup(uint64_t& hash, const model::StringList& list, int count, bool alike, bool fold) {
+  std::vector<uint64_t> hashes;
+  hashes.reserve(list.size());
+  for (int i = 0; i < static_cast<int>(list.size()); ++i) {
+    const std::string& pile = list[static_cast<size_t>(i)];
+    if (i >= count && pile.empty()) continue;
+    hashes.push_back(pileHash(pile, fold));
+  }
+  if (alike) std::sort(hashes.begin(), hashes.end());
+  for (const uint64_t h : hashes) mixInto(hash, h);
+  mixInto(hash, 0xfeu);
+}
+
+uint64_t hashTable(bool alikeTableau, bool alikeReserves, bool fold) {
+  const model::TPileLists& lists = model::PileLists();
+  uint64_t hash = kHashStart;
+  mixGroup(hash, lists.stock, model::kStockLines, false, fold);
+  mixGroup(hash, lists.foundations, model::kFoundationLines, false, fold);
+  mixGroup(hash, lists.tableau, piles(model::Rule::TableauCount, model::kTableauLines), alikeTableau, fold);
+  mixGroup(hash, lists.reserves, piles(model::Rule::ReserveCount, model::kReserveLines), alikeReserves, fold);
+  // With unlimited passes the pass number only counts; with a limit it tells tables apart.
+  if (model::rule(kStockPassesRule) > 0) mixInto(hash, static_cast<uint64_t>(model::MainGame().slot(model::Slot::PassNumber)));
+  return hash;
+}
+
+}  // namespace
+
+uint64_t modelTableHash(bool alikeTableau, bool alikeReserves, bool foldDecks) {
+  return hashTable(alikeTableau, alikeReserves, foldDecks);
+}
+
+SolveResult searchThroughEngine(const SolveLimits& limits) {
+  SolveResult result;
+  const Clock::time_point start = Clock::now();
+  auto finish = [&](SolveResult::End end) {
+    result.end = end;
+    result.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    return result;
+  };
+  // The boxes a tried move shows are nobody's.
+  platform::RecordingNotifier quiet;
+  platform::ScopedNotifier quietScope(quiet);
+  const SavedGame root = saveGame();
+  trimUndoStore(kKeptUndoStates);
+  // The search tells tables apart only as far as the rules do.
+  const HashShape shape = hashShapeOfGame();
+  auto tableKey = [&] { return modelTableHash(shape.alikeTableau, shape.alikeReserves, shape.foldDecks); };
+  std::unordered_set<uint64_t> seen{tableKey()};
+  std::vector<Node> nodes;
+  std::priority_queue<Open> queue;
+  long order = 0;
+
+  auto lineTo = [&](int node, const PlayMove& last) {
+    std::vector<PlayMove> moves{last};
+    for (int n = node; n > 0; n = nodes[static_cast<size_t>(n)].parent)
+      moves.push_back(nodes[static_cast<size_t>(n)].move);
+    std::reverse(moves.begin(), moves.end());
+    return moves;
+  };
+  // Queues the moves of the node's table (the table in play) whose tables are new; true when one
+  // of them wins, with the winning line in the result.
+  auto expand = [&](int node) -> bool {
+    bool won = false;
+    const int ended = gamesEnded();
+    quiet.entries.clear();
+    int queued = 0;
+    // A card goes to one empty pile of a group, not to each in turn: the tables differ only in
+    // which of the equal places holds it (an Ace on any of four empty foundations).
+    const std::set<std::string> empty = emptyPiles();
+    std::set<std::string> toEmpty;
+    fnListLegalMoves([&](const PlayMove& move) {
+      if (won) return;
+      const bool inProgress = model::fnGetFlag(model::Flag::GameInProgress) != 0;
+      won = inProgress ? model::fnGetFlag(model::Flag::GameWon) != 0 : gamesEnded() > ended && lastGameWon();
+      const bool repeated = move.kind == PlayMove::Kind::PileMove && empty.contains(move.to) &&
+                            !toEmpty.insert(std::to_string(move.card) + move.to.substr(0, 4)).second;
+      if (won) {
+        result.moves = lineTo(node, move);
+      } else if (inProgress && !repeated && seen.insert(tableKey()).second) {
+        // The stock a little behind other moves, so that the table is played out before more is turned.
+        const int stock = move.kind == PlayMove::Kind::StockClick ? 1 : 0;
+        const int depth = nodes[static_cast<size_t>(node)].depth + 1;
+        queue.push(Open{tableScore() - stock - kDepthCost * depth, ++order, node, move});
+        ++queued;
+      }
+      quiet.entries.clear();
+    }, LegalMoveShortcuts{true, true});
+    nodes[static_cast<size_t>(nodes[static_cast<size_t>(node)].checkpoint)].waiting += queued;
+    return won;
+  };
+
+  nodes.push_back(Node{});
+  nodes[0].saved = std::make_unique<SavedGame>(saveGame());
+  result.states = 1;
+  SolveResult::End end = SolveResult::End::Exhausted;
+  bool depthCut = false;
+  if (expand(0)) end = SolveResult::End::Won;
+  // Puts the table of the node on the table: its checkpoint restored, then the moves below it.
+  auto reach = [&](int node) {
+    std::vector<const PlayMove*> path;
+    const int checkpoint = nodes[static_cast<size_t>(node)].checkpoint;
+    for (int n = node; n != checkpoint; n = nodes[static_cast<size_t>(n)].parent)
+      path.push_back(&nodes[static_cast<size_t>(n)].move);
+    restoreGame(*nodes[static_cast<size_t>(checkpoint)].saved);
+    for (auto it = path.rbegin(); it != path.rend(); ++it) {
+      fnPlayMove(**it);
+      trimUndoStore(kKeptUndoStates);
+    }
+  };
+  while (end != SolveResult::End::Won && !queue.empty()) {
+    if (result.states >= limits.maxStates) {
+      end = SolveResult::End::StateCap;
+      break;
+    }
+    if (std::chrono::duration<double>(Clock::now() - start).count() > limits.seconds) {
+      end = SolveResult::End::TimeCap;
+      break;
+    }
+    const Open open = queue.top();
+    queue.pop();
+    const Node& parent = nodes[static_cast<size_t>(open.node)];
+    const int depth = parent.depth + 1;
+    const int checkpoint = parent.checkpoint;
+    // The checkpoint is let go once no queued move starts below it, the new node's included.
+    auto release = [&] {
+      Node& kept = nodes[static_cast<size_t>(checkpoint)];
+      if (--kept.waiting == 0 && checkpoint != 0) kept.saved.reset();
+    };
+    if (depth > limits.maxDepth) {
+      depthCut = true;
+      release();
+      continue;
+    }
+    quiet.entries.clear();
+    reach(open.node);
+    fnPlayMove(open.move);
+    trimUndoStore(kKeptUndoStates);
+    ++result.states;
+    const int id = static_cast<int>(nodes.size());
+    nodes.push_back(Node{open.node, open.move, depth, depth % kCheckpointEvery == 0 ? id : checkpoint, 0, nullptr});
+    if (nodes.back().checkpoint == id) nodes.back().saved = std::make_unique<SavedGame>(saveGame());
+    if (expand(id)) end = SolveResult::End::Won;
+    release();
+    Node& self = nodes.back();
+    if (self.checkpoint == id && self.waiting == 0) self.saved.reset();
+  }
+  restoreGame(root);
+  if (end == SolveResult::End::Exhausted && depthCut) end = SolveResult::End::DepthCap;
+  return finish(end);
+}
+
+}  // namespace engine::solver

@@ -1,0 +1,570 @@
+#include "engine/solver_game.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <iterator>
+
+#include "engine/drag_state.h"
+#include "engine/drop_resolution.h"
+#include "engine/score.h"
+#include "model/cards.h"
+#include "model/game_model.h"
+#include "model/settings_record.h"
+#include "rules/completed_runs.h"
+#include "rules/families.h"
+#include "rules/family_host.h"
+#include "rules/pick_up.h"
+#include "rules/placement.h"
+#include "table/card_metrics.h"
+#include "table/pile_geometry.h"
+
+namespace engine::solver {
+namespace {
+
+using table::Group;
+
+// Rule table entries the solver's table reads.
+namespace R {
+constexpr int MoveGroup = 2, TableauFan = 3, MixedFans = 6, StockFaceDown = 7, WasteFaceDown = 8;
+constexpr int WasteUsed = 11, TableauPickUp = 14, ReservePickUp = 15, Passes = 16, RedealKind = 17;
+constexpr int ClickMode = 18, FoundationPickUp = 19, CardsPerTurn = 24, FillKind = 25, GridRows = 27;
+constexpr int SortFoundations = 32, ClickMoves = 39, Selection = 41, OpeningRule = 42, FillAfterOpening = 43;
+constexpr int AutoTurnUp = 44, Jokers = 46, Family = 54, FoundationStart = 55, FoundationDirection = 71;
+constexpr int FoundationBuild = 87, TableauDirection = 175, TableauBuild = 215, TableauExtra = 255, TableauDeal = 294;
+constexpr int RowDealFirst = 295, ReserveBuild = 335, ReserveDeal = 351, WasteBuilds = 368, SecondWasteTurn = 379;
+constexpr int DeckCards = 386;
+}  // namespace R
+
+int rule(int index) { return model::rule(index); }
+int inPlay(int countRule, int lines) { return std::clamp(rule(countRule), 0, lines); }
+
+template <size_t N>
+bool in(int value, const int (&values)[N]) {
+  return std::find(std::begin(values), std::end(values), value) != std::end(values);
+}
+
+// ---- Which games the solver's table plays ----
+
+// Fan kinds whose piles show every card (squared piles show only the top one, which is all that
+// is picked there). Rows, grids, holes and per-pile fans are laid out otherwise.
+constexpr int kPlainFans[] = {0, 1, 2, 10, 13};
+// Pick-up rules with a side effect (the Draw) or a grid of their own.
+constexpr int kGridPickUps[] = {rules::PickUpRule::OuterPilesEmpty, rules::PickUpRule::OpenEndOfRow,
+                                rules::PickUpRule::SingleOrDraw, rules::PickUpRule::ThreeRowPileFree};
+constexpr int kPlayedReservePickUps[] = {-11, -14, -15};
+// Stock deals other than the plain row: top-ups, counted deals, rows of eight, the shuffle...
+constexpr int kOtherRowDeals[] = {8, 9, 10, 11, 12, 13, 14, 15};
+constexpr int kJokerFoundationBuilds[] = {72, 75};
+constexpr int kTableauAfterStockBuild = 129;
+constexpr int kSimpleFillKinds[] = {0, 1, 2, 3};
+
+struct Gap {
+  bool (*present)();
+  const char* why;
+};
+
+bool anyFoundationBuild(bool (*test)(int code)) {
+  for (int i = 0; i < inPlay(model::Rule::FoundationCount, model::kFoundationLines); ++i)
+    if (test(rule(R::FoundationBuild + i))) return true;
+  return false;
+}
+bool anyTableauBuild(bool (*test)(int code)) {
+  for (int i = 0; i < inPlay(model::Rule::TableauCount, model::kTableauLines); ++i)
+    if (test(rule(R::TableauBuild + i))) return true;
+  return false;
+}
+
+const Gap kGaps[] = {
+    {[] { return rule(R::Family) >= 1; }, "the moves of the game's family"},
+    {[] { return rule(R::Selection) != 0; }, "selecting cards"},
+    {[] { return rule(R::ClickMoves) == 1; }, "moves made by clicks"},
+    {[] { return rule(R::GridRows) != 0; }, "a grid of piles"},
+    {[] { return !in(rule(R::TableauFan), kPlainFans) || rule(R::MixedFans) != 0; }, "the tableau's rows or holes"},
+    {[] { return in(rule(R::TableauPickUp), kGridPickUps); }, "the tableau's pick-up rule"},
+    {[] { return in(rule(R::ReservePickUp), kPlayedReservePickUps); }, "the reserves' pick-up rule"},
+    {[] { return rule(R::RedealKind) != 0; }, "the redeal"},
+    {[] { return rule(R::ClickMode) < 0 || rule(R::ClickMode) > 2; }, "the stock's click mode"},
+    {[] { return in(rule(R::RowDealFirst), kOtherRowDeals) || rule(303) == 8; }, "the stock's deal"},
+    {[] { return rule(R::ReserveDeal) != 0; }, "deals onto the reserves"},
+    {[] { return rule(R::SecondWasteTurn) != 0; }, "turning the stock onto the second waste"},
+    {[] { return !in(rule(R::FillKind), kSimpleFillKinds); }, "the fill of empty piles"},
+    {[] { return rule(R::FillAfterOpening) != 0 || (rule(R::OpeningRule) != 0 && rule(R::OpeningRule) != 1); },
+     "the opening move"},
+    {[] { return rule(R::SortFoundations) != 0; }, "sorted foundations"},
+    {[] { return rule(R::Jokers) != 0; }, "jokers"},
+    {[] { return rule(R::WasteBuilds) == 2; }, "building on the waste"},
+    {[] { return anyFoundationBuild([](int code) { return in(code, kJokerFoundationBuilds); }); },
+     "jokers on the foundations"},
+    {[] {
+       return anyTableauBuild([](int code) {
+         return code == kTableauAfterStockBuild || rules::tableauHookOf(code) != rules::TableauHook::None;
+       });
+     },
+     "the tableau's building"},
+};
+
+// ---- Alike piles ----
+
+struct PerPile {
+  int first;
+  int count;
+};
+constexpr PerPile kTableauPerPile[] = {{135, 40}, {175, 40}, {215, 40}, {255, 40}, {295, 40}};
+constexpr PerPile kReservePerPile[] = {{335, 16}, {351, 16}};
+// Build codes that compare only the cards: suit, colour, any, alternate, never, always, not own suit.
+constexpr int kPlainBuilds[] = {0, 1, 2, 3, 4, 12, 21};
+
+bool plainGame() { return rule(R::Family) == 0 && rule(R::RedealKind) == 0 && rule(R::FillKind) == 0; }
+
+bool sameForEveryPile(const PerPile* rules, size_t n, int count, int skipFirst = -1) {
+  for (size_t r = 0; r < n; ++r)
+    for (int i = 1; i < count && i < rules[r].count && rules[r].first != skipFirst; ++i)
+      if (rule(rules[r].first + i) != rule(rules[r].first)) return false;
+  return true;
+}
+
+bool tableauPilesAlike() {
+  if (!plainGame() || rule(R::TableauFan) == 11) return false;
+  const int pickUp = rule(R::TableauPickUp);
+  if (pickUp == -15 || pickUp == -16 || pickUp == -18) return false;
+  if (!in(rule(R::TableauBuild), kPlainBuilds)) return false;
+  // The piles' deal codes are read only when the stock deals onto the tableau: not in a game whose
+  // stock turns onto the waste (the deals onto the tableau before a turn are games of their own,
+  // compactSearchGap()), nor once the stock is empty in a game without redeals.
+  const bool dealsRead = rule(R::WasteUsed) != 1 && !model::PileLists().stock.empty() && !model::PileLists().stock[0].empty();
+  return sameForEveryPile(kTableauPerPile, std::size(kTableauPerPile), inPlay(model::Rule::TableauCount, model::kTableauLines),
+                          dealsRead ? -1 : R::RowDealFirst);
+}
+
+bool reservePilesAlike() {
+  if (!plainGame() || rule(R::ReservePickUp) == -15) return false;
+  return sameForEveryPile(kReservePerPile, std::size(kReservePerPile), inPlay(model::Rule::ReserveCount, model::kReserveLines));
+}
+
+bool decksAlike() { return plainGame() && rule(R::DeckCards) > 52; }
+
+// ---- Piles ----
+
+Group groupOf(int pile, int& index) {
+  if (pile < kFirstFoundation) {
+    index = pile;
+    return Group::Stock;
+  }
+  if (pile < kFirstTableau) {
+    index = pile - kFirstFoundation;
+    return Group::Foundation;
+  }
+  if (pile < kFirstReserve) {
+    index = pile - kFirstTableau;
+    return Group::Tableau;
+  }
+  index = pile - kFirstReserve;
+  return Group::Reserve;
+}
+
+std::string nameOf(int pile) {
+  int index = 0;
+  const Group group = groupOf(pile, index);
+  return table::pileName(group, index);
+}
+
+// The ranks of every card code, read once: the search asks for them in its inner loops.
+int rankOf(int card) {
+  static const std::array<int8_t, 256> ranks = [] {
+    std::array<int8_t, 256> table{};
+    table.fill(-1);
+    for (int c = 1; c <= model::kLastCard; ++c) table[static_cast<size_t>(c)] = static_cast<int8_t>(model::fnCardRank(c));
+    return table;
+  }();
+  return ranks[static_cast<size_t>(card & 0xff)];
+}
+
+}  // namespace
+
+std::string compactSearchGap() {
+  for (const Gap& gap : kGaps)
+    if (gap.present()) return gap.why;
+  return {};
+}
+
+HashShape hashShapeOfGame() {
+  HashShape shape;
+  shape.alikeTableau = tableauPilesAlike();
+  shape.alikeReserves = reservePilesAlike();
+  shape.foldDecks = decksAlike();
+  return shape;
+}
+
+Game::Game(Table& table) : t_(table) {
+  const int foundations = inPlay(model::Rule::FoundationCount, model::kFoundationLines);
+  tableauInPlay_ = inPlay(model::Rule::TableauCount, model::kTableauLines);
+  const int reserves = inPlay(model::Rule::ReserveCount, model::kReserveLines);
+  for (int i = 0; i < foundations; ++i)
+    if (table::pileShown(Group::Foundation, i)) foundations_.push_back(kFirstFoundation + i);
+  for (int i = 0; i < tableauInPlay_; ++i)
+    if (table::pileShown(Group::Tableau, i)) tableau_.push_back(kFirstTableau + i);
+  for (int i = 0; i < reserves; ++i)
+    if (table::pileShown(Group::Reserve, i)) reserves_.push_back(kFirstReserve + i);
+  wasteGame_ = rule(R::WasteUsed) == 1;
+  const int lastDeal = rule(R::TableauDeal + tableauInPlay_);
+  rowDeal_ = rule(R::RowDealFirst) == 1 || lastDeal == 1 ? 1 : rule(R::RowDealFirst) == 2 || lastDeal == 2 ? 2 : 0;
+  autoTurnUp_ = rule(R::AutoTurnUp) != 0 && model::fnGetSetting(model::Setting::AutomaticFaceUp, 1) != "N";
+  runsOnlyFromTop_ = rule(R::TableauFan) == 0;
+  const int group = rule(R::MoveGroup);
+  pairwiseRuns_ = group == rules::MoveGroupRule::PileBuild || group == rules::MoveGroupRule::SameSuit ||
+                  group == rules::MoveGroupRule::SameColour;
+  for (int i = 0; i < foundations; ++i) {
+    completedRuns_ = completedRuns_ || rules::isCompletedRunStart(rule(R::FoundationStart + i));
+    foundationsShown_ = foundationsShown_ && model::MainGame().GetFoundationX(i) >= 0;
+  }
+  // Build codes answered by the plain rank test alone (no rule block of their own, none of the
+  // foundation codes the drop rules answer themselves): on a pile that holds a card they take only
+  // a card of a neighbouring rank (the Ace and the King neighbours round the corner). A target that
+  // fails this can be passed over without asking the rules.
+  constexpr int kOwnFoundationCodes[] = {10, 22};
+  neighboursOnFoundations_ = foundations > 0;
+  for (int i = 0; i < foundations; ++i) {
+    const int code = rule(R::FoundationBuild + i);
+    neighboursOnFoundations_ = neighboursOnFoundations_ && !rules::hasRuleBlock(code) && !in(code, kOwnFoundationCodes);
+  }
+  neighboursOnTableau_ = tableauInPlay_ > 0;
+  for (int i = 0; i < tableauInPlay_; ++i) neighboursOnTableau_ = neighboursOnTableau_ && !rules::hasRuleBlock(rule(R::TableauBuild + i));
+  shape_ = hashShapeOfGame();
+  t_.hashCounter(Table::Pass, rule(R::Passes) > 0);
+  t_.hashCounter(Table::FillPhase, rule(R::OpeningRule) != 0);
+
+  // The safe moves home: foundations alike and built in suit one way; the tableau built by plain
+  // codes, so that the cards that may go onto a card are those of the neighbouring ranks its
+  // directions name; reserves that build nothing; nothing that an empty pile changes (fills, deals
+  // refused over gaps).
+  bool safe = foundations > 0 && rule(R::FillKind) == 0 && rowDeal_ != 2 && rule(R::OpeningRule) == 0;
+  for (int i = 0; i < foundations && safe; ++i) {
+    safe = rule(R::FoundationBuild + i) == 0 && rule(R::FoundationStart + i) == rule(R::FoundationStart) &&
+           rule(R::FoundationDirection + i) == rule(R::FoundationDirection) &&
+           (rule(R::FoundationDirection) == 0 || rule(R::FoundationDirection) == 1);
+  }
+  bool down = false, up = false;
+  constexpr int kGenericBuilds[] = {0, 1, 2, 3, 21};
+  for (int i = 0; i < tableauInPlay_ && safe; ++i) {
+    const int direction = rule(R::TableauDirection + i);
+    safe = in(rule(R::TableauBuild + i), kGenericBuilds) && direction >= 0 && direction <= 2;
+    down = down || direction == 0 || direction == 2;
+    up = up || direction == 1 || direction == 2;
+  }
+  constexpr int kNoBuildReserves[] = {0, 4, 12};
+  for (int i = 0; i < reserves && safe; ++i) safe = in(rule(R::ReserveBuild + i), kNoBuildReserves);
+  if (safe) {
+    // Builds go round the corner (a King on an Ace) only past a tableau rule or foundations that
+    // do not start at the Ace; otherwise an Ace takes nothing going down and a King nothing going up.
+    bool corner = rule(R::FoundationStart) != 1;
+    for (int i = 0; i < tableauInPlay_; ++i) corner = corner || rule(R::TableauExtra + i) != 0;
+    buildOnNeighbours_.assign(14, 0);
+    // Bit q of entry r: a card of rank q may be built on a card of rank r.
+    for (int r = 1; r <= 13; ++r) {
+      int& wanted = buildOnNeighbours_[static_cast<size_t>(r)];
+      if (down && (r > 1 || corner)) wanted |= 1 << (r == 1 ? 13 : r - 1);
+      if (up && (r < 13 || corner)) wanted |= 1 << (r == 13 ? 1 : r + 1);
+    }
+  }
+}
+
+int Game::rule(int index) const { return model::rule(index); }
+
+bool Game::mayTake(bool neighboursOnly, int pile, int card) const {
+  if (!neighboursOnly || t_.empty(pile)) return true;
+  const int step = rankOf(card) - rankOf(t_.top(pile));
+  return step == 1 || step == -1 || step == 12 || step == -12;
+}
+
+void Game::countMove() { t_.setCounter(Table::FillPhase, std::min(2, t_.counter(Table::FillPhase) + 1)); }
+
+bool Game::pickable(int pile, int k, bool& holdsTogether) {
+  const int card = t_.card(pile, k);
+  const bool top = k == t_.size(pile) - 1;
+  holdsTogether = true;
+  model::MainGame().slot(model::Slot::LastPickedCard) = 0;
+  setDragHeight(table::CardHeight());
+  if (isTableau(pile)) {
+    if (t_.down(pile, k)) return false;
+    if (!top) {
+      holdsTogether = !runsOnlyFromTop_ && rules::fnIsMovableSequence(playRuleContext(), card, pile - kFirstTableau);
+      if (!holdsTogether) return false;
+    }
+    return rules::fnCanPickUp(playRuleContext(), card, false, rules::familyHost());
+  }
+  if (!top || t_.down(pile, k)) return false;
+  if (pile == kWastePile) return rule(R::WasteFaceDown) == 0;
+  if (isFoundation(pile)) {
+    switch (rule(R::FoundationPickUp)) {
+      case 1: return true;
+      case 2: return t_.size(pile) >= 2;
+      case 3: return model::fnIsJoker(card);
+      default: return false;
+    }
+  }
+  return isReserve(pile);
+}
+
+bool Game::mayGoSomewhere(int from, int k) const {
+  const int card = t_.card(from, k);
+  const bool single = k == t_.size(from) - 1;
+  for (const int p : tableau_)
+    if (p != from && mayTake(neighboursOnTableau_, p, card)) return true;
+  if (!single) return false;
+  for (const int f : foundations_)
+    if (f != from && mayTake(neighboursOnFoundations_, f, card)) return true;
+  return std::any_of(reserves_.begin(), reserves_.end(), [from](int r) { return r != from; });
+}
+
+void Game::addTargets(int from, int k, std::vector<Move>& moves) {
+  const int card = t_.card(from, k);
+  const bool single = k == t_.size(from) - 1;
+  const bool openingOnly = rule(R::OpeningRule) == 1 && t_.counter(Table::FillPhase) == 0;
+  if (!single) setDragHeight(2 * table::CardHeight());
+  model::TPileLists& lists = model::PileLists();
+  auto add = [&](int to, int order) {
+    moves.push_back(Move{Move::Kind::Drag, static_cast<uint8_t>(from), static_cast<uint8_t>(to), static_cast<uint8_t>(k),
+                         static_cast<uint8_t>(card), static_cast<int16_t>(order)});
+  };
+  const bool uncovers = isTableau(from) && (k == 0 || t_.down(from, k - 1));
+  if (single && (!openingOnly || isTableau(from))) {
+    for (const int f : foundations_)
+      if (f != from && mayTake(neighboursOnFoundations_, f, card) &&
+          fnCanDropOnFoundation(lists.foundations, f - kFirstFoundation, card))
+        add(f, isFoundation(from) ? 0 : 100 + (uncovers ? 5 : 0));
+  }
+  if (openingOnly) return;
+  bool toEmptyTableau = false;
+  for (const int p : tableau_) {
+    if (p == from) continue;
+    const bool empty = t_.empty(p);
+    if (empty && shape_.alikeTableau && (toEmptyTableau || (isTableau(from) && k == 0))) continue;
+    if (!mayTake(neighboursOnTableau_, p, card)) continue;
+    if (!fnCanDropOnTableau(lists.tableau, p - kFirstTableau, card)) continue;
+    toEmptyTableau = toEmptyTableau || empty;
+    int order = isTableau(from) ? 30 : isFoundation(from) ? 5 : 50;
+    if (uncovers) order += 30;
+    if (empty) order -= 15;
+    add(p, order);
+  }
+  if (!single) return;
+  bool toEmptyReserve = false;
+  for (const int r : reserves_) {
+    if (r == from) continue;
+    const bool empty = t_.empty(r);
+    if (empty && shape_.alikeReserves && (toEmptyReserve || isReserve(from))) continue;
+    if (!fnCanDropOnReserve(r - kFirstReserve + 1, card)) continue;
+    toEmptyReserve = toEmptyReserve || empty;
+    add(r, uncovers ? 25 : 10);
+  }
+}
+
+void Game::listMoves(std::vector<Move>& moves) {
+  moves.clear();
+  t_.sync();
+  for (const int p : tableau_) {
+    const int n = t_.size(p);
+    if (n == 0) continue;
+    if (t_.topDown(p)) {
+      moves.push_back(Move{Move::Kind::TurnUp, static_cast<uint8_t>(p), 0, 0, 0, 90});
+      continue;
+    }
+    for (int k = n - 1; k >= 0 && !t_.down(p, k); --k) {
+      bool holdsTogether = true;
+      if (mayGoSomewhere(p, k) && pickable(p, k, holdsTogether)) addTargets(p, k, moves);
+      // The run from a lower card holds every pair of this one: it cannot hold together either.
+      if (!holdsTogether && pairwiseRuns_) break;
+      if (runsOnlyFromTop_) break;
+    }
+  }
+  bool holdsTogether = true;
+  auto fromTop = [&](int pile) {
+    if (!t_.empty(pile) && pickable(pile, t_.size(pile) - 1, holdsTogether)) addTargets(pile, t_.size(pile) - 1, moves);
+  };
+  fromTop(kWastePile);
+  for (const int f : foundations_) fromTop(f);
+  for (const int r : reserves_) fromTop(r);
+  // The stock: tried by making it, since whether it changes anything depends on the whole stock group.
+  const size_t mark = t_.mark();
+  if (stockClick()) moves.push_back(Move{Move::Kind::Stock, 0, 0, 0, 0, 20});
+  t_.undoTo(mark);
+}
+
+bool Game::stockClick() {
+  const bool openingOnly = rule(R::OpeningRule) == 1 && t_.counter(Table::FillPhase) == 0;
+  if (openingOnly) return false;
+  if (!wasteGame_) return dealRow();
+  const int mode = rule(R::ClickMode);
+  if (mode == 1 && !t_.empty(kWastePile)) return false;
+  if (mode == 2 && !t_.empty(kWastePile) && t_.counter(Table::Pass) < 3) return false;
+  bool changed = false;
+  if (t_.empty(kStockPile)) {
+    const int passes = rule(R::Passes);
+    if (t_.size(kWastePile) < 2 || (passes != -1 && t_.counter(Table::Pass) >= passes)) return false;
+    // The waste turns back over: its top card becomes the stock's bottom card.
+    t_.setCounter(Table::Pass, t_.counter(Table::Pass) + 1);
+    const bool faceDown = rule(R::StockFaceDown) != 0;
+    while (!t_.empty(kWastePile)) t_.push(kStockPile, t_.pop(kWastePile), faceDown);
+    changed = true;
+  }
+  for (int k = 0; k < rule(R::CardsPerTurn) && !t_.empty(kStockPile); ++k) {
+    t_.push(kWastePile, t_.pop(kStockPile), false);
+    changed = true;
+  }
+  countMove();
+  return changed;
+}
+
+bool Game::dealRow() {
+  if (rowDeal_ == 0 || t_.empty(kStockPile)) return false;
+  if (rowDeal_ == 2) {
+    for (int i = 0; i < tableauInPlay_; ++i)
+      if (t_.empty(kFirstTableau + i)) return false;
+  }
+  constexpr int kFaceDownDeal = 6, kOnlyOntoCards = 7, kLastDealCode = 16;
+  for (int i = 0; i < tableauInPlay_; ++i) {
+    const int code = rule(R::TableauDeal + i + 1);
+    if (code < 1 || code > kLastDealCode) continue;
+    if (t_.empty(kStockPile)) break;
+    const int pile = kFirstTableau + i;
+    if (code == kOnlyOntoCards && t_.empty(pile)) continue;
+    t_.push(pile, t_.pop(kStockPile), code == kFaceDownDeal);
+    moveRunHome(pile);
+  }
+  countMove();
+  return true;
+}
+
+void Game::moveRunHome(int pile) {
+  if (!completedRuns_) return;
+  t_.sync();
+  const rules::RuleContext ctx;
+  const rules::CompletedRun run = rules::fnFindCompletedRun(ctx, pile - kFirstTableau);
+  if (run.foundation < 0) return;
+  const int target = foundationsShown_ ? kFirstFoundation + run.foundation : kSecondWastePile;
+  for (int k = 0; k < run.count && !t_.empty(pile); ++k) {
+    t_.push(target, t_.pop(pile), false);
+    countMove();
+    turnUpTops();
+  }
+}
+
+void Game::turnUpTops() {
+  if (!autoTurnUp_) return;
+  for (int i = 0; i < tableauInPlay_; ++i) {
+    const int pile = kFirstTableau + i;
+    if (t_.topDown(pile)) t_.setDown(pile, t_.size(pile) - 1, false);
+  }
+}
+
+void Game::fill() {
+  const int kind = rule(R::FillKind);
+  if (kind == 0 || (rule(R::OpeningRule) != 0 && t_.counter(Table::FillPhase) == 0)) return;
+  for (int i = 0; i < tableauInPlay_; ++i) {
+    const int pile = kFirstTableau + i;
+    if (!t_.empty(pile)) continue;
+    int source = -1;
+    switch (kind) {
+      case 1:
+        if (inPlay(model::Rule::ReserveCount, model::kReserveLines) > 0) source = kFirstReserve;
+        break;
+      case 2: source = t_.empty(kWastePile) ? kStockPile : kWastePile; break;
+      case 3: source = t_.empty(kStockPile) ? kWastePile : kStockPile; break;
+      default: break;
+    }
+    if (source < 0 || t_.empty(source)) continue;
+    t_.push(pile, t_.pop(source), false);
+    countMove();
+    moveRunHome(pile);
+  }
+}
+
+void Game::make(const Move& move) {
+  switch (move.kind) {
+    case Move::Kind::Stock: stockClick(); break;
+    case Move::Kind::TurnUp: t_.setDown(move.from, t_.size(move.from) - 1, false); break;
+    case Move::Kind::Drag: {
+      const int from = move.from, to = move.to;
+      const int n = t_.size(from);
+      if (move.index < n - 1) {
+        // A run keeps its order: taken off top first, laid down bottom first.
+        int run[256];
+        int count = 0;
+        while (t_.size(from) > move.index) run[count++] = t_.pop(from);
+        while (count > 0) t_.push(to, run[--count], false);
+      } else {
+        t_.push(to, t_.pop(from), false);
+      }
+      countMove();
+      if (isTableau(to)) {
+        if (isTableau(from)) moveRunHome(from);
+        moveRunHome(to);
+      }
+      if (isTableau(from)) turnUpTops();
+      break;
+    }
+  }
+  fill();
+}
+
+bool Game::won() {
+  if (!t_.empty(kStockPile) || !t_.empty(kWastePile)) return false;
+  for (int i = 0; i < tableauInPlay_; ++i)
+    if (!t_.empty(kFirstTableau + i)) return false;
+  for (int i = 0; i < inPlay(model::Rule::ReserveCount, model::kReserveLines); ++i)
+    if (!t_.empty(kFirstReserve + i)) return false;
+  t_.sync();
+  return fnIsGameWon();
+}
+
+bool Game::safeToFoundation(const Move& move) const {
+  if (move.kind != Move::Kind::Drag || !isFoundation(move.to) || buildOnNeighbours_.empty()) return false;
+  if (isFoundation(move.from)) return false;
+  // A card off the waste changes which cards later turns of more than one card bring up.
+  if (move.from == kWastePile && rule(R::CardsPerTurn) != 1) return false;
+  const int wanted = buildOnNeighbours_[static_cast<size_t>(rankOf(move.card))];
+  // Every card of a wanted rank must be home already.
+  for (int p = 0; p < kPileCount; ++p) {
+    if (isFoundation(p) || p == kSecondWastePile) continue;
+    for (int k = 0; k < t_.size(p); ++k)
+      if (wanted & (1 << rankOf(t_.card(p, k)))) return false;
+  }
+  return true;
+}
+
+int Game::score() const {
+  int home = t_.size(kSecondWastePile), faceDown = 0, empty = 0, buried = 0, blocking = 0;
+  for (const int f : foundations_) home += t_.size(f);
+  auto scan = [&](int first, int count) {
+    for (int p = first; p < first + count; ++p) {
+      const int n = t_.size(p);
+      if (n == 0) ++empty;
+      int lowest = 99, above = 0;
+      for (int k = 0; k < n; ++k) {
+        if (t_.down(p, k)) ++faceDown;
+        const int rank = rankOf(t_.card(p, k));
+        if (rank > lowest && lowest < 14) blocking += 14 - lowest;
+        if (rank < lowest) {
+          lowest = rank;
+          above = n - 1 - k;
+        }
+      }
+      buried += above;
+    }
+  };
+  scan(kFirstTableau, tableauInPlay_);
+  scan(kFirstReserve, inPlay(model::Rule::ReserveCount, model::kReserveLines));
+  return 100 * home - 10 * faceDown + 8 * empty - 3 * buried - blocking / 2;
+}
+
+PlayMove Game::playMove(const Move& move) const {
+  switch (move.kind) {
+    case Move::Kind::Stock: return PlayMove{PlayMove::Kind::StockClick, 0, {}, {}};
+    case Move::Kind::TurnUp: return PlayMove{PlayMove::Kind::Press, 0, {}, nameOf(move.from)};
+    case Move::Kind::Drag: break;
+  }
+  return PlayMove{PlayMove::Kind::PileMove, move.card, nameOf(move.from), nameOf(move.to)};
+}
+
+}  // namespace engine::solver

@@ -1,0 +1,91 @@
+#pragma once
+// The game in play as the solver's table plays it. Which card may be lifted and where it may go is
+// asked of the rules library and of the engine's own drop rules, with the solver's position
+// written into the game model first (Table::sync), so that there is one set of rules. What a move
+// does (the cards moved, the cards turned up by themselves, completed runs flying home, empty piles
+// filled, the stock turned or dealt) is carried out here on the solver's table, for the kinds of
+// play listed in compactSearchGap(); the games outside them are searched through the engine's own
+// moves instead (engine/solver.h).
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/driver.h"
+#include "engine/solver_table.h"
+
+namespace engine::solver {
+
+struct Move {
+  enum class Kind : uint8_t { Drag, Stock, TurnUp };
+  Kind kind = Kind::Drag;
+  uint8_t from = 0;   // Drag: the pile the card lies on; TurnUp: the pile pressed
+  uint8_t to = 0;     // Drag: the target pile
+  uint8_t index = 0;  // Drag: the lifted card's place in its pile, 0 the bottom
+  uint8_t card = 0;   // Drag: the lifted card
+  int16_t order = 0;  // the search tries the higher first
+};
+
+// Why the solver's table cannot play the game in play: the first rule it does not carry out;
+// empty when it plays every rule of the game.
+std::string compactSearchGap();
+
+// How the hash of the game in play may tell positions apart (alike piles, alike decks).
+HashShape hashShapeOfGame();
+
+class Game {
+ public:
+  // Reads the rules of the game in play; the table holds its position.
+  explicit Game(Table& table);
+
+  // Every legal move of the position. A card goes to only one of the empty piles of a group whose
+  // piles are alike.
+  void listMoves(std::vector<Move>& moves);
+  // Makes the move and everything that follows it in play.
+  void make(const Move& move);
+  // The game is won in this position.
+  bool won();
+  // A move whose card goes to a foundation and that can never be regretted: no card that could
+  // still be built on it is left off the foundations. Such a move is made without trying others.
+  bool safeToFoundation(const Move& move) const;
+
+  // How promising the position looks, for the order of the search (no rule is asked): cards home
+  // count most, then cards turned up and empty places; a card lying on a lower card of its pile,
+  // and every card above a pile's lowest card, cost.
+  int score() const;
+
+  // The move as the driver plays it (engine/driver.h).
+  PlayMove playMove(const Move& move) const;
+
+ private:
+  int rule(int index) const;
+  // False when the pile's build codes could not take the card on its top card (no rule is asked).
+  bool mayTake(bool neighboursOnly, int pile, int card) const;
+  // False when no pile could take the card at k (with the cards on it): it need not be lifted.
+  bool mayGoSomewhere(int from, int k) const;
+  // May the card (with the cards on it) be lifted? holdsTogether: false when a run does not hold.
+  bool pickable(int pile, int k, bool& holdsTogether);
+  void addTargets(int from, int k, std::vector<Move>& moves);
+  bool stockClick();
+  bool dealRow();
+  void moveRunHome(int tableauPile);
+  void turnUpTops();
+  void fill();
+  void countMove();
+
+  Table& t_;
+  std::vector<int> foundations_, tableau_, reserves_;  // piles in play that are shown
+  int tableauInPlay_ = 0;
+  bool wasteGame_ = false;
+  int rowDeal_ = 0;  // 1 deal a row, 2 deal a row when no pile is empty, 0 no deal
+  bool autoTurnUp_ = false;
+  bool runsOnlyFromTop_ = false;  // squared tableau: only top cards are picked
+  bool pairwiseRuns_ = false;     // a run that does not hold together cannot grow into one that does
+  bool completedRuns_ = false;
+  bool foundationsShown_ = true;
+  HashShape shape_;
+  bool neighboursOnFoundations_ = false;  // the build codes take only neighbouring ranks
+  bool neighboursOnTableau_ = false;
+  std::vector<int> buildOnNeighbours_;  // per rank: ranks whose cards may be built on it
+};
+
+}  // namespace engine::solver

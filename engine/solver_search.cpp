@@ -1,0 +1,279 @@
+// The depth-first search through the solver's own copy of the table (engine/solver_search.h).
+#include "engine/solver_search.h"
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <vector>
+
+#include "engine/solver_game.h"
+#include "engine/solver_table.h"
+
+namespace engine::solver {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The positions seen: an open-addressed set of hashes that starts small and doubles as it fills,
+// never past its memory.
+class SeenSet {
+ public:
+  explicit SeenSet(size_t bytes) : most_(std::max<size_t>(bytes / sizeof(uint64_t), kFirstPlaces)) {
+    slots_.assign(kFirstPlaces, 0);
+  }
+  // False when the hash was there already.
+  bool insert(uint64_t hash) {
+    if (hash == 0) hash = 1;
+    if ((count_ + 1) * 10 > slots_.size() * 7) grow();
+    if (!place(slots_, hash)) return false;
+    ++count_;
+    return true;
+  }
+  // No room left within the memory.
+  bool full() const { return slots_.size() * 2 > most_ && (count_ + 1) * 10 > slots_.size() * 7; }
+
+ private:
+  static constexpr size_t kFirstPlaces = size_t{1} << 16;
+  static bool place(std::vector<uint64_t>& places, uint64_t hash) {
+    const size_t mask = places.size() - 1;
+    for (size_t at = hash & mask;; at = (at + 1) & mask) {
+      if (places[at] == hash) return false;
+      if (places[at] == 0) {
+        places[at] = hash;
+        return true;
+      }
+    }
+  }
+  void grow() {
+    if (slots_.size() * 2 > most_) return;
+    std::vector<uint64_t> larger(slots_.size() * 2, 0);
+    for (const uint64_t hash : slots_)
+      if (hash != 0) place(larger, hash);
+    slots_.swap(larger);
+  }
+
+  std::vector<uint64_t> slots_;
+  size_t most_;
+  size_t count_ = 0;
+};
+
+// A position on the line being searched: the moves left to try from it.
+struct Frame {
+  size_t mark;   // the journal before the move that led here
+  Move move;     // that move (none for the first position)
+  size_t first;  // its moves in the shared list
+  size_t next;
+  size_t end;
+};
+
+double since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+}  // namespace
+
+namespace {
+
+SolveResult depthFirst(const SolveLimits& limits) {
+  SolveResult result;
+  const Clock::time_point start = Clock::now();
+  Table table;
+  table.load(hashShapeOfGame());
+  Game game(table);
+  SeenSet seen(limits.maxMegabytes * size_t{1024} * 1024);
+  seen.insert(table.hash());
+
+  std::vector<Move> pool;
+  std::vector<Move> listed;
+  struct Scored {
+    int key;
+    Move move;
+  };
+  std::vector<Scored> scored;
+  std::vector<Frame> frames;
+  // The moves of the position on the table, best first; a safe move home alone when there is one.
+  auto expand = [&](size_t mark, const Move& move) {
+    game.listMoves(listed);
+    const auto safe = std::find_if(listed.begin(), listed.end(), [&](const Move& m) { return game.safeToFoundation(m); });
+    const size_t first = pool.size();
+    if (safe != listed.end()) {
+      pool.push_back(*safe);
+    } else {
+      // Each move is weighed by the position it leaves, its kind breaking ties.
+      scored.clear();
+      for (const Move& m : listed) {
+        const size_t before = table.mark();
+        game.make(m);
+        scored.push_back({game.score() * 10 + m.order, m});
+        table.undoTo(before);
+      }
+      std::stable_sort(scored.begin(), scored.end(), [](const Scored& a, const Scored& b) { return a.key > b.key; });
+      for (const Scored& s : scored) pool.push_back(s.move);
+    }
+    frames.push_back(Frame{mark, move, first, first, pool.size()});
+  };
+
+  result.states = 1;
+  SolveResult::End end = SolveResult::End::Exhausted;
+  bool depthCut = false;
+  expand(table.mark(), Move{});
+  while (!frames.empty()) {
+    Frame& frame = frames.back();
+    if (frame.next == frame.end) {
+      pool.resize(frame.first);
+      table.undoTo(frame.mark);
+      frames.pop_back();
+      continue;
+    }
+    const Move move = pool[frame.next++];
+    const size_t mark = table.mark();
+    game.make(move);
+    if (game.won()) {
+      for (size_t k = 1; k < frames.size(); ++k) result.moves.push_back(game.playMove(frames[k].move));
+      result.moves.push_back(game.playMove(move));
+      end = SolveResult::End::Won;
+      break;
+    }
+    if (!seen.insert(table.hash())) {
+      table.undoTo(mark);
+      continue;
+    }
+    if (static_cast<int>(frames.size()) > limits.maxDepth - 1) {
+      depthCut = true;
+      table.undoTo(mark);
+      continue;
+    }
+    if (result.states >= limits.maxStates) {
+      end = SolveResult::End::StateCap;
+      break;
+    }
+    if (seen.full()) {
+      end = SolveResult::End::MemoryCap;
+      break;
+    }
+    if (result.states % 1024 == 0 && since(start) > limits.seconds) {
+      end = SolveResult::End::TimeCap;
+      break;
+    }
+    ++result.states;
+    expand(mark, move);
+  }
+  if (end == SolveResult::End::Exhausted && depthCut) end = SolveResult::End::DepthCap;
+  result.end = end;
+  result.seconds = since(start);
+  return result;
+}
+
+// Best first: the most promising position found so far is expanded next, wherever it lies. It
+// gets out of a hopeless line that the depth-first search would search out first. Every position
+// is kept as its move and the position it came from; the table is brought to it by taking the
+// moves back to the start and making its line again.
+SolveResult bestFirst(const SolveLimits& limits) {
+  SolveResult result;
+  const Clock::time_point start = Clock::now();
+  Table table;
+  table.load(hashShapeOfGame());
+  Game game(table);
+  SeenSet seen(static_cast<size_t>(limits.maxMegabytes) * 1024 * 1024 / 2);
+  seen.insert(table.hash());
+  const size_t root = table.mark();
+
+  struct Node {
+    uint32_t parent;
+    uint16_t depth;
+    Move move;
+  };
+  struct Open {
+    int key;
+    uint32_t node;
+    bool operator<(const Open& other) const { return key < other.key; }
+  };
+  std::vector<Node> nodes{Node{0, 0, Move{}}};
+  std::vector<Open> open{Open{0, 0}};
+  const size_t mostNodes = static_cast<size_t>(limits.maxMegabytes) * 1024 * 1024 / 2 / (sizeof(Node) + sizeof(Open));
+  std::vector<Move> listed, line;
+  bool depthCut = false;
+  auto lineTo = [&](uint32_t n) {
+    line.clear();
+    for (; n != 0; n = nodes[n].parent) line.push_back(nodes[n].move);
+    std::reverse(line.begin(), line.end());
+  };
+
+  SolveResult::End end = SolveResult::End::Exhausted;
+  while (!open.empty()) {
+    std::pop_heap(open.begin(), open.end());
+    const uint32_t at = open.back().node;
+    open.pop_back();
+    if (result.states >= limits.maxStates) {
+      end = SolveResult::End::StateCap;
+      break;
+    }
+    if (nodes.size() >= mostNodes || seen.full()) {
+      end = SolveResult::End::MemoryCap;
+      break;
+    }
+    if (result.states % 1024 == 0 && since(start) > limits.seconds) {
+      end = SolveResult::End::TimeCap;
+      break;
+    }
+    ++result.states;
+    table.undoTo(root);
+    lineTo(at);
+    for (const Move& m : line) game.make(m);
+    game.listMoves(listed);
+    const auto safe = std::find_if(listed.begin(), listed.end(), [&](const Move& m) { return game.safeToFoundation(m); });
+    if (safe != listed.end()) listed = {*safe};
+    for (const Move& m : listed) {
+      const size_t before = table.mark();
+      game.make(m);
+      if (game.won()) {
+        for (const Move& step : line) result.moves.push_back(game.playMove(step));
+        result.moves.push_back(game.playMove(m));
+        result.end = SolveResult::End::Won;
+        result.seconds = since(start);
+        table.undoTo(root);
+        return result;
+      }
+      if (seen.insert(table.hash())) {
+        if (nodes[at].depth + 1 >= limits.maxDepth) {
+          depthCut = true;
+        } else {
+          // The position's promise, a little for a short line; a safe move home first.
+          const int key = safe != listed.end() ? nodes[at].depth + 1000000 : game.score() * 10 + m.order - nodes[at].depth;
+          nodes.push_back(Node{at, static_cast<uint16_t>(nodes[at].depth + 1), m});
+          open.push_back(Open{key, static_cast<uint32_t>(nodes.size() - 1)});
+          std::push_heap(open.begin(), open.end());
+        }
+      }
+      table.undoTo(before);
+    }
+  }
+  if (end == SolveResult::End::Exhausted && depthCut) end = SolveResult::End::DepthCap;
+  table.undoTo(root);
+  result.end = end;
+  result.seconds = since(start);
+  return result;
+}
+
+}  // namespace
+
+SolveResult searchTable(const SolveLimits& limits) {
+  // Depth first for half the means: it decides most deals at once and proves the lost ones with
+  // little memory. A deal it leaves undecided is searched again best first with the rest.
+  SolveLimits half = limits;
+  half.maxStates = std::max(1L, limits.maxStates / 2);
+  half.seconds = limits.seconds / 2;
+  // Each search leaves its last position in the game model: the second starts from the first's start.
+  const SavedGame start = saveGame();
+  SolveResult first = depthFirst(half);
+  if (first.end != SolveResult::End::StateCap && first.end != SolveResult::End::TimeCap) return first;
+  SolveLimits rest = limits;
+  rest.maxStates = limits.maxStates - first.states;
+  rest.seconds = std::max(0.0, limits.seconds - first.seconds);
+  if (rest.maxStates <= 0) return first;
+  restoreGame(start);
+  SolveResult second = bestFirst(rest);
+  second.states += first.states;
+  second.seconds += first.seconds;
+  return second;
+}
+
+}  // namespace engine::solver

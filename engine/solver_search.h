@@ -1,0 +1,22 @@
+#pragma once
+// The two searches behind fnSolveGame (engine/solver.h). Both start from the table in play and
+// leave the game as they found it; neither checks its line by replaying it.
+#include "engine/solver.h"
+
+namespace engine::solver {
+
+// Depth first through the solver's own copy of the table (engine/solver_game.h), with a set of
+// the positions seen, moves home that cannot be regretted made without trying others, and the
+// remaining moves in the order most likely to win; a deal that search leaves undecided with half
+// the means is searched again best first with the rest. Only for the games compactSearchGap()
+// accepts.
+SolveResult searchTable(const SolveLimits& limits);
+
+// Best first through the driver's legal moves, each made on the game itself: slow, but it plays
+// every game the driver can.
+SolveResult searchThroughEngine(const SolveLimits& limits);
+
+// The hash of the game model's table, telling apart what `shape` tells apart.
+uint64_t modelTableHash(bool alikeTableau, bool alikeReserves, bool foldDecks);
+
+}  // namespace engine::solver

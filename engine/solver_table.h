@@ -1,0 +1,106 @@
+#pragma once
+// The solver's own copy of the table: every pile as a short row of card codes with their face
+// flags, a 64-bit hash of the position kept up to date card by card, and a journal that takes
+// changes back. Nothing here knows a rule. Before the rules are asked anything, sync() writes the
+// piles changed since the last question back into the game model, so that the rules library and
+// the engine's drop rules read the position exactly as they read it in play.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace engine::solver {
+
+// Pile numbers: the stock group, the foundations, the tableau and the reserves, in snapshot order.
+inline constexpr int kStockPile = 0;
+inline constexpr int kWastePile = 1;
+inline constexpr int kSecondWastePile = 2;
+inline constexpr int kFirstFoundation = 3;
+inline constexpr int kFirstTableau = 19;
+inline constexpr int kFirstReserve = 59;
+inline constexpr int kPileCount = 75;
+
+inline bool isFoundation(int pile) { return pile >= kFirstFoundation && pile < kFirstTableau; }
+inline bool isTableau(int pile) { return pile >= kFirstTableau && pile < kFirstReserve; }
+inline bool isReserve(int pile) { return pile >= kFirstReserve && pile < kPileCount; }
+
+// How the hash tells positions apart: piles of a group whose rules are the same for every pile
+// count as a set; with `foldDecks` equal cards of different decks count as one card.
+struct HashShape {
+  bool alikeTableau = false;
+  bool alikeReserves = false;
+  bool alikeFoundations = false;
+  bool foldDecks = false;
+};
+
+class Table {
+ public:
+  // Reads every pile and face flag of the game model.
+  void load(const HashShape& shape);
+
+  int size(int pile) const { return static_cast<int>(piles_[static_cast<size_t>(pile)].cards.size()); }
+  bool empty(int pile) const { return piles_[static_cast<size_t>(pile)].cards.empty(); }
+  int card(int pile, int k) const { return piles_[static_cast<size_t>(pile)].cards[static_cast<size_t>(k)] & kCodeMask; }
+  bool down(int pile, int k) const { return (piles_[static_cast<size_t>(pile)].cards[static_cast<size_t>(k)] & kDownBit) != 0; }
+  // The top card's code; 0 for an empty pile.
+  int top(int pile) const { return empty(pile) ? 0 : card(pile, size(pile) - 1); }
+  bool topDown(int pile) const { return !empty(pile) && down(pile, size(pile) - 1); }
+
+  // Changes, each written in the journal.
+  void push(int pile, int code, bool faceDown);
+  // Takes the top card off; its code.
+  int pop(int pile);
+  void setDown(int pile, int k, bool faceDown);
+  // Small numbers of the play beside the piles (the pass through the stock, moves made).
+  enum Counter { Pass, FillPhase, CounterCount };
+  int counter(Counter which) const { return counters_[static_cast<size_t>(which)]; }
+  void setCounter(Counter which, int value);
+
+  // The journal: a mark, and taking every change since a mark back.
+  size_t mark() const { return journal_.size(); }
+  void undoTo(size_t mark);
+
+  // The position's hash; hashCounter says which counters tell positions apart.
+  uint64_t hash() const;
+  void hashCounter(Counter which, bool counts) { counterCounts_[static_cast<size_t>(which)] = counts; }
+
+  // Every pile holds the same cards with the same faces as in `other`.
+  bool samePiles(const Table& other) const;
+
+  // Writes the piles changed since the last sync into the game model (texts and face flags), and
+  // the counters into their slots.
+  void sync();
+
+ private:
+  static constexpr uint16_t kCodeMask = 0xff;
+  static constexpr uint16_t kDownBit = 0x100;
+  struct Pile {
+    std::vector<uint16_t> cards;   // code | kDownBit
+    std::vector<uint64_t> prefix;  // prefix[k]: the hash of the first k cards
+  };
+  struct Change {
+    enum Kind : uint8_t { Pushed, Popped, Flipped, Counted } kind;
+    uint8_t pile;
+    uint16_t value;  // Popped: the card; Flipped: its index; Counted: the counter
+    int oldValue = 0;
+  };
+
+  uint64_t cardValue(uint16_t entry) const;
+  uint64_t contribution(int pile) const;
+  void rehash(int pile);
+  void touch(int pile) { dirty_[static_cast<size_t>(pile)] = true; }
+  void rawPush(int pile, uint16_t entry);
+  void rawPop(int pile);
+
+  std::array<Pile, kPileCount> piles_;
+  std::array<uint64_t, kPileCount> salt_{};
+  std::array<uint64_t, kPileCount> contributions_{};
+  std::array<bool, kPileCount> dirty_{};
+  std::array<int, CounterCount> counters_{};
+  std::array<bool, CounterCount> counterCounts_{};
+  std::vector<Change> journal_;
+  bool foldDecks_ = false;
+  uint64_t pilesSum_ = 0;
+};
+
+}  // namespace engine::solver

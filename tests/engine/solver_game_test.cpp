@@ -1,0 +1,152 @@
+// The solver's copy of the table plays as the table does. Each game the copy plays has its committed
+// winning line (tests/tools/play/wins) played twice, move by move: on the game itself through the
+// driver, and on a copy of the table through the solver's own move list. After every move both must
+// hold the same cards the same way up, and the move the line makes must be one the copy lists (or,
+// where the copy lists a card's move to only one of several alike empty piles, lead to the same
+// table up to alike piles).
+#include "engine/solver_game.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <algorithm>
+#include <array>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/drag_state.h"
+#include "engine/driver.h"
+#include "model/game_model.h"
+#include "support/play_run.h"
+#include "support/staged_games_fixture.h"
+
+namespace engine::solver {
+namespace {
+
+struct CommittedLine {
+  int game = -1;
+  std::string name;
+  std::string number;
+  std::vector<PlayMove> moves;
+};
+
+void PrintTo(const CommittedLine& line, std::ostream* out) { *out << line.name; }
+
+std::vector<CommittedLine> committedLines() {
+  std::vector<CommittedLine> found;
+  const QDir folder(QString(KAVELUND_TEST_SOURCE_DIR) + "/tests/tools/play/wins");
+  for (const QString& file : folder.entryList({"*.win"}, QDir::Files, QDir::Name)) {
+    QFile text(folder.filePath(file));
+    if (!text.open(QIODevice::ReadOnly | QIODevice::Text)) continue;
+    CommittedLine line;
+    line.game = file.section('-', 0, 0).toInt();
+    line.name = file.chopped(4).toStdString();
+    for (const std::string& row : testsupport::lines(text.readAll().toStdString())) {
+      if (row.empty() || row[0] == '#') continue;
+      if (row.starts_with("number ")) {
+        line.number = row.substr(7);
+        continue;
+      }
+      PlayMove move;
+      std::string error;
+      if (parseMove(row, move, error)) line.moves.push_back(move);
+    }
+    found.push_back(line);
+  }
+  return found;
+}
+
+// What the solver's copy writes into the game model while it asks the rules: the piles, the face
+// flags and the few slots and drag values of a position. (The whole saved game would carry the
+// undo store, which grows with the line.)
+struct ModelTable {
+  model::TPileLists piles = model::PileLists();
+  model::StringList cards = model::CardRecordList();
+  std::array<int16_t, model::kSlotCount> slotValues = model::MainGame().Slots;
+  int dragHeight = DragHeight();
+  void restore() const {
+    model::PileLists() = piles;
+    model::CardRecordList() = cards;
+    model::MainGame().Slots = slotValues;
+    setDragHeight(dragHeight);
+  }
+};
+
+bool sameMove(const PlayMove& listed, const PlayMove& made) {
+  return listed.kind == made.kind && listed.card == made.card && listed.to == made.to &&
+         (made.from.empty() || listed.from == made.from);
+}
+
+class SolverGameTest : public testsupport::StagedPlayTest, public ::testing::WithParamInterface<CommittedLine> {};
+
+TEST_P(SolverGameTest, TheCommittedLinePlaysTheSameOnTheSolversTable) {
+  const CommittedLine& line = GetParam();
+  {
+    ASSERT_TRUE(startHeadlessGame(line.game, line.number)) << line.name;
+    const std::string gap = compactSearchGap();
+    if (!gap.empty()) GTEST_SKIP() << line.name << " is searched through the driver's moves: " << gap;
+    const HashShape alike = hashShapeOfGame();
+    for (size_t k = 0; k < line.moves.size(); ++k) {
+      const PlayMove& made = line.moves[k];
+      const std::string where = line.name + " move " + std::to_string(k + 1) + " " + moveText(made);
+      // The copy writes its positions into the game model while the rules are asked: the game is
+      // put back before the driver makes the move.
+      const ModelTable beforeMove;
+      Table copy;
+      copy.load({});
+      Game game(copy);
+      std::vector<Move> listed;
+      game.listMoves(listed);
+      const Move* same = nullptr;
+      for (const Move& move : listed)
+        if (sameMove(game.playMove(move), made)) same = &move;
+      // The tables each listed move leads to, up to alike piles, for a move the copy leaves out.
+      std::vector<uint64_t> reached;
+      if (same) {
+        game.make(*same);
+      } else {
+        Table other;
+        other.load(alike);
+        Game otherGame(other);
+        for (const Move& move : listed) {
+          const size_t mark = other.mark();
+          otherGame.make(move);
+          reached.push_back(other.hash());
+          other.undoTo(mark);
+        }
+      }
+      beforeMove.restore();
+      ASSERT_TRUE(fnPlayMove(made)) << where;
+      if (model::fnGetFlag(model::Flag::GameInProgress) == 0) {
+        EXPECT_EQ(k + 1, line.moves.size()) << where << ": the game ended before the line";
+        EXPECT_TRUE(!same || game.won()) << where << ": the copy does not see the game won";
+        break;
+      }
+      Table after;
+      after.load(same ? HashShape{} : alike);
+      if (same) {
+        EXPECT_TRUE(copy.samePiles(after)) << where << ": the table after it\n" << tableText();
+        EXPECT_EQ(copy.counter(Table::Pass), after.counter(Table::Pass)) << where;
+      } else {
+        Game afterGame(after);  // the same counters in the hash
+        EXPECT_NE(std::find(reached.begin(), reached.end(), after.hash()), reached.end())
+            << where << ": the table after it is not among the solver's moves\n" << tableText();
+      }
+      if (HasFailure()) return;
+    }
+    EXPECT_TRUE(fnGameStatus().won) << line.name;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, SolverGameTest, ::testing::ValuesIn(committedLines()),
+                         [](const ::testing::TestParamInfo<CommittedLine>& info) {
+                           std::string name = info.param.name;
+                           std::replace(name.begin(), name.end(), '-', '_');
+                           return name;
+                         });
+
+
+}  // namespace
+}  // namespace engine::solver
