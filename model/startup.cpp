@@ -16,6 +16,7 @@
 #include "platform/core/random.h"
 #include "platform/core/resource_library.h"
 #include "platform/core/sound.h"
+#include "platform/core/startup_trace.h"
 
 namespace model {
 namespace {
@@ -167,11 +168,13 @@ void fnCreateGameModel() {
 void fnLoadSettingsAndGames() {
   ShellHooks& hooks = shellHooks();
   loadPictureLibrary();
+  platform::traceStartupStep("picture library opened");
   fnSetFlag(Flag::FirstActivationDue, 1);
   fnLoadMenuImages(fnToolBarXPStyle());
   hooks.prepareMainMenu();
   hooks.seriesEnableMenus(false);
   fnRegisterCursors();
+  platform::traceStartupStep("menu pictures and cursors");
   hooks.keepApplicationMessageHandler();
   resetRunState();
 
@@ -186,6 +189,7 @@ void fnLoadSettingsAndGames() {
   hooks.setToolBarFlat(true, false);
   if (lowColourScreen()) fnShowAdvice(kLowColourAdvice, AdviceKey::ScreenUnder256Colors, kAdviceColorPage);
 
+  platform::traceStartupStep("toolbars set");
   loadPreferences(preferences, hooks);
   setSlot(Slot::FastSearchFilter, preferences.readInteger("Settings", "Games_Fast_Search_Type", 0));
   setSlot(Slot::StatisticsDisabled, isYes(preferences, "Disable_Statistics", "N") ? 1 : 0);
@@ -211,6 +215,7 @@ void fnLoadSettingsAndGames() {
   fnClearSettingCounters();
   hooks.updateShadowOffset();
 
+  platform::traceStartupStep("preferences read");
   fnFillCardRecordList();
   PileLists().makeEmptyLines();
   fnRequireFile(fnGamesDataFilePath());
@@ -222,7 +227,9 @@ void fnLoadSettingsAndGames() {
   if (std::string problem; !fnCheckGamesDataShape(problem))
     platform::fatalExit("Error", "The game data file is damaged:\r" + fnGamesDataFilePath() + "\r" + problem);
   settleStoredGame();
+  platform::traceStartupStep("game catalogue read");
   hooks.applyCardSetSize();
+  platform::traceStartupStep("card pictures");
   setSlot(Slot::SeriesGamesPlayed, 0);
   writeVersionMarker();
   // Files of older installations on other systems are not looked for: there are none here.

@@ -33,6 +33,7 @@
 #include "model/scramblers.h"
 #include "model/settings_record.h"
 #include "model/text_helpers.h"
+#include "platform/core/startup_trace.h"
 #include "ui/favorite_dialogs.h"
 #include "ui/game_trees.h"
 #include "ui/players_dialog.h"
@@ -327,10 +328,13 @@ void TfrmOpenGame::showEvent(QShowEvent* event) {
   firstShowing_ = false;
   keptGroup_ = 0;
   GameChosen = false;
+  platform::traceStartupStep("game chooser showing");
   showView(view);
   treesEnabled_ = true;
   for (QTreeWidget* tree : trees_) tree->setEnabled(true);
+  platform::traceStartupStep("game chooser's list filled");
   ShowGameProperties();
+  platform::traceStartupStep("game chooser's preview and properties");
   FillPlayers();
   edtFind->clear();
   trees_[static_cast<size_t>(view)]->setFocus();

@@ -13,6 +13,7 @@
 #include "model/settings_record.h"
 #include "model/text_helpers.h"
 #include "platform/core/notifier.h"
+#include "platform/core/startup_trace.h"
 #include "ui/fast_search.h"
 #include "ui/favorite_dialogs.h"
 #include "ui/favorites.h"
@@ -72,7 +73,10 @@ void GameSelection::firstActivation(const std::function<bool()>& resumeHeldGame)
   fnCreateFastSearch(&window_);
   fnSetRandomTypeMenuIcons();
   fnBuildFavoritesMenu();
+  platform::traceStartupStep("fast search and game menus");
   if (resumeHeldGame && resumeHeldGame()) return;
+  platform::traceStartupStep("no held game: game chooser opens");
+  platform::traceFirstPaint(chooser_.get(), "game chooser painted");
   mnuOpenClick();
 }
 

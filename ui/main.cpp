@@ -4,6 +4,7 @@
 #include "platform/core/link_opener.h"
 #include "platform/core/deferred_sound.h"
 #include "platform/core/sound.h"
+#include "platform/core/startup_trace.h"
 #include "platform/ui/help_window.h"
 #include "platform/ui/qt_link_opener.h"
 #include "platform/ui/qt_notifier.h"
@@ -12,7 +13,9 @@
 #include "ui/program.h"
 
 int main(int argc, char* argv[]) {
+  platform::traceStartupStep("main");
   QApplication app(argc, argv);
+  platform::traceStartupStep("toolkit started");
   ui::fnNameApplication();
   // Ties the windows to the desktop entry (and its icon) on desktops that match them by name.
   QGuiApplication::setDesktopFileName("example.kavelund.Kavelund");

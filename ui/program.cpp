@@ -9,6 +9,7 @@
 #include "model/sounds.h"
 #include "model/startup.h"
 #include "platform/core/notifier.h"
+#include "platform/core/startup_trace.h"
 #include "records/hi_scores.h"
 #include "records/overall_score.h"
 #include "records/saved_games.h"
@@ -43,22 +44,28 @@ void Program::start(std::function<void()> afterFirstTable) {
   // The model is made before any window; the picture library, the preferences and the games are
   // loaded once the main window exists, before it shows.
   model::fnCreateGameModel();
+  platform::traceStartupStep("game model made");
   TfrmSplashForm splash;
   splash.showNow();
   QCoreApplication::processEvents();
+  platform::traceStartupStep("splash shown");
   window_ = controls::C_TAdvancedForm::Create<TfrmMain>(nullptr);
   window_->setWindowIcon(programIcon());
   shellHooks_.setWindow(window_.get());
   window_->FormCreate();
+  platform::traceStartupStep("main window made: menus, toolbars, panels");
   model::fnLoadSettingsAndGames();
   // The sounds live in the picture library, so the splash sound plays once it is loaded.
   model::fnInitSounds();
+  platform::traceStartupStep("sounds");
   // The first activation resumes a held game, or else opens the game chooser.
   gameSelection_ = std::make_unique<GameSelection>(*window_);
+  platform::traceStartupStep("game chooser made");
   GameSelection* selection = gameSelection_.get();
   TfrmMain* main = window_.get();
   window_->setFirstActivationDuty([selection, main, afterFirstTable = std::move(afterFirstTable)] {
     // Posted first, so that it also runs while a dialog of the duties (the game chooser) is open.
+    platform::traceStartupStep("first activation");
     if (afterFirstTable) QTimer::singleShot(0, main, afterFirstTable);
     records::fnUpgradeHiScoreFile();
     main->fnFirstActivationWindows();
@@ -76,10 +83,14 @@ void Program::start(std::function<void()> afterFirstTable) {
   };
   installRulesWizard(*window_);
   installScoringFamilies(*window_);
+  platform::traceStartupStep("commands installed");
   window_->fnRestoreMainWindowState();
+  platform::traceStartupStep("window state restored");
   splash.repaint();
+  platform::traceFirstPaint(window_.get(), "main window painted");
   window_->show();
   splash.hide();
+  platform::traceStartupStep("main window shown");
   // Activation events do not reach every platform (a bare X server, the offscreen platform):
   // the first activation's duties are also posted once; they run only once either way.
   TfrmMain* window = window_.get();
