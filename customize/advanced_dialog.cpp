@@ -16,13 +16,20 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
 #include <iterator>
 
 #include "controls/color_combo_box.h"
 #include "engine/game_autoplay.h"
 #include "model/data_folder.h"
 #include "model/game_model.h"
+#include "model/game_catalogue.h"
 #include "model/message_boxes.h"
+#include "model/rule_table.h"
+#include "model/text_helpers.h"
+#include "platform/core/notifier.h"
 #include "model/startup_pictures.h"
 #include "platform/core/paths.h"
 #include "table/highlights.h"
@@ -60,6 +67,59 @@ QIcon pointerIcon(int number) {
   const model::TableCursor* cursor = model::fnRegisteredCursor(number);
   if (!cursor || cursor->systemHand || cursor->image.isNull()) return {};
   return QIcon(QPixmap::fromImage(cursor->image));
+}
+
+constexpr const char* kActivateQuestion =
+    "To activate the new Store folder, the data of the old folder are copied into it when you close the "
+    "Customize dialog with OK (files already in the new folder are kept), and the program goes on with "
+    "the new folder. The old folder stays as it is.\r\rDo you want to change the Store folder?";
+
+bool isDefaultFolder(const std::string& folder) {
+  return folder == platform::withTrailingSlash(model::fnDefaultDataFolder());
+}
+
+struct AutoplayEntry {
+  std::string name;
+  int id;
+};
+
+// The games whose Autoplay can be set: the catalogue games with automatic play to the foundations,
+// and the customized games whose base game has it, sorted by name.
+std::vector<AutoplayEntry> autoplayEntries() {
+  constexpr int kAutoplayRow = 20;
+  const model::TMainGame& game = model::MainGame();
+  std::vector<AutoplayEntry> entries;
+  std::vector<std::string> rows;
+  model::fnReadRuleColumns(kAutoplayRow, kAutoplayRow, rows);
+  for (size_t k = 0; k < game.GameCatalogue.size() && k < rows.size(); ++k)
+    if (std::atoi(rows[k].substr(0, 10).c_str()) != 0) {
+      const int id = model::fnCatalogueLineId(game.GameCatalogue[k]);
+      entries.push_back({model::fnTrimRight(game.GameNameOf(id)), id});
+    }
+  model::StringList names, ids, bases, codes;
+  if (game.ListCustomGames(names, ids, bases, codes))
+    for (size_t i = 0; i < names.size() && i < ids.size() && i < bases.size(); ++i) {
+      const int autoplay = model::fnReadGameRules(std::atoi(bases[i].c_str()), {kAutoplayRow, 0, 0, 0, 0, 0, 0, 0, 0})[0];
+      if (autoplay != 0 && autoplay != model::kRuleNotRead)
+        entries.push_back({model::fnTrimRight(names[i]), std::atoi(ids[i].c_str())});
+    }
+  std::stable_sort(entries.begin(), entries.end(), [](const AutoplayEntry& a, const AutoplayEntry& b) {
+    return QString::fromLatin1(a.name.c_str()).compare(QString::fromLatin1(b.name.c_str()), Qt::CaseInsensitive) < 0;
+  });
+  return entries;
+}
+
+// A catalogue game by its letter in the Games string; a customized game by the letter this
+// Customize dialog holds for it, else by the stored choice.
+bool autoplayTicked(const AdvancedOptions& options, int id) {
+  if (id < engine::kFirstCustomGameId) {
+    const size_t at = static_cast<size_t>(id);
+    return at >= options.autoplayGames.size() || options.autoplayGames[at] != 'N';
+  }
+  const std::string code = model::fnZeroPad(id, 4);
+  for (size_t at = 0; at + 5 <= options.customAutoplay.size(); at += 5)
+    if (options.customAutoplay.compare(at, 4, code) == 0) return options.customAutoplay[at + 4] != 'N';
+  return engine::fnGameAutoplayEnabled(id);
 }
 
 QVBoxLayout* addPage(QTabWidget* pages, const char* title) {
@@ -141,13 +201,10 @@ TfrmOptionsAdvanced::TfrmOptionsAdvanced(const AdvancedOptions& options, QWidget
                      options.autoplayMode - 1);
   games_ = new QListWidget;
   games_->setObjectName("lbAutoplayGames");
-  const model::TMainGame& game = model::MainGame();
-  for (int id = 0; id < static_cast<int>(game.GameCatalogue.size()); ++id) {
-    auto* item = new QListWidgetItem(QString::fromStdString(game.GameNameOf(id)), games_);
-    item->setData(Qt::UserRole, id);
-    const size_t at = static_cast<size_t>(id) + 1;
-    const bool on = at > options.autoplayGames.size() || options.autoplayGames[at - 1] != 'N';
-    item->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+  for (const AutoplayEntry& entry : autoplayEntries()) {
+    auto* item = new QListWidgetItem(QString::fromStdString(entry.name), games_);
+    item->setData(Qt::UserRole, entry.id);
+    item->setCheckState(autoplayTicked(options, entry.id) ? Qt::Checked : Qt::Unchecked);
   }
   games_->setEnabled(options.autoplayMode == engine::kPerGameAutoplayMode);
   connect(autoplay_, &QButtonGroup::idClicked, this, [this](int id) { games_->setEnabled(id + 1 == engine::kPerGameAutoplayMode); });
@@ -172,16 +229,28 @@ TfrmOptionsAdvanced::TfrmOptionsAdvanced(const AdvancedOptions& options, QWidget
 
   QVBoxLayout* statistics = addPage(pages_, "&Statistics");
   statistics_ = box(statistics, "&Disable all statistics", options.statisticsDisabled);
+  auto* clearValues = new QPushButton("Clear &values...");
+  clearValues->setObjectName("btnClearValues");
+  connect(clearValues, &QPushButton::clicked, this, [this] {
+    if (clearValuesOpener()) clearValuesOpener()(this);
+  });
+  auto* clearRow = new QHBoxLayout;
+  clearRow->addWidget(clearValues);
+  clearRow->addStretch();
+  statistics->addLayout(clearRow);
   statistics->addStretch();
 
   QVBoxLayout* store = addPage(pages_, "Store Folder");
+  storePage_ = store->parentWidget();
   store->addWidget(new QLabel("Folder of the statistics, the preferences and the saved games:"));
-  const std::string current = model::DataFolder();
-  const bool isDefault = current == platform::withTrailingSlash(model::fnDefaultDataFolder());
+  // A folder chosen earlier in this Customize dialog shows until the dialog's OK moves to it.
+  const std::string shown = options.changeFolder ? options.newFolder : model::DataFolder();
+  const bool isDefault = options.changeFolder ? options.newFolder.empty() : isDefaultFolder(model::DataFolder());
   defaultFolder_ = new QRadioButton("Kavelund default Folder");
   otherFolder_ = new QRadioButton("Other Folder");
   (isDefault ? defaultFolder_ : otherFolder_)->setChecked(true);
-  folder_ = new QLineEdit(QString::fromStdString(current));
+  folder_ = new QLineEdit(QString::fromStdString(isDefault ? std::string() : shown));
+  initialFolder_ = isDefault ? std::string() : platform::withTrailingSlash(shown);
   auto* browse = new QPushButton("Browse...");
   connect(browse, &QPushButton::clicked, this, [this] {
     const QString chosen = QFileDialog::getExistingDirectory(this, "Data folder", folder_->text());
@@ -234,22 +303,39 @@ void TfrmOptionsAdvanced::highlightChanged() {
   highlightPreview_->setPixmap(highlightPicture(mark_->currentIndex(), std::max(0, colour_->currentIndex()), QSize(71, 96)));
 }
 
+std::function<void(QWidget*)>& TfrmOptionsAdvanced::clearValuesOpener() {
+  static std::function<void(QWidget*)> opener;
+  return opener;
+}
+
 void TfrmOptionsAdvanced::accept() {
-  // The data folder first: a folder that cannot be used keeps the window open.
+  // The data folder first: a folder that cannot be used, or a No to either question, keeps the
+  // window open on its page.
   const std::string wanted = otherFolder_->isChecked() ? folder_->text().trimmed().toStdString() : "";
-  const std::string current = model::DataFolder();
-  const bool isDefault = current == platform::withTrailingSlash(model::fnDefaultDataFolder());
   if (otherFolder_->isChecked() && wanted.empty()) {
-    pages_->setCurrentWidget(folder_->parentWidget());
+    pages_->setCurrentWidget(storePage_);
     model::fnShowMessage("Please select a valid folder.");
     folder_->setFocus();
     return;
   }
-  if ((wanted.empty() && !isDefault) || (!wanted.empty() && platform::withTrailingSlash(wanted) != current)) {
-    const FolderChange change = fnChangeDataFolder(wanted);
-    model::fnShowMessage(change.message);
-    if (!change.ok) return;
-    folder_->setText(QString::fromStdString(change.folder));
+  const std::string chosen = wanted.empty() ? std::string() : platform::withTrailingSlash(wanted);
+  if (chosen != initialFolder_) {
+    const FolderChange check = fnCheckDataFolder(chosen);
+    if (!check.ok) {
+      pages_->setCurrentWidget(storePage_);
+      model::fnShowMessage(check.message);
+      folder_->setFocus();
+      return;
+    }
+    if (!platform::notifier().askYesNo("Confirm change folder to " + check.folder) ||
+        !platform::notifier().askYesNo(kActivateQuestion)) {
+      pages_->setCurrentWidget(storePage_);
+      return;
+    }
+    // Back to the folder in use is no change at all.
+    const bool current = chosen.empty() ? isDefaultFolder(model::DataFolder()) : chosen == model::DataFolder();
+    options_.changeFolder = !current;
+    options_.newFolder = current ? std::string() : chosen;
   }
   options_.undoLevel = undo_->checkedId();
   options_.confirmQuit = confirmQuit_->isChecked();
@@ -259,12 +345,18 @@ void TfrmOptionsAdvanced::accept() {
   options_.highlightMark = mark_->currentIndex();
   options_.highlightColour = std::max(0, colour_->currentIndex());
   options_.autoplayMode = autoplay_->checkedId() + 1;
-  std::string games = options_.autoplayGames;
+  std::string games = options_.autoplayGames, custom;
   for (int row = 0; row < games_->count(); ++row) {
     const QListWidgetItem* item = games_->item(row);
-    games = engine::fnAutoplayGamesWith(games, item->data(Qt::UserRole).toInt(), item->checkState() == Qt::Checked ? 'Y' : 'N');
+    const int id = item->data(Qt::UserRole).toInt();
+    const char letter = item->checkState() == Qt::Checked ? 'Y' : 'N';
+    if (id >= engine::kFirstCustomGameId)
+      custom += model::fnZeroPad(id, 4) + letter;
+    else
+      games = engine::fnAutoplayGamesWith(games, id, letter);
   }
   options_.autoplayGames = games;
+  options_.customAutoplay = custom;
   options_.saveAndExitSignal = saveAndExit_->checkedId() == 0;
   options_.saveAndExitType = saveAndExitType_->currentIndex();
   options_.statisticsDisabled = statistics_->isChecked();

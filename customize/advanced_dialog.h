@@ -1,8 +1,11 @@
 #pragma once
 // The advanced options window: Undo and Redo, Dialog box, Highlights, Autoplay, Hold and exit,
-// Statistics, the data folder ("Store Folder"), Accessibility and Pointers. OK hands the values back; a new data folder is moved to at once, and
-// the player is told what happened.
+// Statistics, the data folder ("Store Folder"), Accessibility and Pointers. OK hands the values
+// back; a new data folder is asked about twice and then handed back too, for the Customize
+// dialog's OK to move to.
 #include <QDialog>
+#include <functional>
+#include <string>
 
 #include "customize/advanced_options.h"
 
@@ -42,6 +45,10 @@ class TfrmOptionsAdvanced : public QDialog {
   QRadioButton* otherFolder() const { return otherFolder_; }
   QLineEdit* folderEdit() const { return folder_; }
 
+  // "Clear values..." of the Statistics page opens the record-clearing window over this one (the
+  // program installs it).
+  static std::function<void(QWidget*)>& clearValuesOpener();
+
   void accept() override;
 
  private:
@@ -66,6 +73,8 @@ class TfrmOptionsAdvanced : public QDialog {
   QRadioButton* defaultFolder_ = nullptr;
   QRadioButton* otherFolder_ = nullptr;
   QLineEdit* folder_ = nullptr;
+  QWidget* storePage_ = nullptr;
+  std::string initialFolder_;  // "" the default folder, else the other folder with its "/"
   AdvancedOptions options_;
 };
 

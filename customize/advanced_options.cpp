@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
+#include <cstdlib>
 #include <vector>
 
 #include "engine/game_autoplay.h"
@@ -89,6 +90,9 @@ void fnStoreAdvancedOptions(const AdvancedOptions& o) {
   game.slot(model::Slot::AutoplayMode) = static_cast<int16_t>(std::clamp(o.autoplayMode, 1, 3));
   p.writeInteger(kPreference, "AutoPlay_All_Games", game.slot(model::Slot::AutoplayMode));
   p.writeString(engine::kAutoplaySection, "Games", o.autoplayGames);
+  for (size_t at = 0; at + 5 <= o.customAutoplay.size(); at += 5)
+    p.writeString(engine::kAutoplaySection, engine::fnCustomAutoplayKey(std::atoi(o.customAutoplay.substr(at, 4).c_str())),
+                  o.customAutoplay.substr(at + 4, 1));
   const int mark = std::clamp(o.highlightMark, 0, 5);
   p.writeInteger(kPreference, "HighLights_Foundations_Mark", mark);
   p.writeInteger(kPreference, "HighLights_Foundations_Color", o.highlightColour);
@@ -97,6 +101,28 @@ void fnStoreAdvancedOptions(const AdvancedOptions& o) {
   model::fnSetSetting(model::Setting::Cursor, 2, std::to_string(o.cursor));
   // The standard arrow is no picture of the library.
   model::shellHooks().setTableCursor(o.cursor == model::CursorNumber::StandardArrow ? 0 : o.cursor);
+}
+
+FolderChange fnCheckDataFolder(const std::string& folder) {
+  FolderChange check;
+  const std::string to = platform::withTrailingSlash(folder.empty() ? model::fnDefaultDataFolder() : folder);
+  check.folder = to;
+  const QString source = QDir(q(model::DataFolder())).absolutePath();
+  const QString target = QDir(q(to)).absolutePath();
+  if (!model::DataFolder().empty() && target.startsWith(source + "/")) {
+    check.message = "The data folder cannot be moved into itself:\r" + to;
+    return check;
+  }
+  // The folder, or the nearest folder above it that exists, must take files; nothing is made yet.
+  QFileInfo nearest(target);
+  while (!nearest.exists() && !nearest.isRoot() && nearest.absoluteFilePath() != nearest.absolutePath())
+    nearest = QFileInfo(nearest.absolutePath());
+  if (!nearest.isDir() || !writable(nearest.absoluteFilePath())) {
+    check.message = "The folder cannot be written:\r" + to + "\rThe data folder stays " + model::DataFolder();
+    return check;
+  }
+  check.ok = true;
+  return check;
 }
 
 FolderChange fnChangeDataFolder(const std::string& folder) {

@@ -18,11 +18,16 @@ struct AdvancedOptions {
   int highlightColour = 0;  // the index in the highlight palette
   int autoplayMode = 1;  // 1 all games, 2 each game its own, 3 off at the beginning
   std::string autoplayGames;  // one letter per game at id + 1 ("N" off)
+  std::string customAutoplay;  // customized games set in the window: four-digit id + letter each ("8001N")
   bool saveAndExitSignal = false;  // closing asks what to do with an unfinished game
   int saveAndExitType = 0;         // else: 0 abandon it (a loss), 1 hold it for later
   bool statisticsDisabled = false;
   bool dragAndDrop = true;
   int cursor = 10;  // 10 the standard arrow, 11..15 the pointers of the picture library
+  // A data folder the player chose and confirmed in the window; the Customize dialog's OK moves
+  // to it (fnChangeDataFolder), its Cancel drops it.
+  bool changeFolder = false;
+  std::string newFolder;  // "" for the default data folder
   bool operator==(const AdvancedOptions&) const = default;
 };
 
@@ -40,5 +45,8 @@ struct FolderChange {
   std::string message;  // what happened, for the player
 };
 FolderChange fnChangeDataFolder(const std::string& folder);
+// Whether the folder could become the data folder (it, or the nearest folder above it that exists,
+// takes files; it does not lie inside the data folder). Nothing is made or changed.
+FolderChange fnCheckDataFolder(const std::string& folder);
 
 }  // namespace customize

@@ -17,6 +17,7 @@
 #include "table/canvas.h"
 #include "table/card_backs.h"
 #include "table/card_sets.h"
+#include "table/addon_catalogue.h"
 #include "table/background.h"
 #include "table/fan_steps.h"
 #include "table/highlights.h"
@@ -43,17 +44,6 @@ void setYes(int position, bool on) { model::fnSetSetting(position, 1, on ? "Y" :
 int positionWidth(int position) {
   const model::SettingPosition* entry = model::findSettingPosition(position);
   return entry ? entry->width : 1;
-}
-
-std::string customFolder(std::string_view name) { return platform::joinPath(model::DataFolder(), name); }
-
-// The file names (without extension) of one extension in a folder of the data folder, sorted.
-std::vector<std::string> baseNamesIn(std::string_view folder, const char* pattern) {
-  std::vector<std::string> names;
-  const QDir dir(QString::fromStdString(customFolder(folder)));
-  for (const QFileInfo& info : dir.entryInfoList({pattern}, QDir::Files, QDir::Name | QDir::IgnoreCase))
-    names.push_back(model::fnTrimRight(info.completeBaseName().toStdString()));
-  return names;
 }
 
 // Reads a picture of any format Qt knows; an empty image with the reason when it cannot.
@@ -97,7 +87,7 @@ AddedPicture addCardPicture(const std::string& file, std::string_view folder, st
     result.message = "The file name cannot be used as the name of a " + what + ":\r" + file;
     return result;
   }
-  const std::string target = platform::joinPath(customFolder(folder), result.name + std::string(extension));
+  const std::string target = model::fnDataSubfolderFile(folder, result.name + std::string(extension));
   if (platform::fileExists(target)) {
     result.message = "There is already a " + what + " named \"" + result.name + "\".";
     return result;
@@ -121,6 +111,17 @@ bool isCardSizePicture(const QImage& p) {
   return false;
 }
 
+// Writes the look's positions of the settings record to their preference keys.
+void storePositions(platform::ProfileFile& preferences) {
+  for (int position : {S::CardSet, S::CardSize, S::BackCard, S::BackgroundDefault, S::BackgroundPicture,
+                       S::BackgroundColour, S::BackgroundFixedColour, S::FadeBackground}) {
+    const model::SettingPosition* entry = model::findSettingPosition(position);
+    std::string value = model::fnTrimRight(model::fnGetSetting(position, entry->width));
+    if (entry->kind == model::SettingKind::ZeroPadded) value = std::to_string(model::fnGetSettingInteger(position, entry->width, 0));
+    preferences.writeString(entry->section, entry->key, value);
+  }
+}
+
 }  // namespace
 
 AppearanceChoice fnCurrentAppearance() {
@@ -129,15 +130,19 @@ AppearanceChoice fnCurrentAppearance() {
   const std::string code = model::fnGetSetting(S::CardSet, 3) + model::fnGetSetting(S::CardSize, 1);
   if (model::fnSettingIsYes(kCustomSetChosen)) {
     c.customCardSet = preferences.readString(kPreference, "Customized_Cards_Set", "");
+  } else if (model::fnSettingIsYes(kAddOnSetChosen)) {
+    table::fnAddOnEntryValue(preferences.readString(kPreference, "Additional_Cards_Set", ""), "Cards", c.addOnCardSet);
   } else {
-    c.cardSet = 1;
+    c.cardSet = kDefaultCardSet;
     for (const BuiltInCardSet& set : builtInCardSets())
       if (code == set.code) c.cardSet = set.number;
   }
   if (model::fnSettingIsYes(kCustomBackChosen))
     c.customDeck = preferences.readString(kPreference, "Customized_Deck", "");
+  else if (model::fnSettingIsYes(kAddOnBackChosen))
+    table::fnAddOnEntryValue(preferences.readString(kPreference, "Additional_Deck", ""), "Decks", c.addOnDeck);
   else
-    c.back = model::fnGetSettingInteger(S::BackCard, 3, 11);
+    c.back = model::fnGetSettingInteger(S::BackCard, 3, kDefaultBack);
   c.customColour = model::fnGetSettingInteger(S::BackgroundColour, 15, 0);
   c.fade = model::fnSettingIsYes(S::FadeBackground);
   const int fixed = model::fnGetSettingInteger(S::BackgroundFixedColour, 15, 0);
@@ -145,46 +150,67 @@ AppearanceChoice fnCurrentAppearance() {
   if (model::fnSettingIsYes(kCustomBackgroundChosen)) {
     c.background = BackgroundChoiceKind::PlayerFile;
     c.backgroundFile = preferences.readString(kPreference, "Customized_Background", "");
+  } else if (model::fnSettingIsYes(kAddOnBackgroundChosen)) {
+    c.background = BackgroundChoiceKind::AddOn;
+    table::fnAddOnEntryValue(preferences.readString(kPreference, "Additional_Background", ""), "Backgrounds",
+                             c.addOnBackground);
   } else if (model::fnSettingIsYes(S::BackgroundDefault)) {
     c.background = BackgroundChoiceKind::Default;
+  } else if (picture != 0) {
+    // A picture number wins over a fixed colour, as on the table.
+    c.background = BackgroundChoiceKind::Picture;
+    c.backgroundValue = picture;
   } else if (fixed != 0) {
     c.background = BackgroundChoiceKind::Colour;
     c.backgroundValue = fixed;
-  } else if (picture != 0) {
-    c.background = BackgroundChoiceKind::Picture;
-    c.backgroundValue = picture;
   } else {
     c.background = BackgroundChoiceKind::CustomColour;
   }
   return c;
 }
 
+namespace {
+
+// The add-on package's resource name of an item's caption ("" for none).
+std::string addOnKey(const std::string& caption, std::string_view kind) {
+  std::string key;
+  if (!caption.empty()) table::fnAddOnEntryName(caption, kind, key);
+  return key;
+}
+
+}  // namespace
+
 void fnPutAppearance(const AppearanceChoice& c) {
   platform::ProfileFile preferences = model::PreferencesFile();
-  // Card set.
-  setYes(kAddOnSetChosen, false);
-  preferences.writeString(kPreference, "Additional_Cards_Set", "");
+  // Card set: the player's own, else the add-on package's, else a built-in one.
+  const std::string addOnSet = c.customCardSet.empty() ? addOnKey(c.addOnCardSet, "Cards") : "";
+  setYes(kAddOnSetChosen, !addOnSet.empty());
+  preferences.writeString(kPreference, "Additional_Cards_Set", addOnSet);
   setYes(kCustomSetChosen, !c.customCardSet.empty());
   preferences.writeString(kPreference, "Customized_Cards_Set", c.customCardSet);
-  if (c.customCardSet.empty()) {
+  if (c.customCardSet.empty() && addOnSet.empty()) {
     const char* code = cardSetCodeOf(c.cardSet);
-    if (!code) code = cardSetCodeOf(1);
+    if (!code) code = cardSetCodeOf(kDefaultCardSet);
     if (c.cardSet != 5) model::fnSetSetting(S::CardSet, 3, std::string(code, 3));
     model::fnSetSetting(S::CardSize, 1, std::string(1, code[3]));
   }
   // Back.
-  setYes(kAddOnBackChosen, false);
-  preferences.writeString(kPreference, "Additional_Deck", "");
+  const std::string addOnBack = c.customDeck.empty() ? addOnKey(c.addOnDeck, "Decks") : "";
+  setYes(kAddOnBackChosen, !addOnBack.empty());
+  preferences.writeString(kPreference, "Additional_Deck", addOnBack);
   setYes(kCustomBackChosen, !c.customDeck.empty());
   preferences.writeString(kPreference, "Customized_Deck", c.customDeck);
-  if (c.customDeck.empty()) model::fnSetSetting(S::BackCard, 3, model::fnZeroPad(c.back, 3));
+  if (c.customDeck.empty() && addOnBack.empty()) model::fnSetSetting(S::BackCard, 3, model::fnZeroPad(c.back, 3));
   // Background.
   const bool file = c.background == BackgroundChoiceKind::PlayerFile;
-  setYes(kAddOnBackgroundChosen, false);
-  preferences.writeString(kPreference, "Additional_Background", "");
+  const std::string addOnBackground =
+      c.background == BackgroundChoiceKind::AddOn ? addOnKey(c.addOnBackground, "Backgrounds") : "";
+  setYes(kAddOnBackgroundChosen, !addOnBackground.empty());
+  preferences.writeString(kPreference, "Additional_Background", addOnBackground);
   setYes(kCustomBackgroundChosen, file);
   preferences.writeString(kPreference, "Customized_Background", file ? c.backgroundFile : "");
-  setYes(S::BackgroundDefault, c.background == BackgroundChoiceKind::Default);
+  setYes(S::BackgroundDefault, c.background == BackgroundChoiceKind::Default ||
+                                   (c.background == BackgroundChoiceKind::AddOn && addOnBackground.empty()));
   model::fnSetSetting(S::BackgroundPicture, 4,
                       std::to_string(c.background == BackgroundChoiceKind::Picture ? c.backgroundValue : 0));
   model::fnSetSetting(S::BackgroundFixedColour, 15,
@@ -196,21 +222,46 @@ void fnPutAppearance(const AppearanceChoice& c) {
 void fnStoreAppearance(const AppearanceChoice& c) {
   fnPutAppearance(c);
   platform::ProfileFile preferences = model::PreferencesFile();
-  // The customized set's size letter is the one its picture has.
-  if (!c.customCardSet.empty()) {
+  // A set of the player's or of the add-on package has the size letter its picture has.
+  if (!c.customCardSet.empty() || model::fnSettingIsYes(kAddOnSetChosen)) {
+    const std::string name = !c.customCardSet.empty() ? c.customCardSet : addOnKey(c.addOnCardSet, "Cards");
     char letter = ' ';
-    if (table::fnCardSetSizeLetter(c.customCardSet, letter)) model::fnSetSetting(S::CardSize, 1, std::string(1, letter));
+    if (table::fnCardSetSizeLetter(name, letter)) model::fnSetSetting(S::CardSize, 1, std::string(1, letter));
   }
-  for (int position : {S::CardSet, S::CardSize, S::BackCard, S::BackgroundDefault, S::BackgroundPicture,
-                       S::BackgroundColour, S::BackgroundFixedColour, S::FadeBackground}) {
-    const model::SettingPosition* entry = model::findSettingPosition(position);
-    std::string value = model::fnTrimRight(model::fnGetSetting(position, entry->width));
-    if (entry->kind == model::SettingKind::ZeroPadded) value = std::to_string(model::fnGetSettingInteger(position, entry->width, 0));
-    preferences.writeString(entry->section, entry->key, value);
-  }
+  storePositions(preferences);
   // A game that lowered the card size no longer holds the set it saved.
   model::fnSetSetting(240, 1, " ");
   model::fnSetSetting(129, 3, "   ");
+}
+
+void fnForgetOwnItem(OwnItemKind kind, const std::string& name) {
+  const platform::ProfileFile preferences = model::PreferencesFile();
+  const auto uses = [&](int position, const char* key) {
+    return model::fnSettingIsYes(position) &&
+           QString::fromStdString(preferences.readString(kPreference, key, ""))
+                   .compare(QString::fromStdString(name), Qt::CaseInsensitive) == 0;
+  };
+  AppearanceChoice stored = fnCurrentAppearance();
+  switch (kind) {
+    case OwnItemKind::CardSet:
+      if (!uses(kCustomSetChosen, "Customized_Cards_Set")) return;
+      stored.customCardSet.clear();
+      stored.cardSet = kDefaultCardSet;
+      break;
+    case OwnItemKind::Deck:
+      if (!uses(kCustomBackChosen, "Customized_Deck")) return;
+      stored.customDeck.clear();
+      stored.back = kDefaultBack;
+      break;
+    case OwnItemKind::Background:
+      if (!uses(kCustomBackgroundChosen, "Customized_Background")) return;
+      stored.background = BackgroundChoiceKind::Default;
+      stored.backgroundFile.clear();
+      break;
+  }
+  fnPutAppearance(stored);
+  platform::ProfileFile writable = model::PreferencesFile();
+  storePositions(writable);
 }
 
 void fnApplyAppearance() {
@@ -238,8 +289,8 @@ void SavedAppearance::restore() const {
     if (preferences.readString(kPreference, key, "") != value) preferences.writeString(kPreference, key, value);
 }
 
-std::vector<std::string> fnCustomCardSetNames() { return baseNamesIn("custom card sets", "*.crs"); }
-std::vector<std::string> fnCustomDeckNames() { return baseNamesIn("custom decks", "*.bmp"); }
+std::vector<std::string> fnCustomCardSetNames() { return table::fnCustomCardSetNames(); }
+std::vector<std::string> fnCustomDeckNames() { return table::fnCustomDeckNames(); }
 
 std::vector<std::string> fnCustomBackgroundFiles() {
   std::vector<std::string> files;
@@ -247,6 +298,30 @@ std::vector<std::string> fnCustomBackgroundFiles() {
   for (const auto& [key, caption] : preferences.readSectionValues(kBackgroundsSection))
     if (!caption.empty()) files.push_back(fnBackgroundPathOfCaption(caption));
   return files;
+}
+
+bool fnDeleteOwnCardSet(const std::string& name) { return platform::removeFile(table::fnCustomCardSetFile(name)); }
+bool fnDeleteOwnDeck(const std::string& name) { return platform::removeFile(table::fnCustomDeckFile(name)); }
+
+bool fnDeleteOwnBackground(const std::string& path) {
+  platform::ProfileFile preferences = model::PreferencesFile();
+  std::vector<std::string> kept;
+  bool found = false;
+  for (const auto& [key, caption] : preferences.readSectionValues(kBackgroundsSection)) {
+    if (caption.empty()) continue;
+    if (!found && fnBackgroundPathOfCaption(caption) == path) {
+      found = true;
+      continue;
+    }
+    kept.push_back(caption);
+  }
+  if (!found) return false;
+  // The section is written anew, numbered from 000 without gaps.
+  if (!preferences.eraseSection(kBackgroundsSection)) return false;
+  for (size_t i = 0; i < kept.size(); ++i)
+    if (!preferences.writeString(kBackgroundsSection, "Background" + model::fnZeroPad(static_cast<int>(i), 3), kept[i]))
+      return false;
+  return true;
 }
 
 std::string fnBackgroundCaption(const std::string& path) {
@@ -261,13 +336,13 @@ std::string fnBackgroundPathOfCaption(const std::string& caption) {
 }
 
 AddedPicture fnAddOwnCardSet(const std::string& file) {
-  return addCardPicture(file, "custom card sets", ".crs", "card set", isCardSetPicture,
+  return addCardPicture(file, model::kCustomCardSetsFolder, ".crs", "card set", isCardSetPicture,
                         "5 cards wide and 12 cards high at one of the card sizes (245 x 792, 295 x 960, "
                         "355 x 1152, 425 x 1380 or 510 x 1656 pixels)");
 }
 
 AddedPicture fnAddOwnDeck(const std::string& file) {
-  return addCardPicture(file, "custom decks", ".bmp", "card back", isCardSizePicture,
+  return addCardPicture(file, model::kCustomDecksFolder, ".bmp", "card back", isCardSizePicture,
                         "one of the card sizes (49 x 66, 59 x 80, 71 x 96, 85 x 115 or 102 x 138 pixels)");
 }
 
@@ -280,7 +355,7 @@ AddedPicture fnAddOwnBackground(const std::string& file) {
   const bool readable = platform::hasJpegExtension(path) ? platform::decodeJpegFile(path).has_value()
                                                          : platform::decodeBmpFile(path).has_value();
   if (!readable) {
-    path = platform::joinPath(customFolder("custom backgrounds"), baseNameOf(file) + ".bmp");
+    path = model::fnDataSubfolderFile(model::kCustomBackgroundsFolder, baseNameOf(file) + ".bmp");
     if (!saveBmp(picture, path)) {
       result.message = "The background could not be written:\r" + path;
       return result;

@@ -73,9 +73,12 @@ RandomPanel::RandomPanel(QTreeWidget* tree, table::AppearanceKind kind, int posi
   selected(tree_->currentItem());
 }
 
-void RandomPanel::readMarks() {
-  for (QTreeWidgetItemIterator it(tree_); *it; ++it)
-    if (isRandomItem(*it)) setMark(*it, table::fnRandomItemIncluded(kind_, randomItemKey(*it)));
+void RandomPanel::readMarks(QTreeWidgetItem* group) {
+  for (QTreeWidgetItemIterator it(tree_); *it; ++it) {
+    if (!isRandomItem(*it)) continue;
+    if (group && (*it)->parent() != group) continue;
+    setMark(*it, table::fnRandomItemIncluded(kind_, randomItemKey(*it)));
+  }
 }
 
 void RandomPanel::setMark(QTreeWidgetItem* node, bool included) {
@@ -106,8 +109,10 @@ void RandomPanel::store() const {
   const char* on = random_->isChecked() ? "Y" : "N";
   model::PreferencesFile().writeString("Preference", key_, on);
   model::fnSetSetting(position_, 1, on);
+  std::vector<std::pair<std::string, bool>> marks;
   for (QTreeWidgetItemIterator it(tree_); *it; ++it)
-    if (isRandomItem(*it)) table::fnSetRandomItemIncluded(kind_, randomItemKey(*it), isIncluded(*it));
+    if (isRandomItem(*it)) marks.emplace_back(randomItemKey(*it), isIncluded(*it));
+  table::fnSetRandomItemsIncluded(kind_, marks);
 }
 
 }  // namespace customize

@@ -36,8 +36,9 @@ class RandomPanel : public QWidget {
   QPushButton* allButton() const { return all_; }
   QPushButton* clearButton() const { return clear_; }
 
-  // Reads the stored marks onto the tree (after the tree was filled again).
-  void readMarks();
+  // Reads the stored marks onto the tree, or onto the items under `group` only (after that part of
+  // the tree was filled again: the marks changed elsewhere are kept).
+  void readMarks(QTreeWidgetItem* group = nullptr);
   void setMark(QTreeWidgetItem* node, bool included);
   // Stores the switch and the marks (the dialog's OK).
   void store() const;

@@ -10,14 +10,14 @@ namespace {
 
 constexpr std::string_view kGamesKey = "Games";
 
-std::string customKey(int gameId) { return "Cust_" + model::fnZeroPad(gameId, 4); }
-
 bool perGameChoiceInUse() {
   return engineHost().autoplayCommandEnabled() &&
          model::MainGame().slot(model::Slot::AutoplayMode) == kPerGameAutoplayMode;
 }
 
 }  // namespace
+
+std::string fnCustomAutoplayKey(int gameId) { return "Cust_" + model::fnZeroPad(gameId, 4); }
 
 std::string fnAutoplayGamesWith(std::string_view games, int gameId, char letter) {
   if (gameId < 0) return std::string(games);
@@ -31,7 +31,7 @@ std::string fnAutoplayGamesWith(std::string_view games, int gameId, char letter)
 bool fnGameAutoplayEnabled(int gameId) {
   const platform::ProfileFile preferences = model::PreferencesFile();
   if (gameId >= kFirstCustomGameId) {
-    const std::string letter = preferences.readString(kAutoplaySection, customKey(gameId), "Y");
+    const std::string letter = preferences.readString(kAutoplaySection, fnCustomAutoplayKey(gameId), "Y");
     return letter.empty() || letter[0] != 'N';
   }
   const std::string games = preferences.readString(kAutoplaySection, kGamesKey, "");
@@ -51,7 +51,7 @@ void fnStoreGameAutoplay(int gameId) {
   const char letter = engineHost().autoplayOn() ? 'Y' : 'N';
   platform::ProfileFile preferences = model::PreferencesFile();
   if (gameId >= kFirstCustomGameId) {
-    preferences.writeString(kAutoplaySection, customKey(gameId), std::string(1, letter));
+    preferences.writeString(kAutoplaySection, fnCustomAutoplayKey(gameId), std::string(1, letter));
   } else if (gameId >= 0) {
     const std::string games = preferences.readString(kAutoplaySection, kGamesKey, "");
     preferences.writeString(kAutoplaySection, kGamesKey, fnAutoplayGamesWith(games, gameId, letter));

@@ -14,6 +14,8 @@ inline constexpr int kAutoplayOffAtStartMode = 3;
 inline constexpr int kFirstCustomGameId = 8000;
 
 bool fnGameAutoplayEnabled(int gameId);
+// The key of a customized game's letter in the [Autoplay] section.
+std::string fnCustomAutoplayKey(int gameId);
 // Switches the Autoplay command to the game's choice (mode 2 and the command enabled only);
 // returns `value` unchanged.
 bool fnApplyGameAutoplay(int gameId, bool value);

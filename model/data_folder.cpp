@@ -1,5 +1,6 @@
 #include "model/data_folder.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -125,6 +126,31 @@ const std::string& fnSettleDataFolder() {
   setDataFolder(fnDataFolder());
   if (!platform::isDirectory(DataFolder())) platform::makePath(DataFolder());
   return DataFolder();
+}
+
+std::vector<std::string> fnDataSubfolders(std::string_view name) {
+  std::vector<std::string> folders;
+  if (DataFolder().empty()) return folders;
+  const std::string exact = platform::joinPath(DataFolder(), name);
+  if (platform::isDirectory(exact)) folders.push_back(exact);
+  const QString wanted = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+  const QDir dir(QString::fromStdString(DataFolder()));
+  for (const QString& entry : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name))
+    if (entry != wanted && entry.compare(wanted, Qt::CaseInsensitive) == 0)
+      folders.push_back(platform::joinPath(DataFolder(), entry.toStdString()));
+  return folders;
+}
+
+std::string fnDataSubfolder(std::string_view name) {
+  const std::vector<std::string> folders = fnDataSubfolders(name);
+  return folders.empty() ? platform::joinPath(DataFolder(), name) : folders.front();
+}
+
+std::string fnDataSubfolderFile(std::string_view name, std::string_view file) {
+  for (const std::string& folder : fnDataSubfolders(name))
+    if (const auto found = platform::resolveCaseInsensitive(folder, file); found && platform::fileExists(*found))
+      return *found;
+  return platform::joinPath(fnDataSubfolder(name), file);
 }
 
 std::string fnPreferencesFilePath() {

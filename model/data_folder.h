@@ -34,6 +34,20 @@ void setDataFolder(std::string_view folder);
 // fail where they happen), made the DataFolder of the run.
 const std::string& fnSettleDataFolder();
 
+// The folders of the player's own pictures in the data folder, one spelling each. A folder of an
+// older version or of another program whose name differs only in case is found as well.
+inline constexpr std::string_view kCustomCardSetsFolder = "Custom Card Sets";
+inline constexpr std::string_view kCustomDecksFolder = "Custom Decks";
+inline constexpr std::string_view kCustomBackgroundsFolder = "Custom Backgrounds";
+// Every folder of the DataFolder named `name` in any case (the exact spelling first): a player may
+// hold two that differ only in case, and both are read.
+std::vector<std::string> fnDataSubfolders(std::string_view name);
+// The folder to read from and write into: the first of fnDataSubfolders, else DataFolder + `name`.
+std::string fnDataSubfolder(std::string_view name);
+// The file `file` (any case) in the first of those folders that holds it; else the path it gets in
+// fnDataSubfolder.
+std::string fnDataSubfolderFile(std::string_view name, std::string_view file);
+
 // The player's preferences file: the DataFolder + the file name the settings record holds.
 std::string fnPreferencesFilePath();
 platform::ProfileFile PreferencesFile();

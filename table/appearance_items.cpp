@@ -10,6 +10,7 @@
 #include "platform/core/profile_file.h"
 #include "platform/core/paths.h"
 #include "platform/core/text.h"
+#include "table/card_sets.h"
 #include "table/library_pictures.h"
 
 namespace table {
@@ -71,15 +72,8 @@ constexpr BuiltIn kBackgrounds[] = {
 
 constexpr std::string_view kCustomized = "Customized";
 
-// The file names (without extension, right-trimmed) of one kind of file in a folder of the data folder.
-void addCustomFiles(std::vector<AppearanceItem>& items, const char* folder, const char* pattern) {
-  const std::string path = platform::findFile(model::DataFolder(), folder);
-  QStringList names = QDir(platform::fromBytes(path)).entryList({pattern}, QDir::Files, QDir::Name | QDir::IgnoreCase);
-  for (const QString& name : names) {
-    std::string caption = platform::toBytes(QFileInfo(name).completeBaseName());
-    while (!caption.empty() && caption.back() == ' ') caption.pop_back();
-    items.push_back({std::string(kCustomized), caption, kCustomizedItem});
-  }
+void addCustomItems(std::vector<AppearanceItem>& items, const std::vector<std::string>& names) {
+  for (const std::string& caption : names) items.push_back({std::string(kCustomized), caption, kCustomizedItem});
 }
 
 void addCustomBackgrounds(std::vector<AppearanceItem>& items) {
@@ -117,11 +111,11 @@ std::vector<AppearanceItem> fnAppearanceItems(AppearanceKind kind) {
   std::span<const BuiltIn> builtIns;
   switch (kind) {
     case AppearanceKind::Cards:
-      addCustomFiles(items, "custom card sets", "*.crs");
+      addCustomItems(items, fnCustomCardSetNames());
       builtIns = kCardSets;
       break;
     case AppearanceKind::Decks:
-      addCustomFiles(items, "custom decks", "*.bmp");
+      addCustomItems(items, fnCustomDeckNames());
       builtIns = kDecks;
       break;
     case AppearanceKind::Backgrounds:

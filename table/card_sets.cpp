@@ -1,5 +1,8 @@
 #include "table/card_sets.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -10,6 +13,7 @@
 #include "model/message_boxes.h"
 #include "model/pictures.h"
 #include "model/settings_record.h"
+#include "model/text_helpers.h"
 #include "platform/core/paths.h"
 #include "platform/core/resource_library.h"
 #include "table/addon_catalogue.h"
@@ -221,6 +225,23 @@ void loadInto(Surface& slot, const std::string& name) {
     slot.clear();
 }
 
+// The names of one kind of file in every spelling of a folder of the data folder, each name once.
+std::vector<std::string> customFileNames(std::string_view folder, const char* pattern) {
+  QStringList names;
+  for (const std::string& path : model::fnDataSubfolders(folder))
+    for (const QString& file : QDir(QString::fromStdString(path)).entryList({pattern}, QDir::Files))
+      names << QFileInfo(file).completeBaseName();
+  names.sort(Qt::CaseInsensitive);
+  std::vector<std::string> result;
+  for (const QString& name : names) {
+    std::string caption = model::fnTrimRight(name.toStdString());
+    const bool seen = !result.empty() && QString::fromStdString(result.back()).compare(
+                                             QString::fromStdString(caption), Qt::CaseInsensitive) == 0;
+    if (!caption.empty() && !seen) result.push_back(caption);
+  }
+  return result;
+}
+
 bool isCardSetSize(char letter) {
   for (const SetSize& size : kSetSizes)
     if (size.letter == letter) return true;
@@ -230,12 +251,15 @@ bool isCardSetSize(char letter) {
 }  // namespace
 
 std::string fnCustomCardSetFile(std::string_view name) {
-  return platform::findFile(platform::findFile(model::DataFolder(), "custom card sets"), std::string(name) + ".crs");
+  return model::fnDataSubfolderFile(model::kCustomCardSetsFolder, std::string(name) + ".crs");
 }
 
 std::string fnCustomDeckFile(std::string_view name) {
-  return platform::findFile(platform::findFile(model::DataFolder(), "custom decks"), std::string(name) + ".bmp");
+  return model::fnDataSubfolderFile(model::kCustomDecksFolder, std::string(name) + ".bmp");
 }
+
+std::vector<std::string> fnCustomCardSetNames() { return customFileNames(model::kCustomCardSetsFolder, "*.crs"); }
+std::vector<std::string> fnCustomDeckNames() { return customFileNames(model::kCustomDecksFolder, "*.bmp"); }
 
 void fnDeleteRandomAppearanceMarker() { model::fnDeleteFile(platform::joinPath(model::DataFolder(), "Rnd_read.dat")); }
 

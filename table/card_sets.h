@@ -1,7 +1,7 @@
 #pragma once
 // Card sets: the card size, the 52 faces and the joker, the back, the shadow and pile-edge strips,
-// from the picture library, a card set the player made ("custom card sets/" + name + ".crs" in the
-// data folder) or a set of the add-on package ("plus/c01.rgf"). A chosen set that is missing or
+// from the picture library, a card set the player made (name + ".crs" in the data folder's card-set
+// folder) or a set of the add-on package ("plus/c01.rgf"). A chosen set that is missing or
 // invalid is reported and the built-in set takes its place, with the preferences corrected so that
 // the failure does not come back at the next start.
 //
@@ -11,12 +11,16 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace table {
 
-// The player's own pictures in the data folder.
+// The player's own pictures in the data folder: the file of a name (found in any case), and the
+// names there are (file names without extension, right-trimmed, sorted without regard to case).
 std::string fnCustomCardSetFile(std::string_view name);
 std::string fnCustomDeckFile(std::string_view name);
+std::vector<std::string> fnCustomCardSetNames();
+std::vector<std::string> fnCustomDeckNames();
 // Deletes "Rnd_read.dat" in the data folder, so that the random-appearance list is rebuilt.
 void fnDeleteRandomAppearanceMarker();
 

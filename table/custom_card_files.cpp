@@ -23,12 +23,10 @@ constexpr BorderDefaults kBorders[] = {
     {'X', 19, 12, 19, 17}, {'S', 16, 10, 16, 14}, {'B', 14, 8, 13, 12}, {'M', 11, 7, 8, 7}, {'N', 8, 4, 6, 4},
 };
 
-// The folder of the data folder (an existing spelling in any case, else `created` made).
-bool ensureFolder(std::string_view lookup, std::string_view created, std::string& folder, std::string& error) {
-  folder = platform::findFile(model::DataFolder(), lookup);
-  if (platform::isDirectory(folder)) return true;
-  folder = platform::joinPath(model::DataFolder(), created);
-  if (platform::makePath(folder)) return true;
+// The folder of the data folder (an existing spelling in any case, else made).
+bool ensureFolder(std::string_view name, std::string& folder, std::string& error) {
+  folder = model::fnDataSubfolder(name);
+  if (platform::isDirectory(folder) || platform::makePath(folder)) return true;
   error = "Unable to create the folder " + folder;
   return false;
 }
@@ -45,13 +43,13 @@ bool saveBitmap(const std::string& path, const QImage& picture, std::string& err
   return true;
 }
 
-bool saveInFolder(std::string_view name, std::string_view lookup, std::string_view created, std::string_view extension,
-                  const QImage& picture, std::string& error) {
+bool saveInFolder(std::string_view name, std::string_view folderName, std::string_view extension, const QImage& picture,
+                  std::string& error) {
   if (!fnCustomNameValid(name, error)) return false;
   std::string folder;
-  if (!ensureFolder(lookup, created, folder, error)) return false;
-  const std::string file = std::string(name) + std::string(extension);
-  return saveBitmap(platform::findFile(folder, file), picture, error);
+  if (!ensureFolder(folderName, folder, error)) return false;
+  // A file of the name in another spelling of the folder is replaced, not doubled.
+  return saveBitmap(model::fnDataSubfolderFile(folderName, std::string(name) + std::string(extension)), picture, error);
 }
 
 }  // namespace
@@ -158,7 +156,7 @@ bool fnSaveCustomCardSet(std::string_view name, const QImage& picture, std::stri
             std::to_string(picture.height()) + ").";
     return false;
   }
-  return saveInFolder(name, "custom card sets", "Custom Card Sets", ".crs", picture, error);
+  return saveInFolder(name, model::kCustomCardSetsFolder, ".crs", picture, error);
 }
 
 bool fnSaveCustomDeck(std::string_view name, const QImage& back, std::string& error) {
@@ -167,7 +165,7 @@ bool fnSaveCustomDeck(std::string_view name, const QImage& back, std::string& er
             std::to_string(back.height()) + ").";
     return false;
   }
-  return saveInFolder(name, "custom decks", "Custom Decks", ".bmp", back, error);
+  return saveInFolder(name, model::kCustomDecksFolder, ".bmp", back, error);
 }
 
 QImage fnLoadCustomDeck(std::string_view name) {

@@ -41,8 +41,8 @@ void fnPaintCardCorners(QImage& card, QColor corner);
 // A name the player may give a set or deck: not empty, no path separators, no characters that are
 // not allowed in file names, no control characters. `problem` says what is wrong.
 bool fnCustomNameValid(std::string_view name, std::string& problem);
-// Saves a card-set picture (or a card back) as "custom card sets/" + name + ".crs" (or "custom
-// decks/" + name + ".bmp") in the data folder, creating the folder when missing. A picture of the
+// Saves a card-set picture (or a card back) as name + ".crs" in the card-set folder (or name +
+// ".bmp" in the deck folder) of the data folder, creating the folder when missing. A picture of the
 // wrong size, a bad name or a folder that cannot be written gives `error` and writes nothing; a
 // file of the same name is replaced only as a whole.
 bool fnSaveCustomCardSet(std::string_view name, const QImage& picture, std::string& error);

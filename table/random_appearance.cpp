@@ -278,14 +278,19 @@ bool fnRandomItemIncluded(AppearanceKind kind, std::string_view caption) {
 }
 
 bool fnSetRandomItemIncluded(AppearanceKind kind, std::string_view caption, bool included) {
+  return fnSetRandomItemsIncluded(kind, {{std::string(caption), included}});
+}
+
+bool fnSetRandomItemsIncluded(AppearanceKind kind, const std::vector<std::pair<std::string, bool>>& marks) {
   if (!platform::fileExists(fnRandomConfigPath()) && !fnWriteRandomConfig()) return false;
   std::array<Lines, 3> sections = currentSections();
   const size_t k = static_cast<size_t>(kind);
-  for (auto& [key, value] : sections[k])
-    if (key == caption) {
-      if (value.empty()) value = " ";
-      value[0] = included ? 'y' : 'n';
-    }
+  for (const auto& [caption, included] : marks)
+    for (auto& [key, value] : sections[k])
+      if (key == caption) {
+        if (value.empty()) value = " ";
+        value[0] = included ? 'y' : 'n';
+      }
   return writeConfig(sections);
 }
 

@@ -6,6 +6,8 @@
 // included, "n" excluded), size letter (cards only, else a blank) and number. "Rnd_read.dat"
 // beside it says the file is up to date with the item lists.
 #include <string>
+#include <utility>
+#include <vector>
 #include <string_view>
 
 #include "table/appearance_items.h"
@@ -23,6 +25,8 @@ bool fnWriteRandomConfig();
 bool fnRandomItemIncluded(AppearanceKind kind, std::string_view caption);
 // Marks one item in or out; the file is rewritten first when it is missing.
 bool fnSetRandomItemIncluded(AppearanceKind kind, std::string_view caption, bool included);
+// Marks many items of a kind at once, writing the file once.
+bool fnSetRandomItemsIncluded(AppearanceKind kind, const std::vector<std::pair<std::string, bool>>& marks);
 
 // The size letter stored for a card-set item of the given group and caption.
 char fnRandomCardSizeLetter(const AppearanceItem& item);

@@ -211,7 +211,7 @@ void TfrmFastSearch::showEvent(QShowEvent* event) {
   if (auto* main = qobject_cast<TfrmMain*>(parentWidget())) {
     // Under the visible toolbar's Open button, at the top of the table.
     home = main->table()->mapToGlobal(QPoint(0, -3));
-    for (QToolBar* bar : {main->largeToolBar(), main->smallToolBar()})
+    for (QToolBar* bar : main->toolBars())
       if (bar && bar->isVisible())
         if (QWidget* open = bar->widgetForAction(main->action("mnuOpen")))
           home.setX(open->mapToGlobal(QPoint(0, 0)).x());

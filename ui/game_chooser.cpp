@@ -20,6 +20,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "customize/appearance.h"
+#include "customize/appearance_samples.h"
 #include "engine/life_cycle.h"
 #include "model/colours.h"
 #include "model/custom_games.h"
@@ -34,6 +36,7 @@
 #include "model/settings_record.h"
 #include "model/text_helpers.h"
 #include "platform/core/startup_trace.h"
+#include "table/card_pictures.h"
 #include "ui/favorite_dialogs.h"
 #include "ui/game_trees.h"
 #include "ui/players_dialog.h"
@@ -299,6 +302,7 @@ void TfrmOpenGame::releaseWindow() {
   // preview's card pictures are read again for the next preview drawn.
   if (QBackingStore* store = backingStore()) store->resize(QSize(1, 1));
   PreviewPictureTable = PreviewPictures();
+  PreviewBackground = QImage();
 }
 
 QTreeWidgetItem* TfrmOpenGame::groupNode(int code) const { return findNode(trees_[kViewGroups], code); }
@@ -493,9 +497,15 @@ void TfrmOpenGame::ShowGameProperties() {
       previewLines_ = fnReadPreviewLines();
       previewLinesRead_ = true;
     }
-    if (!PreviewPictureTable.loaded()) PreviewPictureTable.LoadPreviewPictures();
-    imgGame->setPixmap(QPixmap::fromImage(
-        fnDrawPreview(ruleGame, PreviewPictureTable, previewLines_, model::fnDeviceColors(*this) <= 256)));
+    if (!PreviewPictureTable.loaded()) {
+      // The table's look: the chosen back on the piles, the chosen background behind them.
+      PreviewPictureTable.LoadPreviewPictures();
+      PreviewPictureTable.useBack(table::CardBackImage().image());
+      PreviewBackground =
+          customize::fnBackgroundSample(customize::fnCurrentAppearance(), QSize(kPreviewWidth + 1, kPreviewHeight + 1));
+    }
+    imgGame->setPixmap(QPixmap::fromImage(fnDrawPreview(ruleGame, PreviewPictureTable, previewLines_,
+                                                        model::fnDeviceColors(*this) <= 256, PreviewBackground)));
   }
 }
 

@@ -116,6 +116,7 @@ class TfrmOpenGame : public QDialog {
   std::vector<ChooserGame> ChooserGameList;
   std::vector<std::string> ChooserCustomList;  // id (4) + base id (4) + redeals field
   PreviewPictures PreviewPictureTable;
+  QImage PreviewBackground;  // the chosen background at the preview's size, made with the pictures
   std::vector<std::string> previewLines_;
   bool previewLinesRead_ = false;
   bool treesEnabled_ = false;

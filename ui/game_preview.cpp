@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <cstdio>
+#include <map>
 
 #include "model/colours.h"
 #include "model/data_folder.h"
@@ -78,6 +79,44 @@ const QImage& PreviewPictures::picture(int number) const {
   return number >= 1 && number <= kPreviewPictureCount ? pictures_[static_cast<size_t>(number)] : none;
 }
 
+void PreviewPictures::useBack(const QImage& back) {
+  constexpr int kBackPicture = 54;  // "DL001"
+  const QImage library = pictures_[kBackPicture];
+  if (library.isNull() || back.isNull()) return;
+  const QImage chosen = back.scaled(library.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                            .convertToFormat(QImage::Format_ARGB32);
+  // Each opaque colour of the library's back, and the colour the chosen back has on average where
+  // the library's back has it.
+  struct Sum {
+    long long r = 0, g = 0, b = 0, n = 0;
+  };
+  std::map<QRgb, Sum> sums;
+  for (int y = 0; y < library.height(); ++y)
+    for (int x = 0; x < library.width(); ++x) {
+      const QRgb from = library.pixel(x, y);
+      if (qAlpha(from) == 0) continue;
+      const QRgb to = chosen.pixel(x, y);
+      Sum& sum = sums[from];
+      sum.r += qRed(to);
+      sum.g += qGreen(to);
+      sum.b += qBlue(to);
+      ++sum.n;
+    }
+  std::map<QRgb, QRgb> colours;
+  for (const auto& [from, sum] : sums)
+    colours[from] = qRgb(static_cast<int>(sum.r / sum.n), static_cast<int>(sum.g / sum.n), static_cast<int>(sum.b / sum.n));
+  // The back itself, the fans, arcs, spread decks and squared stocks made of it.
+  for (size_t number = kBackPicture; number < pictures_.size(); ++number) {
+    const std::string_view name = kNamedPictures[number - 53];
+    if (number != kBackPicture && !name.starts_with("Tab_")) continue;
+    QImage& picture = pictures_[number];
+    for (int y = 0; y < picture.height(); ++y)
+      for (int x = 0; x < picture.width(); ++x)
+        if (const auto found = colours.find(picture.pixel(x, y)); found != colours.end())
+          picture.setPixel(x, y, found->second);
+  }
+}
+
 void PreviewPictures::setPicture(int number, const QImage& picture) {
   if (number >= 1 && number <= kPreviewPictureCount) pictures_[static_cast<size_t>(number)] = keyed(picture);
 }
@@ -90,11 +129,13 @@ std::vector<std::string> fnReadPreviewLines() {
 }
 
 QImage fnDrawPreview(int gameId, const PreviewPictures& pictures, const std::vector<std::string>& lines,
-                     bool fewColours) {
+                     bool fewColours, const QImage& background) {
   QImage work(kPreviewWidth, kPreviewHeight, QImage::Format_RGB32);
   QPainter painter(&work);
   if (fewColours) {
     work.fill(QColor(0, 128, 0));
+  } else if (!background.isNull()) {
+    painter.drawImage(0, 0, background);
   } else {
     // The background is one pixel larger each way than the picture.
     model::fnGradientVertical(painter, QRect(0, 0, kPreviewWidth + 1, kPreviewHeight + 1), kPreviewGreen, 0x000000);

@@ -23,6 +23,10 @@ class PreviewPictures {
   void LoadPreviewPictures();
   const QImage& picture(int number) const;
   void setPicture(int number, const QImage& picture);
+  // Shows `back` (a card back of any size) in place of the library's face-down card: in that
+  // picture and in every pile picture made from it, each colour of the library's back becomes the
+  // colour the chosen back has where the library's back has that colour.
+  void useBack(const QImage& back);
   bool loaded() const { return loaded_; }
 
  private:
@@ -33,11 +37,11 @@ class PreviewPictures {
 
 // The lines of "solp.dat" beside the program (no lines when it is missing).
 std::vector<std::string> fnReadPreviewLines();
-// The table picture of game g: the background (a green-to-black gradient, plain green with 256
-// colours or fewer), then the pictures of line g at (x + 3, y + 8); without a usable line, the
-// library picture "GAME" + g (four digits) centred at y 8.
+// The table picture of game g: the background (`background` when it is given, else a
+// green-to-black gradient; plain green with 256 colours or fewer), then the pictures of line g at
+// (x + 3, y + 8); without a usable line, the library picture "GAME" + g (four digits) centred at y 8.
 QImage fnDrawPreview(int gameId, const PreviewPictures& pictures, const std::vector<std::string>& lines,
-                     bool fewColours);
+                     bool fewColours, const QImage& background = {});
 
 // The properties of a game as the chooser shows them.
 struct GameProperties {

@@ -17,6 +17,7 @@
 #include "ui/modal.h"
 #include "ui/multi_player_dialogs.h"
 #include "ui/players_dialog.h"
+#include "ui/statistics_window.h"
 
 namespace ui {
 namespace {
@@ -84,6 +85,7 @@ void TfrmMain::mnuCommentsClick() {
 }
 
 void TfrmMain::mnuGameInformationClick() {
+  if (fnStatisticsRefused()) return;
   TfrmAboutGame dialog(this);
   fnShowModal(dialog);
 }
@@ -120,7 +122,8 @@ void TfrmMain::fnFirstActivationWindows() {
   }
   if (ini.readString("Preference", "Tips_StartUp", "N") != "N") mnuTipsClick();
   // Names of an older program may hold characters the record files refuse: the player renames them.
-  if (ini.readString("Parameters", "Players_Names_V01", "") == "N") {
+  // A file without the key is one the check has never run on.
+  if (ini.readString("Parameters", "Players_Names_V01", "N") == "N") {
     ini.writeString("Parameters", "Players_Names_V01", "Y");
     TfrmPlayers players(this);
     if (!fnPlayerNamesValid()) fnShowModal(players);

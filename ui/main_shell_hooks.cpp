@@ -41,6 +41,10 @@ void MainShellHooks::keepApplicationMessageHandler() {
   if (window_) window_->SavedAppMessage();
 }
 
+void MainShellHooks::setSkinsActive(bool active) {
+  if (window_) window_->fnSetSkinsActive(active);
+}
+
 void MainShellHooks::setToolBarLarge(bool large, bool save) {
   if (window_) window_->SetToolBarLarge(large, save);
 }

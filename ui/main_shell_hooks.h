@@ -18,6 +18,7 @@ class MainShellHooks final : public model::ShellHooks {
   void createTablePictures() override;
   void freeTablePictures() override;
   void keepApplicationMessageHandler() override;
+  void setSkinsActive(bool active) override;
   void setToolBarLarge(bool large, bool save) override;
   void setToolBarFlat(bool flat, bool save) override;
   void checkDefaultCardSet() override;

@@ -8,6 +8,7 @@
 #include "model/colours.h"
 #include "model/game_model.h"
 #include "platform/core/clock.h"
+#include "table/background.h"
 #include "table/canvas.h"
 #include "table/library_pictures.h"
 #include "platform/core/notifier.h"
@@ -19,7 +20,6 @@ namespace {
 
 constexpr int kPauseFrameMs = 80;
 constexpr int kPauseStep = 3;
-constexpr platform::TColor kPauseGreen = 0x008000;
 
 // The pause pictures are drawn without their green.
 constexpr QRgb kPauseKey = qRgb(0, 128, 0);
@@ -83,11 +83,8 @@ void TfrmMain::pauseLoop() {
   const int width = imgSfondo->width();
   const int height = imgSfondo->height();
   const QRect screen(0, 0, width + 1, height + 1);
-  {
-    table::CanvasPainter painter(background);
-    if (deviceColors() > 256) model::fnGradientVertical(*painter, screen, kPauseGreen, 0x000000);
-    else painter->fillRect(screen, QColor(0, 128, 0));
-  }
+  // The pause shows on the player's own table background.
+  table::fnPaintBackgroundChoice(background);
   table::copyRect(background, screen, tableBitmap, screen.topLeft());
   table::copyRect(background, screen, window, screen.topLeft());
 
@@ -117,11 +114,11 @@ void TfrmMain::pauseLoop() {
       right = true;
     }
     if (next != left) {
+      // The picture's old place gets its background back and the picture is drawn anew: moving the
+      // block would carry the background under it along, which shows on a patterned table.
       const QRect from(left, y1, first.width(), first.height());
-      table::copyRect(tableBitmap, from, tableBitmap, QPoint(next, y1));
-      const QRect strip = next > left ? QRect(left, y1, next - left, first.height())
-                                      : QRect(next + first.width(), y1, left - next, first.height());
-      table::copyRect(background, strip, tableBitmap, strip.topLeft());
+      table::copyRect(background, from, tableBitmap, from.topLeft());
+      if (!first.isNull()) tableBitmap.drawImageTransparent(QPoint(next, y1), first, kPauseKey);
       left = next;
     }
     table::copyRect(tableBitmap, shown, window, shown.topLeft());

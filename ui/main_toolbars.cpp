@@ -2,14 +2,17 @@
 // time, moves and score panels, the status bar, the caption and the enabling of the commands.
 #include <QAction>
 #include <QBitmap>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -18,6 +21,7 @@
 #include "model/game_model.h"
 #include "model/links.h"
 #include "model/startup.h"
+#include "platform/core/notifier.h"
 #include "platform/core/resource_library.h"
 #include "platform/core/text.h"
 #include "platform/core/clock.h"
@@ -26,6 +30,8 @@
 #include "table/canvas.h"
 #include "table/table_area.h"
 #include "table/table_preparation.h"
+#include "ui/card_counter.h"
+#include "ui/fast_search.h"
 #include "ui/flat_menu.h"
 #include "ui/main_menu.h"
 #include "ui/main_window.h"
@@ -75,6 +81,34 @@ class ToolTipSwitch final : public QObject {
 
  private:
   const bool& shown_;
+};
+
+// The Open button's drop-down arrow shows the fast-search window instead of a menu: a press on the
+// arrow is taken here, and the menu (empty; it only makes the button draw its arrow) gives way to
+// the window should it open another way.
+class FastSearchArrow final : public QObject {
+ public:
+  FastSearchArrow(QToolButton* button, QMenu* menu, QAction* fastSearch) : QObject(button), button_(button), fastSearch_(fastSearch) {
+    button->setPopupMode(QToolButton::MenuButtonPopup);
+    button->setMenu(menu);
+    button->installEventFilter(this);
+    connect(menu, &QMenu::aboutToShow, this, [menu, fastSearch] {
+      QMetaObject::invokeMethod(menu, &QMenu::close, Qt::QueuedConnection);
+      QMetaObject::invokeMethod(fastSearch, &QAction::trigger, Qt::QueuedConnection);
+    });
+  }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick) return false;
+    const auto* press = static_cast<QMouseEvent*>(event);
+    const int arrow = button_->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, nullptr, button_);
+    if (press->button() != Qt::LeftButton || press->position().x() < button_->width() - arrow) return false;
+    fastSearch_->trigger();
+    return true;
+  }
+
+ private:
+  QToolButton* button_;
+  QAction* fastSearch_;
 };
 
 bool preferencesAvailable() { return !model::DataFolder().empty(); }
@@ -227,6 +261,12 @@ QToolBar* TfrmMain::createToolBar(const char* name, bool small) {
     command->setIconVisibleInMenu(false);
     bar->addAction(command);
   }
+  if (!popFastSearch) {
+    popFastSearch = new QMenu(this);
+    popFastSearch->setObjectName("popFastSearch");
+  }
+  if (auto* open = qobject_cast<QToolButton*>(bar->widgetForAction(action("mnuOpen"))))
+    new FastSearchArrow(open, popFastSearch, action("mnuGamesFastSearch"));
   auto* tips = new ToolTipSwitch(bar, toolTipsShown_);
   for (QToolButton* button : bar->findChildren<QToolButton*>()) button->installEventFilter(tips);
   bar->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -239,8 +279,17 @@ QToolBar* TfrmMain::createToolBar(const char* name, bool small) {
 void TfrmMain::createToolBars() {
   toolBarLarge = createToolBar("toolBarLarge", false);
   toolBarSmall = createToolBar("toolBarSmall", true);
-  toolBarLarge->setIconSize(QSize(32, 32));
-  toolBarSmall->setIconSize(QSize(16, 16));
+  ToolBarLarge_Skin = createToolBar("ToolBarLarge_Skin", false);
+  toolBarSmall_Skin = createToolBar("toolBarSmall_Skin", true);
+  for (QToolBar* bar : {toolBarLarge, ToolBarLarge_Skin}) bar->setIconSize(QSize(32, 32));
+  for (QToolBar* bar : {toolBarSmall, toolBarSmall_Skin}) bar->setIconSize(QSize(16, 16));
+  // The skinned pair: the same buttons on a shaded band of their own, without the plain bars' frame.
+  for (QToolBar* bar : {ToolBarLarge_Skin, toolBarSmall_Skin}) {
+    bar->setStyleSheet(QString("QToolBar#%1 { border: none; padding: 1px; background: qlineargradient(x1:0, y1:0, "
+                               "x2:0, y2:1, stop:0 #dfe8f6, stop:0.5 #a9bfe3, stop:1 #6f8fc6); }")
+                           .arg(bar->objectName()));
+    bar->hide();
+  }
 
   popTB = new QMenu(this);
   popTB->setObjectName("popTB");
@@ -302,8 +351,7 @@ void TfrmMain::SetToolBarLarge(bool large, bool save) {
   statusBar()->setVisible(!preferencesAvailable() || model::fnStatusBarVisible());
   if (save) writePreference("ToolBar_Large", large ? "Y" : "N");
   toolBarLarge_ = large;
-  toolBarLarge->setVisible(large);
-  toolBarSmall->setVisible(!large);
+  ShowToolBarKind();
   action("Largeicons1")->setChecked(large);
   action("Smallicons1")->setChecked(!large);
   const int height = large ? kPanelHeightLarge : kPanelHeightSmall;
@@ -314,8 +362,35 @@ void TfrmMain::SetToolBarLarge(bool large, bool save) {
   fnPlaceStatusPanels();
 }
 
+QToolBar* TfrmMain::visibleToolBar() const {
+  for (QToolBar* bar : toolBars())
+    if (bar && !bar->isHidden()) return bar;
+  return toolBarLarge_ ? toolBarLarge : toolBarSmall;
+}
+
+void TfrmMain::ShowToolBarKind() {
+  const bool skins = model::MainGame().slot(model::Slot::SkinsActive) == 1;
+  // Hidden first, then the one shown: the window never holds two toolbars at once.
+  QToolBar* const shown = skins ? (toolBarLarge_ ? ToolBarLarge_Skin : toolBarSmall_Skin)
+                                : (toolBarLarge_ ? toolBarLarge : toolBarSmall);
+  for (QToolBar* bar : toolBars())
+    if (bar != shown) bar->setVisible(false);
+  shown->setVisible(true);
+  for (QToolBar* bar : toolBars()) bar->update();
+}
+
+void TfrmMain::fnSetSkinsActive(bool active) {
+  platform::BusyCursor busy;
+  model::MainGame().slot(model::Slot::SkinsActive) = active ? 1 : 0;
+  ShowToolBarKind();
+  // The new toolbar shows at once; at start-up, before the window shows, nothing is waiting.
+  if (isVisible()) QCoreApplication::processEvents();
+  fnUpdateMainWindows();
+  fnPlaceStatusPanels();
+}
+
 void TfrmMain::SetToolBarFlat(bool flat, bool save) {
-  for (QToolBar* bar : {toolBarLarge, toolBarSmall})
+  for (QToolBar* bar : toolBars())
     for (QToolButton* button : bar->findChildren<QToolButton*>()) button->setAutoRaise(flat);
   action("Flatbutton1")->setChecked(flat);
   toolTipsShown_ = model::fnSettingIsYes(model::Setting::ShowToolTips);
@@ -368,7 +443,7 @@ void TfrmMain::fnShowScorePanel(bool show, bool save) {
 }
 
 void TfrmMain::fnPlaceStatusPanels() {
-  QToolBar* bar = toolBarLarge_ ? toolBarLarge : toolBarSmall;
+  QToolBar* bar = visibleToolBar();
   QWidget* exitButton = bar->widgetForAction(action("mnuEsci"));
   StatusPanelsInput in;
   in.right = width();
@@ -406,7 +481,12 @@ void TfrmMain::fnSetMainCaption() {
   if (windowTitle() != text) setWindowTitle(text);
 }
 
-void TfrmMain::fnUpdateMainWindows() { repaint(); }
+void TfrmMain::fnUpdateMainWindows() {
+  repaint();
+  // The windows that stand beside the table are repainted with it.
+  if (frmCardCounter_ && frmCardCounter_->isVisible()) frmCardCounter_->repaint();
+  if (TfrmFastSearch* fast = frmFastSearch(); fast && fast->isVisible()) fast->repaint();
+}
 
 void TfrmMain::setCommandEnabled(const char* name, bool enabled) {
   action(name)->setEnabled(enabled && commandAvailable(name));

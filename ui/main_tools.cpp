@@ -100,7 +100,7 @@ void TfrmMain::createTools() {
   restore->setVisible(false);
   connect(restore, &QAction::triggered, this, [this] { runHandler([this] { setFullScreen(false); }); });
   actions_["tbRestoreAfterFS"] = restore;
-  for (QToolBar* bar : {toolBarLarge, toolBarSmall}) bar->addAction(restore);
+  for (QToolBar* bar : toolBars()) bar->addAction(restore);
 
   // The table menu's "Change card set", "Change deck" and "Change background" open Customize at
   // their page.

@@ -17,6 +17,7 @@
 #include "model/game_model.h"
 #include "platform/core/notifier.h"
 #include "platform/core/sound.h"
+#include "table/background.h"
 #include "table/canvas.h"
 #include "table/table_area.h"
 #include "ui/card_counter.h"
@@ -248,7 +249,12 @@ void TfrmMain::FormResize() {
   table::WindowSurface().resizeToFill(imgSfondo->width(), imgSfondo->height(), qRgb(0, 128, 0));
   table::fnSetTableView(imgSfondo->size());
   if (scrBarMain->isVisible()) fnPlaceScrollBar();
-  if (model::fnGetFlag(model::Flag::FirstActivationDue) != 0) return;
+  if (model::fnGetFlag(model::Flag::FirstActivationDue) != 0) {
+    // No game is on the table before the first activation: the table shows the chosen background
+    // (also behind the game chooser, and after it is cancelled).
+    table::fnPaintBackgroundChoice(table::WindowSurface());
+    return;
+  }
   fnRelayoutTable();
 }
 

@@ -5,6 +5,7 @@
 // end a long operation; closing asks when the player wants to be asked.
 #include <QMainWindow>
 #include <QImage>
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -207,6 +208,16 @@ class TfrmMain : public QMainWindow, public engine::EngineHost, public table::Ta
   bool largeIcons() const { return toolBarLarge_; }
   QToolBar* largeToolBar() const { return toolBarLarge; }
   QToolBar* smallToolBar() const { return toolBarSmall; }
+  QToolBar* largeSkinToolBar() const { return ToolBarLarge_Skin; }
+  QToolBar* smallSkinToolBar() const { return toolBarSmall_Skin; }
+  // The four toolbars in the order the window looks for the visible one: large, large skinned,
+  // small, small skinned. Exactly one of them shows.
+  std::array<QToolBar*, 4> toolBars() const { return {toolBarLarge, ToolBarLarge_Skin, toolBarSmall, toolBarSmall_Skin}; }
+  QToolBar* visibleToolBar() const;
+  // Shows the toolbar of the chosen size, skinned while skins are on (MainGame slot 143).
+  void ShowToolBarKind();
+  // Skins on or off: the toolbars follow, and the main windows are repainted.
+  void fnSetSkinsActive(bool active);
   void fnShowTimePanel(bool show, bool save);
   void fnShowMovesPanel(bool show, bool save);
   void fnShowScorePanel(bool show, bool save);
@@ -401,6 +412,8 @@ class TfrmMain : public QMainWindow, public engine::EngineHost, public table::Ta
   TableView* imgSfondo = nullptr;
   QToolBar* toolBarLarge = nullptr;
   QToolBar* toolBarSmall = nullptr;
+  QToolBar* ToolBarLarge_Skin = nullptr;
+  QToolBar* toolBarSmall_Skin = nullptr;
   QFrame* pnlTempo = nullptr;
   QFrame* pnlMoves = nullptr;
   QFrame* pnlScore = nullptr;
@@ -411,6 +424,7 @@ class TfrmMain : public QMainWindow, public engine::EngineHost, public table::Ta
   QLabel* lblScore = nullptr;
   QLabel* lblScore2 = nullptr;
   QMenu* popTB = nullptr;
+  QMenu* popFastSearch = nullptr;  // the Open buttons' drop-down: it shows the fast-search window
   QMenu* popMain = nullptr;
   QScrollBar* scrBarMain = nullptr;
   QTimer* Timer1_ = nullptr;

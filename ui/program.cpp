@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "controls/advanced_form.h"
+#include "customize/advanced_dialog.h"
 #include "customize/customize_dialog.h"
 #include "model/sounds.h"
 #include "model/startup.h"
@@ -18,6 +19,7 @@
 #include "ui/main_window.h"
 #include "ui/overall_correction_dialog.h"
 #include "ui/program_icon.h"
+#include "ui/record_maintenance_windows.h"
 #include "ui/rules_wizard.h"
 #include "ui/splash_window.h"
 
@@ -81,6 +83,7 @@ void Program::start(std::function<void()> afterFirstTable) {
     window->playWinningAnimation(name, seconds);
     window->SavedAppMessage();
   };
+  customize::TfrmOptionsAdvanced::clearValuesOpener() = [](QWidget* owner) { fnShowClearValues(owner); };
   installRulesWizard(*window_);
   installScoringFamilies(*window_);
   platform::traceStartupStep("commands installed");

@@ -1,11 +1,14 @@
 #include "ui/rules_wizard.h"
 
 #include <QAction>
+#include <QBitmap>
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -24,6 +27,7 @@
 #include "model/settings_record.h"
 #include "model/text_helpers.h"
 #include "platform/core/notifier.h"
+#include "platform/core/resource_library.h"
 #include "platform/core/text.h"
 #include "table/table_preparation.h"
 #include "ui/fast_search.h"
@@ -111,8 +115,31 @@ TfrmWizardRules::TfrmWizardRules(QWidget* owner) : QDialog(owner) {
   buttons->addWidget(btnNext);
   buttons->addSpacing(10);
   buttons->addWidget(btnCancel);
+  // The side picture stands beside every page, not only the first.
+  auto* side = new QFrame(this);
+  side->setObjectName("pnlSide");
+  side->setFixedWidth(110);
+  side->setStyleSheet(
+      "QFrame#pnlSide { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgb(140,170,230), "
+      "stop:1 rgb(0,51,153)); }");
+  auto* sideLayout = new QVBoxLayout(side);
+  auto* info = new QLabel(side);
+  info->setObjectName("imgInfo");
+  if (const platform::ResourceLibrary* library = platform::pictureLibrary()) {
+    const QImage picture = library->bitmap("BTN_INFO_SMALL");
+    if (!picture.isNull()) {
+      QPixmap shown = QPixmap::fromImage(picture);
+      shown.setMask(QBitmap::fromImage(picture.createMaskFromColor(picture.pixel(0, 0), Qt::MaskInColor)));
+      info->setPixmap(shown);
+    }
+  }
+  sideLayout->addWidget(info, 0, Qt::AlignHCenter | Qt::AlignTop);
+  sideLayout->addStretch();
+  auto* pagesRow = new QHBoxLayout;
+  pagesRow->addWidget(side);
+  pagesRow->addWidget(Notebook1, 1);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(Notebook1, 1);
+  layout->addLayout(pagesRow, 1);
   layout->addLayout(buttons);
 
   fillChoices();
@@ -123,13 +150,7 @@ TfrmWizardRules::TfrmWizardRules(QWidget* owner) : QDialog(owner) {
 QWidget* TfrmWizardRules::makeStartPage() {
   auto* page = new QWidget;
   page->setObjectName("Start");
-  auto* side = new QFrame(page);
-  side->setObjectName("pnlSide");
-  side->setFixedWidth(110);
-  side->setStyleSheet(
-      "QFrame#pnlSide { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgb(140,170,230), "
-      "stop:1 rgb(0,51,153)); }");
-  auto* body = new QVBoxLayout;
+  auto* body = new QVBoxLayout(page);
   auto* title = new QLabel("Welcome to the Rules Wizard", page);
   QFont bold = title->font();
   bold.setBold(true);
@@ -145,9 +166,6 @@ QWidget* TfrmWizardRules::makeStartPage() {
                           page));
   body->addStretch();
   body->addWidget(new QLabel("To continue, click Next.", page));
-  auto* layout = new QHBoxLayout(page);
-  layout->addWidget(side);
-  layout->addLayout(body, 1);
   return page;
 }
 
@@ -185,7 +203,7 @@ QWidget* TfrmWizardRules::makeFoundationsPage() {
                                   "What method of building do you want to apply to the foundation piles(s)?");
   addRadio(method, "rb_Found_Suit", "In &suit");
   addRadio(method, "rb_Found_Regardl", "&Regardless of suit");
-  addRadio(method, "rb_Found_Alternating", "In  a&lternating colors");
+  addRadio(method, "rb_Found_Alternating", "In a&lternating colors");
   addRadio(method, "rb_Found_AnyButOwn", "O&n any suit but its own");
   addRadio(method, "rb_Found_Color", "In &color");
   static_cast<QVBoxLayout*>(page->layout())->addStretch();
@@ -205,7 +223,7 @@ QWidget* TfrmWizardRules::makeTableauPage() {
       choiceGroup(page, "grbTablBuilding", "What method of building do you want to apply to the tableau piles?");
   addRadio(method, "rb_Tabl_Suit", "In &suit");
   addRadio(method, "rb_Tabl_Regardl", "&Regardless of suit");
-  addRadio(method, "rb_Tabl_Alternating", "In  a&lternating colors");
+  addRadio(method, "rb_Tabl_Alternating", "In a&lternating colors");
   addRadio(method, "rb_Tabl_AnyButOwn", "O&n any suit but its own");
   addRadio(method, "rb_Tabl_Color", "In &color");
   QGroupBox* spaces =
@@ -275,7 +293,7 @@ QWidget* TfrmWizardRules::makeFinishPage() {
   edtName = new QLineEdit(page);
   edtName->setObjectName("edtName");
   layout->addWidget(edtName);
-  lblFinishNote = wrapped(text("To mantain statistics for the game " + gameName_ + " " +
+  lblFinishNote = wrapped(text("To maintain statistics for the game " + gameName_ + " " +
                                "it will be untouched and a new game with the name you specified above will be "
                                "created."),
                           page);

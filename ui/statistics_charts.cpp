@@ -128,7 +128,7 @@ TfrmStatTotals::TfrmStatTotals(QWidget* owner, std::string player, const std::ve
     }
   }
   GraphSer = fnMakeBarChart(this, false);
-  GraphSer->setMinimumSize(160, 110);
+  GraphSer->setMinimumSize(420, 160);
   grid->addWidget(GraphSer, 0, 3, 4, 1);
   const model::TMainGame& game = model::MainGame();
   int first = 0, second = 0, notPlayed = 0;
@@ -157,8 +157,12 @@ TfrmStatTotals::TfrmStatTotals(QWidget* owner, std::string player, const std::ve
   percents[0]->setText(shownPercent(p0));
   percents[1]->setText(shownPercent(p1));
   percents[2]->setText(shownPercent(p2));
+  // Each bar is named with its count: a count of 1 beside 120 games not played is no more than a line.
+  const char* names[2][3] = {{"Won", "Not won", "Not played"}, {"Over", "Under", "Not played"}};
+  std::vector<QString> labels;
+  for (int r = 0; r < 3; ++r) labels.push_back(QString("%1 %2").arg(names[average ? 1 : 0][r]).arg(values[r]));
   fnSetBars(*GraphSer, {static_cast<double>(first), static_cast<double>(second), static_cast<double>(notPlayed)},
-            {kGreen, kRed, kYellow});
+            {kGreen, kRed, kYellow}, labels);
 }
 
 TfrmStatisOperat::TfrmStatisOperat(QWidget* owner, std::vector<std::string> players, int selectedGame)

@@ -7,6 +7,8 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -43,6 +45,29 @@ constexpr unsigned kReferenceColor = 0x0083D7;  // RGB(0,131,215)
 constexpr int kReferenceWon = 517;
 constexpr int kReferencePlayed = 518;
 constexpr int kFirstCustomId = 8000;
+
+// A caption with a square of its bar's colour before it: the legend of the chance chart.
+QWidget* legendCaption(QWidget* parent, const char* text, unsigned colour, const char* name) {
+  auto* caption = new QWidget(parent);
+  auto* row = new QHBoxLayout(caption);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(4);
+  auto* swatch = new QLabel(caption);
+  swatch->setObjectName(name);
+  const int side = swatch->fontMetrics().ascent();
+  QPixmap square(side, side);
+  square.fill(QColor::fromRgb(colour));
+  {
+    QPainter painter(&square);
+    painter.setPen(Qt::black);
+    painter.drawRect(0, 0, side - 1, side - 1);
+  }
+  swatch->setPixmap(square);
+  row->addWidget(swatch);
+  row->addWidget(new QLabel(text, caption));
+  row->addStretch();
+  return caption;
+}
 
 QLabel* value(QWidget* parent, const char* name) {
   auto* label = new QLabel(parent);
@@ -199,9 +224,9 @@ QWidget* TfrmStatistics::buildGameTab() {
   lblAverageGameYours = value(chance, "lblAverageGameYours");
   cg->addWidget(lblWonChanceOfWinning, 0, 0);
   cg->addWidget(lblGameChanceOfWinning, 0, 1);
-  cg->addWidget(new QLabel("Average:", chance), 1, 0);
+  cg->addWidget(legendCaption(chance, "Average:", kReferenceColor, "legendAverageGame"), 1, 0);
   cg->addWidget(lblAverageGame, 1, 1);
-  cg->addWidget(new QLabel("Yours:", chance), 2, 0);
+  cg->addWidget(legendCaption(chance, "Yours:", kYoursColor, "legendAverageGameYours"), 2, 0);
   cg->addWidget(lblAverageGameYours, 2, 1);
   GraphSer = fnMakeBarChart(chance, false);
   GraphSer->setObjectName("GraphSer");
@@ -268,9 +293,9 @@ QWidget* TfrmStatistics::buildTotalTab() {
   auto* cg = new QGridLayout(chance);
   lblAverageTotalAverage = value(chance, "lblAverageTotalAverage");
   lblAverageTotalYours = value(chance, "lblAverageTotalYours");
-  cg->addWidget(new QLabel("Average:", chance), 0, 0);
+  cg->addWidget(legendCaption(chance, "Average:", kReferenceColor, "legendAverageTotal"), 0, 0);
   cg->addWidget(lblAverageTotalAverage, 0, 1);
-  cg->addWidget(new QLabel("Yours:", chance), 1, 0);
+  cg->addWidget(legendCaption(chance, "Yours:", kYoursColor, "legendAverageTotalYours"), 1, 0);
   cg->addWidget(lblAverageTotalYours, 1, 1);
   Chart1 = fnMakeBarChart(chance, false);
   Chart1->setObjectName("Chart1");
@@ -406,7 +431,8 @@ void TfrmStatistics::ShowGameTab() {
   const int refWon = std::max(rules[0], 0), refPlayed = std::max(rules[1], 0);
   const double average = model::fnPercentWon(refWon, refPlayed - refWon);
   const double yours = r.won + r.lost == 0 ? 0.0 : r.won * 100.0 / (r.won + r.lost);
-  fnSetBars(*GraphSer, {yours, static_cast<double>(static_cast<int>(average))}, {kYoursColor, kReferenceColor});
+  // The bars in the order of the captions beside them, whose squares are their legend.
+  fnSetBars(*GraphSer, {static_cast<double>(static_cast<int>(average)), yours}, {kReferenceColor, kYoursColor});
   lblAverageGame->setText(fnPercentLabel(average) + " %");
   lblAverageGameYours->setText(fnPercentLabel(yours) + " %");
   setBold(lblAverageGameYours, yours > average);
@@ -422,25 +448,32 @@ void TfrmStatistics::ShowGameTab() {
 
 void TfrmStatistics::ShowTotalTab() {
   const model::TMainGame& game = model::MainGame();
-  int won = 0, lost = 0;
-  double yoursSum = 0, averageSum = 0;
+  int won = 0, lost = 0, played = 0;
+  double yoursSum = 0, averageSum = 0, playedAverageSum = 0;
   loadReferenceTable();
   for (size_t k = 0; k < game.GameCatalogue.size(); ++k) {
     const int id = model::fnCatalogueLineId(game.GameCatalogue[k]);
     const records::StatisticsRecord r = records::fnReadGameStatistics(id, player()).record;
     won += r.won;
     lost += r.lost;
-    yoursSum += model::fnPercentWon(r.won, r.lost);
     averageSum += referencePercent(k);
+    if (r.won + r.lost == 0) continue;
+    ++played;
+    yoursSum += model::fnPercentWon(r.won, r.lost);
+    playedAverageSum += referencePercent(k);
   }
   fillWonLost(won, lost, lblTotalTotWon, lblTotalTotLost, lblTotalTotTotal, lblTotalTotPercWon, lblTotalTotPercLost,
               pieTotalWonLost, imgTotalWonLost);
+  // The player's chance is the mean over the games played, set against the mean chance of those
+  // same games; a game never played says nothing of the player. Before any game, the average is
+  // that of every catalogue game.
   const double count = std::max<double>(1, static_cast<double>(game.GameCatalogue.size()));
-  const double yours = yoursSum / count, average = averageSum / count;
+  const double yours = played == 0 ? 0.0 : yoursSum / played;
+  const double average = played == 0 ? averageSum / count : playedAverageSum / played;
   lblAverageTotalYours->setText(fnPercentLabel(yours) + " %");
   lblAverageTotalAverage->setText(fnPercentLabel(average) + " %");
   setBold(lblAverageTotalYours, yours > average);
-  fnSetBars(*Chart1, {yours, average}, {kYoursColor, kReferenceColor});
+  fnSetBars(*Chart1, {average, yours}, {kReferenceColor, kYoursColor});
   if (chkProgression->isChecked()) fnFillProgressionChart(*GraphProgressionTotal, player(), -1);
   totalFilled_ = true;
 }
@@ -511,12 +544,15 @@ void TfrmStatistics::btnPlayClick() {
   show();
 }
 
+bool fnStatisticsRefused() {
+  if (model::MainGame().slot(model::Slot::StatisticsDisabled) != 1) return false;
+  model::fnShowMessage(
+      "The Statistics are disabled. To enable the Statistics, change the value in the \"Customize\" dialog box.");
+  return true;
+}
+
 void fnShowStatistics(QWidget* owner) {
-  if (model::MainGame().slot(model::Slot::StatisticsDisabled) == 1) {
-    model::fnShowMessage(
-        "The Statistics are disabled. To enable the Statistics, change the value in the \"Customize\" dialog box.");
-    return;
-  }
+  if (fnStatisticsRefused()) return;
   TfrmStatistics window(owner);
   fnShowModal(window);
 }

@@ -100,5 +100,8 @@ class TfrmStatistics : public QDialog {
 // The main window's "Game statistics" command: the window over `owner`, or the message that
 // statistics are switched off.
 void fnShowStatistics(QWidget* owner);
+// True, after the message, when the player has switched the statistics off: the windows that
+// show them do not open then.
+bool fnStatisticsRefused();
 
 }  // namespace ui

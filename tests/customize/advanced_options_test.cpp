@@ -12,7 +12,10 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTimer>
+#include <QPushButton>
+#include <deque>
 #include <functional>
+#include <set>
 
 #include "controls/color_combo_box.h"
 #include "customize/advanced_dialog.h"
@@ -25,6 +28,10 @@
 #include "model/data_folder.h"
 #include "model/game_model.h"
 #include "platform/core/paths.h"
+#include "engine/game_autoplay.h"
+#include "model/game_catalogue.h"
+#include "model/rule_table.h"
+#include "model/text_helpers.h"
 #include "support/program_fixture.h"
 #include "table/highlights.h"
 #include "ui/table_view.h"
@@ -65,9 +72,9 @@ class AdvancedOptionsTest : public testsupport::ProgramRunTest {
     ASSERT_EQ(model::fnGetFlag(model::Flag::GameInProgress), 0);
     key(Qt::Key_F2);
   }
-  // Opens Customize with Ctrl+U, then Advanced; `choose` sets the advanced window, both are left
-  // with OK.
-  void throughAdvanced(const std::function<void(customize::TfrmOptionsAdvanced&)>& choose) {
+  // Opens Customize with Ctrl+U, then Advanced; `choose` sets the advanced window, which is left
+  // with OK, and Customize with OK (or Cancel).
+  void throughAdvanced(const std::function<void(customize::TfrmOptionsAdvanced&)>& choose, bool customizeOk = true) {
     bool ran = false;
     window().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
@@ -80,7 +87,12 @@ class AdvancedOptionsTest : public testsupport::ProgramRunTest {
         choose(*advanced);
         advanced->accept();
         ran = true;
-        QTimer::singleShot(0, customize, [customize] { customize->accept(); });
+        QTimer::singleShot(0, customize, [customize, customizeOk] {
+          if (customizeOk)
+            customize->accept();
+          else
+            customize->reject();
+        });
       });
       customize->btnAdvancedClick();
     });
@@ -254,12 +266,119 @@ TEST_F(AdvancedOptionsTest, TheStoreFolderPageRefusesAnUnwritableFolderWithAMess
   EXPECT_TRUE(notes.saw("cannot be written"));
   EXPECT_EQ(dialog.result(), QDialog::Rejected);
   EXPECT_EQ(model::DataFolder(), oldFolder);
+  EXPECT_FALSE(QDir(QString::fromStdString(root.file("blocker/records"))).exists());
 
+  // A good folder is asked about twice; the window hands it back and nothing moves yet.
   dialog.folderEdit()->setText(QString::fromStdString(root.file("chosen")));
+  notes.clear();
+  notes.yesNoAnswers = {true, true};
   dialog.accept();
-  EXPECT_TRUE(notes.saw("The data folder is now"));
+  EXPECT_TRUE(notes.saw("Confirm change folder to " + root.file("chosen/")));
+  EXPECT_TRUE(notes.saw("To activate the new Store folder"));
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
-  EXPECT_EQ(model::DataFolder(), root.file("chosen/"));
+  EXPECT_TRUE(dialog.options().changeFolder);
+  EXPECT_EQ(dialog.options().newFolder, root.file("chosen/"));
+  EXPECT_EQ(model::DataFolder(), oldFolder);
+}
+
+TEST_F(AdvancedOptionsTest, TheDataFolderMovesOnlyAfterBothQuestionsAndTheCustomizeOk) {
+  loseAGame();
+  const std::string oldFolder = model::DataFolder();
+  const std::string chosen = root.file("moved/");
+  const auto chooseOther = [&](customize::TfrmOptionsAdvanced& advanced) {
+    advanced.otherFolder()->setChecked(true);
+    advanced.folderEdit()->setText(QString::fromStdString(chosen));
+  };
+  // A No to either question keeps the window open on its page: the scripted OK then does nothing.
+  for (const std::deque<bool>& answers : {std::deque<bool>{false}, std::deque<bool>{true, false}}) {
+    notes.clear();
+    notes.yesNoAnswers = answers;
+    bool stayed = false;
+    throughAdvanced([&](customize::TfrmOptionsAdvanced& advanced) {
+      chooseOther(advanced);
+      advanced.accept();
+      stayed = advanced.isVisible() && advanced.pages()->currentIndex() == 6;
+      advanced.reject();
+    });
+    EXPECT_TRUE(stayed) << answers.size();
+    EXPECT_EQ(model::DataFolder(), oldFolder);
+  }
+  // Both answered Yes, then Customize cancelled: the folder stays, and so does "sol_fold.dat".
+  const std::string named = model::fnDataFolder();
+  notes.yesNoAnswers = {true, true};
+  throughAdvanced(chooseOther, false);
+  EXPECT_EQ(model::DataFolder(), oldFolder);
+  EXPECT_EQ(model::fnDataFolder(), named);
+  EXPECT_FALSE(QDir(QString::fromStdString(chosen)).exists());
+  // Both Yes and Customize OK: the records move with the player.
+  const std::string records = read(logFile());
+  notes.clear();
+  notes.yesNoAnswers = {true, true};
+  throughAdvanced(chooseOther);
+  EXPECT_TRUE(notes.saw("The data folder is now " + chosen));
+  EXPECT_EQ(model::DataFolder(), chosen);
+  EXPECT_EQ(model::fnDataFolder(), chosen);
+  EXPECT_EQ(read(logFile()), records);
+  // Choosing the folder in use again asks nothing.
+  notes.clear();
+  throughAdvanced([&](customize::TfrmOptionsAdvanced& advanced) { EXPECT_EQ(advanced.folderEdit()->text().toStdString(), chosen); });
+  EXPECT_TRUE(notes.texts(platform::RecordingNotifier::Kind::YesNo).empty());
+}
+
+TEST_F(AdvancedOptionsTest, ClearValuesOnTheStatisticsPageOpensTheClearingWindow) {
+  std::string shown;
+  throughAdvanced([&](customize::TfrmOptionsAdvanced& advanced) {
+    auto* button = advanced.findChild<QPushButton*>("btnClearValues");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), "Clear &values...");
+    QTimer::singleShot(0, &advanced, [&] {
+      if (QWidget* clear = QApplication::activeModalWidget()) {
+        shown = clear->objectName().toStdString();
+        clear->close();
+      }
+    });
+    button->click();
+  });
+  EXPECT_EQ(shown, "frmClearValues");
+}
+
+TEST_F(AdvancedOptionsTest, TheAutoplayListHoldsTheGamesWithAutoplaySortedWithTheCustomizedOnes) {
+  // A customized game made from Klondike (which has Autoplay) in the player's file.
+  root.write("xdg/Kavelund/GAM_CUST.DAT",
+             std::string("[R-0301]\r\n") + "8000" + std::string("Klondike Easy").append(37, ' ') + "0000\r\n" +
+                 "001-0110100100000\r\n" + [] {
+                   std::string empty;
+                   for (int i = 0; i < 28; ++i) empty += "\r\n";
+                   return empty;
+                 }());
+  std::vector<std::string> rows;
+  model::fnReadRuleColumns(20, 20, rows);
+  const model::TMainGame& game = model::MainGame();
+  std::set<std::string> withAutoplay, without;
+  for (size_t k = 0; k < rows.size(); ++k)
+    (std::atoi(rows[k].substr(0, 10).c_str()) != 0 ? withAutoplay : without)
+        .insert(model::fnTrimRight(game.GameNameOf(model::fnCatalogueLineId(game.GameCatalogue[k]))));
+  ASSERT_FALSE(without.empty()) << "some game has no Autoplay";
+  throughAdvanced([&](customize::TfrmOptionsAdvanced& advanced) {
+    advanced.autoplayGroup()->button(1)->click();
+    QStringList listed;
+    for (int i = 0; i < advanced.autoplayGames()->count(); ++i) listed << advanced.autoplayGames()->item(i)->text();
+    QStringList sorted = listed;
+    sorted.sort(Qt::CaseInsensitive);
+    EXPECT_EQ(listed, sorted);
+    EXPECT_EQ(static_cast<size_t>(listed.size()), withAutoplay.size() + 1);
+    EXPECT_TRUE(listed.contains("Klondike Easy"));
+    for (const std::string& name : without) EXPECT_FALSE(listed.contains(QString::fromStdString(name))) << name;
+    for (QListWidgetItem* item : advanced.autoplayGames()->findItems("Klondike Easy", Qt::MatchExactly))
+      item->setCheckState(Qt::Unchecked);
+  });
+  EXPECT_EQ(model::PreferencesFile().readString("Autoplay", "Cust_8000", ""), "N");
+  EXPECT_FALSE(engine::fnGameAutoplayEnabled(8000));
+  throughAdvanced([](customize::TfrmOptionsAdvanced& advanced) {
+    const auto found = advanced.autoplayGames()->findItems("Klondike Easy", Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    EXPECT_EQ(found.front()->checkState(), Qt::Unchecked);
+  });
 }
 
 }  // namespace

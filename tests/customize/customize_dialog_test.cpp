@@ -4,17 +4,26 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QImage>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
 #include <deque>
 #include <functional>
+#include <optional>
 
 #include "customize/appearance.h"
+#include "customize/appearance_trees.h"
 #include "customize/customize_dialog.h"
+#include "platform/core/colour.h"
+#include "table/appearance_items.h"
 #include "model/data_folder.h"
 #include "model/game_model.h"
 #include "model/settings_record.h"
+#include "platform/core/paths.h"
 #include "support/program_fixture.h"
 #include "table/canvas.h"
 #include "table/card_metrics.h"
@@ -27,6 +36,7 @@ class CustomizeDialogTest : public testsupport::ProgramRunTest {
  protected:
   void TearDown() override {
     customize::TfrmCustomize::pictureChooser() = savedChooser;
+    customize::TfrmCustomize::colourChooser() = savedColours;
     ProgramRunTest::TearDown();
   }
   // Opens the dialog with Ctrl+U and runs `work` on it once it shows; `work` closes it.
@@ -82,7 +92,20 @@ class CustomizeDialogTest : public testsupport::ProgramRunTest {
     return path;
   }
 
+  // A pixel of a page's sample picture.
+  static QRgb samplePixel(const QLabel* sample, QPoint at) { return sample->pixmap().toImage().pixel(at) | 0xFF000000u; }
+  static QImage sampleImage(const QLabel* sample) { return sample->pixmap().toImage().convertToFormat(QImage::Format_RGB32); }
+  // Runs the pop-up menu item of the tree's selected node, as a right click and a click on it do.
+  static void menuItem(QMenu* menu, const char* name) {
+    QAction* item = menu->findChild<QAction*>(name);
+    ASSERT_NE(item, nullptr) << name;
+    emit menu->aboutToShow();
+    ASSERT_TRUE(item->isEnabled()) << name;
+    item->trigger();
+  }
+
   std::function<std::string(const std::string&)> savedChooser = customize::TfrmCustomize::pictureChooser();
+  std::function<std::optional<QColor>(QColor)> savedColours = customize::TfrmCustomize::colourChooser();
 };
 
 TEST_F(CustomizeDialogTest, AnotherLookShowsAtOnceCancelBringsTheOldOneBackAndOkKeepsItAfterARestart) {
@@ -173,6 +196,152 @@ TEST_F(CustomizeDialogTest, ThePlayersOwnPicturesAreTakenInEachFormatAndBadOnesR
   EXPECT_EQ(customize::fnCustomBackgroundFiles().size(), 3u);
   // The last one taken is in use and stays so after OK.
   EXPECT_EQ(customize::fnCurrentAppearance().background, customize::BackgroundChoiceKind::PlayerFile);
+}
+
+TEST_F(CustomizeDialogTest, EachPageShowsItsSelectedItemOnTheChosenBackground) {
+  withDialog([&](customize::TfrmCustomize& d) {
+    d.fadeBox()->setChecked(false);
+    ASSERT_TRUE(choose(d.backgroundsTree(), "Blue"));
+    const QRgb blue = qRgb(0, 0, 255);
+    EXPECT_EQ(samplePixel(d.backgroundSample(), QPoint(3, 3)), blue);
+    EXPECT_EQ(samplePixel(d.decksSample(), QPoint(3, 3)), blue) << "the back lies on the chosen background";
+    EXPECT_EQ(samplePixel(d.cardsSample(), QPoint(3, 3)), blue);
+    EXPECT_EQ(d.backgroundCaption()->text(), "Blue");
+
+    // Another back, another set, another background: each sample changes with its choice.
+    struct Case {
+      QTreeWidget* tree;
+      const char* first;
+      const char* second;
+      const QLabel* sample;
+    };
+    for (const Case& c : {Case{d.decksTree(), "Classic red", "Sea", d.decksSample()},
+                          Case{d.cardsTree(), "Classic", "Classic small", d.cardsSample()},
+                          Case{d.backgroundsTree(), "Parquet", "Carved wood", d.backgroundSample()}}) {
+      SCOPED_TRACE(c.first);
+      ASSERT_TRUE(choose(c.tree, c.first));
+      const QImage before = sampleImage(c.sample);
+      ASSERT_TRUE(choose(c.tree, c.second));
+      EXPECT_NE(sampleImage(c.sample), before);
+    }
+    EXPECT_EQ(d.deckCaption()->text(), "Sea");
+    // The sample's back is the back the table now shows.
+    const QImage deck = sampleImage(d.decksSample());
+    const QImage back = table::CardBackImage().image().convertToFormat(QImage::Format_RGB32);
+    const QPoint centre((deck.width() - back.width()) / 2 + back.width() / 2, (deck.height() - back.height()) / 2 + back.height() / 2);
+    EXPECT_EQ(deck.pixel(centre), back.pixel(back.width() / 2, back.height() / 2));
+  });
+}
+
+TEST_F(CustomizeDialogTest, ColorsChoosesTheCustomColourWhichOnlyColoursMayFade) {
+  customize::TfrmCustomize::colourChooser() = [](QColor) -> std::optional<QColor> { return QColor(200, 30, 40); };
+  withDialog([&](customize::TfrmCustomize& d) {
+    ASSERT_TRUE(choose(d.backgroundsTree(), "Parquet"));
+    EXPECT_FALSE(d.coloursButton()->isEnabled());
+    EXPECT_FALSE(d.fadeBox()->isEnabled());
+    ASSERT_TRUE(choose(d.backgroundsTree(), "Teal"));
+    EXPECT_FALSE(d.coloursButton()->isEnabled());
+    EXPECT_TRUE(d.fadeBox()->isEnabled());
+    ASSERT_TRUE(choose(d.backgroundsTree(), "(Custom color)"));
+    ASSERT_TRUE(d.coloursButton()->isEnabled());
+    d.fadeBox()->setChecked(false);
+    d.coloursButton()->click();
+    EXPECT_EQ(samplePixel(d.backgroundSample(), QPoint(10, 10)), qRgb(200, 30, 40));
+    EXPECT_EQ(table::TableBitmap().image().pixel(2, 2) | 0xFF000000u, qRgb(200, 30, 40)) << "on the table at once";
+    d.accept();
+  });
+  EXPECT_EQ(customize::fnCurrentAppearance().background, customize::BackgroundChoiceKind::CustomColour);
+  EXPECT_EQ(model::PreferencesFile().readInteger("Preference", "Background_Col", 0),
+            static_cast<int>(platform::toTColor(QColor(200, 30, 40))));
+}
+
+TEST_F(CustomizeDialogTest, TheAddOnItemsStandInGroupsSortedAmongTheOthersAndCanBeChosen) {
+  using table::AppearanceKind;
+  std::string deckCaption;
+  withDialog([&](customize::TfrmCustomize& d) {
+    struct Page {
+      QTreeWidget* tree;
+      AppearanceKind kind;
+    };
+    for (const Page& page : {Page{d.cardsTree(), AppearanceKind::Cards}, Page{d.decksTree(), AppearanceKind::Decks},
+                             Page{d.backgroundsTree(), AppearanceKind::Backgrounds}}) {
+      int addOns = 0;
+      for (const table::AppearanceItem& item : table::fnAppearanceItems(page.kind)) {
+        if (item.number != table::kAddOnItem) continue;
+        ++addOns;
+        const QTreeWidgetItem* node = customize::fnFindNode(page.tree, table::kAddOnItem, item.caption);
+        ASSERT_NE(node, nullptr) << item.caption;
+        ASSERT_NE(node->parent(), nullptr);
+        EXPECT_EQ(node->parent()->text(0).toStdString(), item.group);
+      }
+      EXPECT_GT(addOns, 0) << "the add-on package is staged with the program";
+      if (page.kind == AppearanceKind::Cards) continue;  // the card sizes keep their own order
+      QStringList groups;
+      for (int i = 1; i < page.tree->topLevelItemCount(); ++i) groups << page.tree->topLevelItem(i)->text(0);
+      QStringList sorted = groups;
+      sorted.sort(Qt::CaseInsensitive);
+      EXPECT_EQ(groups, sorted);
+    }
+    for (const table::AppearanceItem& item : table::fnAppearanceItems(AppearanceKind::Decks))
+      if (item.number == table::kAddOnItem) deckCaption = item.caption;
+    const QImage back = table::CardBackImage().image().copy();
+    customize::fnSelectNode(d.decksTree(), customize::fnFindNode(d.decksTree(), table::kAddOnItem, deckCaption));
+    EXPECT_NE(table::CardBackImage().image(), back) << "the add-on back is on the table";
+    d.accept();
+  });
+  EXPECT_EQ(model::fnGetSetting(259, 1), "Y");
+  EXPECT_FALSE(model::PreferencesFile().readString("Preference", "Additional_Deck", "").empty());
+  withDialog([&](customize::TfrmCustomize& d) {
+    ASSERT_NE(d.decksTree()->currentItem(), nullptr);
+    EXPECT_EQ(d.decksTree()->currentItem()->text(0).toStdString(), deckCaption) << "selected when opened again";
+  });
+}
+
+TEST_F(CustomizeDialogTest, ThePlayersOwnItemsAreDeletedAfterTheQuestionAndNothingNamesThemAfterwards) {
+  const std::string owl = picture("Owl.bmp", 71, 96, "BMP"), fox = picture("Fox.bmp", 71, 96, "BMP");
+  const std::string sand = picture("Sand.bmp", 40, 40, "BMP"), moss = picture("Moss.bmp", 40, 40, "BMP"),
+                    slate = picture("Slate.bmp", 40, 40, "BMP");
+  usePictures({owl, fox, sand, moss, slate});
+  withDialog([&](customize::TfrmCustomize& d) {
+    d.addDeck();
+    d.addDeck();  // Fox is in use
+    for (int i = 0; i < 3; ++i) d.addBackground();
+    d.accept();
+  });
+  ASSERT_EQ(customize::fnCurrentAppearance().customDeck, "Fox");
+  notes.clear();
+  withDialog([&](customize::TfrmCustomize& d) {
+    // No keeps the deck; Yes deletes its file and its node.
+    ASSERT_TRUE(choose(d.decksTree(), "Owl"));
+    notes.yesNoAnswers = {false};
+    menuItem(d.decksMenu(), "mnuDeleteCustomizedDeck");
+    EXPECT_TRUE(notes.saw("Are you sure you want to delete this deck?"));
+    EXPECT_EQ(customize::fnCustomDeckNames(), (std::vector<std::string>{"Fox", "Owl"}));
+    ASSERT_TRUE(choose(d.decksTree(), "Fox"));
+    notes.yesNoAnswers = {true};
+    menuItem(d.decksMenu(), "mnuDeleteCustomizedDeck");
+    EXPECT_EQ(customize::fnCustomDeckNames(), std::vector<std::string>{"Owl"});
+    EXPECT_EQ(d.decksTree()->findItems("Fox", Qt::MatchExactly | Qt::MatchRecursive).size(), 0);
+    EXPECT_EQ(d.choice().back, customize::kDefaultBack) << "the deleted back gave way to the default one";
+    // The second of three backgrounds: the others keep their order, numbered without a gap.
+    customize::fnSelectNode(d.backgroundsTree(),
+                            customize::fnFindNode(d.backgroundsTree(), table::kCustomizedItem,
+                                                  customize::fnCustomBackgroundFiles().at(1)));
+    notes.yesNoAnswers = {true};
+    menuItem(d.backgroundsMenu(), "mnuDeleteCustomizedBackground");
+    EXPECT_TRUE(notes.saw("Are you sure you want to delete this background?"));
+    d.reject();
+  });
+  const platform::ProfileFile preferences = model::PreferencesFile();
+  EXPECT_EQ(preferences.readString("Customized backgrounds", "Background000", ""), customize::fnBackgroundCaption(sand));
+  EXPECT_EQ(preferences.readString("Customized backgrounds", "Background001", ""), customize::fnBackgroundCaption(slate));
+  EXPECT_EQ(preferences.readString("Customized backgrounds", "Background002", "none"), "none");
+  EXPECT_TRUE(platform::fileExists(moss)) << "the picture itself stays";
+  // Cancel does not bring the deleted back: the stored look names no missing file.
+  EXPECT_TRUE(customize::fnCurrentAppearance().customDeck.empty());
+  EXPECT_EQ(preferences.readString("Preference", "Customized_Deck", "?"), "");
+  EXPECT_FALSE(notes.saw("not found"));
+  EXPECT_FALSE(notes.saw("could not"));
 }
 
 }  // namespace

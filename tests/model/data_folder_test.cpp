@@ -127,3 +127,37 @@ TEST_F(PreferencesFileTest, LivesInTheDataFolderUnderTheSettingsRecordsNameAndSh
 }
 
 }  // namespace
+
+namespace {
+
+class PictureFoldersTest : public testsupport::ModelFilesTest {
+ protected:
+  // The folder of the one spelling goes again, so that the older one is the only one for a while.
+  void rmdirCustomDecks() { QDir().rmdir(QString::fromStdString(dataFile("Custom Decks"))); }
+};
+
+TEST_F(PictureFoldersTest, EachFolderHasOneSpellingAndFoldersOfOtherCaseAreReadToo) {
+  // Nothing there yet: the one spelling, to be made.
+  EXPECT_TRUE(model::fnDataSubfolders(model::kCustomDecksFolder).empty());
+  EXPECT_EQ(model::fnDataSubfolder(model::kCustomDecksFolder), dataFile("Custom Decks"));
+  EXPECT_EQ(model::fnDataSubfolderFile(model::kCustomDecksFolder, "Owl.bmp"), dataFile("Custom Decks/Owl.bmp"));
+
+  // An older lower-case folder is used as it is, and a file in any of the spellings is found.
+  for (const char* folder : {"custom decks", "Custom Decks"}) QDir().mkpath(QString::fromStdString(dataFile(folder)));
+  writeDataFile("custom decks/Owl.bmp", "BM");
+  rmdirCustomDecks();
+  EXPECT_EQ(model::fnDataSubfolder(model::kCustomDecksFolder), dataFile("custom decks"));
+  QDir().mkpath(QString::fromStdString(dataFile("Custom Decks")));
+  writeDataFile("Custom Decks/Fox.bmp", "BM");
+  EXPECT_EQ(model::fnDataSubfolders(model::kCustomDecksFolder),
+            (std::vector<std::string>{dataFile("Custom Decks"), dataFile("custom decks")}));
+  EXPECT_EQ(model::fnDataSubfolderFile(model::kCustomDecksFolder, "owl.BMP"), dataFile("custom decks/Owl.bmp"));
+  EXPECT_EQ(model::fnDataSubfolderFile(model::kCustomDecksFolder, "Fox.bmp"), dataFile("Custom Decks/Fox.bmp"));
+  EXPECT_EQ(model::fnDataSubfolderFile(model::kCustomDecksFolder, "New.bmp"), dataFile("Custom Decks/New.bmp"));
+
+  // A file that stands where a folder would be is no folder.
+  writeDataFile("Custom Card Sets", "not a folder");
+  EXPECT_TRUE(model::fnDataSubfolders(model::kCustomCardSetsFolder).empty());
+}
+
+}  // namespace

@@ -101,7 +101,8 @@ TEST_F(CardBacksTest, ABackThatCannotBeLoadedIsReportedAndTheBuiltInBackTakesIts
     bool garbage;  // a file that is no picture
     std::string message;
   };
-  const std::string gone = dataFile("custom decks/gone.bmp");
+  // Before any deck folder exists, a missing deck is looked for under the one spelling.
+  const std::string gone = dataFile("Custom Decks/gone.bmp");
   const std::string broken = dataFile("custom decks/broken.bmp");
   const Case cases[] = {
       {"gone", true, false, "Customized deck image not found: " + gone},

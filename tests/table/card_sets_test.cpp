@@ -239,7 +239,7 @@ TEST_F(CardSetsTest, AnOldSetNameThePackageDoesNotListIsAMissingFile) {
   table::fnApplyCardSetSize();
   EXPECT_EQ(notes.texts(platform::RecordingNotifier::Kind::Information),
             std::vector<std::string>{"Customized cards set image not found: " +
-                                     dataFile("custom card sets/Small (16 colors).crs")});
+                                     dataFile("Custom Card Sets/Small (16 colors).crs")});
   expectBuiltInSetRestored();
 }
 

@@ -10,9 +10,11 @@
 #include <QRandomGenerator>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 #include <functional>
 #include <vector>
 
+#include "customize/customize_dialog.h"
 #include "model/cards.h"
 #include "model/data_folder.h"
 #include "model/pictures.h"
@@ -27,6 +29,7 @@
 #include "table/custom_card_files.h"
 #include "ui/card_set_wizard.h"
 #include "ui/card_single_editor.h"
+#include "ui/table_view.h"
 
 namespace {
 
@@ -151,6 +154,45 @@ TEST_F(CardEditorsWindowTest, ADeckMadeFromAPictureIsSavedAndDrawnAsTheCardBack)
   ASSERT_EQ(setting(128, 1), "B");
   window().drawCard(-1, 300, 200);
   expectDrawnOnTable(made, 300, 200);
+}
+
+TEST_F(CardEditorsWindowTest, DecksAndCardSetsMadeWithTheEditorsAreListedInCustomize) {
+  ModalScript script({{is<ui::TfrmCustomizeCardSingle>(), [](QWidget* editor) {
+                         setName(editor, "My Deck 1");
+                         click(editor, "btnOK");
+                       }}});
+  window().action("mnuCustomDecks")->trigger();
+  ASSERT_EQ(script.done(), 1u);
+  // A set saved by the card-set editor, and a back left in the folder an older version spelled in
+  // lower case.
+  std::string error;
+  ASSERT_TRUE(table::fnSaveCustomCardSet("My Card Set 1", noise(355, 1152, 7), error)) << error;
+  ASSERT_TRUE(QDir().mkpath(QString::fromStdString(platform::joinPath(model::DataFolder(), "custom decks"))));
+  ASSERT_TRUE(noise(71, 96, 9).save(QString::fromStdString(platform::joinPath(model::DataFolder(), "custom decks/Old.bmp")), "BMP"));
+
+  QStringList decks, sets;
+  QString selected;
+  window().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+  QTimer::singleShot(0, &window(), [&] {
+    auto* dialog = qobject_cast<customize::TfrmCustomize*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    const auto customized = [](QTreeWidget* tree) {
+      QStringList names;
+      const QTreeWidgetItem* group = tree->topLevelItem(0);
+      for (int i = 0; group && i < group->childCount(); ++i) names << group->child(i)->text(0);
+      return names;
+    };
+    decks = customized(dialog->decksTree());
+    sets = customized(dialog->cardsTree());
+    if (dialog->decksTree()->currentItem()) selected = dialog->decksTree()->currentItem()->text(0);
+    dialog->reject();
+  });
+  QTest::keyClick(window().table(), Qt::Key_U, Qt::ControlModifier);
+  settle();
+  EXPECT_EQ(decks, (QStringList{"My Deck 1", "Old"}));
+  EXPECT_EQ(sets, QStringList{"My Card Set 1"});
+  EXPECT_EQ(selected, "My Deck 1") << "the deck in use is the one selected";
 }
 
 TEST_F(CardEditorsWindowTest, TheDeckEditorRefusesBadInputAndWritesNothing) {

@@ -5,6 +5,8 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QBarCategoryAxis>
+#include <QChart>
 #include <QChartView>
 #include <QComboBox>
 #include <QFile>
@@ -21,6 +23,8 @@
 #include <QTest>
 #include <QToolButton>
 #include <algorithm>
+#include <array>
+#include <utility>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -31,6 +35,7 @@
 #include "engine/life_cycle.h"
 #include "model/data_folder.h"
 #include "model/game_model.h"
+#include "model/rule_table.h"
 #include "model/settings_record.h"
 #include "model/text_helpers.h"
 #include "platform/core/paths.h"
@@ -137,9 +142,22 @@ TEST_F(RecordWindowsTest, F4ShowsTheRecordsOnTheGameTotalAndListTabs) {
     EXPECT_EQ(text(s.lblGameTotPercLost), "(25%)");
     EXPECT_TRUE(s.pieGameWonLost->isVisible());
     EXPECT_EQ(s.pieGameWonLost->Value(), 75);
+    // The bars in the order of their captions, Average then Yours, each caption with its colour.
+    const auto reference = [](int id) {
+      const std::array<int, 9> r = model::fnReadGameRules(id, {517, 518, 0, 0, 0, 0, 0, 0, 0});
+      return model::fnPercentWon(r[0], r[1] - r[0]);
+    };
     const std::vector<double> bars = ui::fnBarValues(*s.GraphSer);
     ASSERT_EQ(bars.size(), 2u);
-    EXPECT_DOUBLE_EQ(bars[0], 75.0);
+    EXPECT_DOUBLE_EQ(bars[0], static_cast<int>(reference(ui::kFirstSelectedGameId)));
+    EXPECT_DOUBLE_EQ(bars[1], 75.0);
+    for (const auto& [legend, colour] : {std::pair{"legendAverageGame", qRgb(0, 131, 215)},
+                                         std::pair{"legendAverageGameYours", qRgb(255, 255, 153)}}) {
+      const auto* swatch = s.findChild<QLabel*>(legend);
+      ASSERT_NE(swatch, nullptr) << legend;
+      const QImage square = swatch->pixmap().toImage();
+      EXPECT_EQ(square.pixel(square.width() / 2, square.height() / 2) | 0xFF000000u, colour) << legend;
+    }
     // The progression: 100, 50, 66.7, 75 per game, in order.
     EXPECT_EQ(ui::fnLineValues(*s.GraphProgressionGame), (std::vector<double>{100, 50, 66.7, 75}));
     screenshot(s, "statistics-game");
@@ -160,9 +178,12 @@ TEST_F(RecordWindowsTest, F4ShowsTheRecordsOnTheGameTotalAndListTabs) {
     EXPECT_EQ(text(s.lblTotalTotPercWon), "(50%)");
     EXPECT_EQ(s.pieTotalWonLost->Value(), 50);
     const size_t catalogue = model::MainGame().GameCatalogue.size();
+    // The player's chance over the two games played (75 % and 0 %), beside theirs.
     const std::vector<double> totals = ui::fnBarValues(*s.Chart1);
     ASSERT_EQ(totals.size(), 2u);
-    EXPECT_NEAR(totals[0], 75.0 / static_cast<double>(catalogue), 1e-9);  // Golf and the rest count 0
+    EXPECT_NEAR(totals[1], 37.5, 1e-9);
+    EXPECT_NEAR(totals[0], (reference(ui::kFirstSelectedGameId) + reference(kGolf)) / 2, 1e-9);
+    EXPECT_EQ(text(s.lblAverageTotalYours), "37.5 %");
     EXPECT_EQ(ui::fnLineValues(*s.GraphProgressionTotal), (std::vector<double>{100, 50, 66.7, 75, 60, 50}));
     screenshot(s, "statistics-total");
 
@@ -218,6 +239,19 @@ TEST_F(RecordWindowsTest, TheCloserLooksCountTheRecordsOfTheGamePlayersAndCatalo
     } else if (auto* t = qobject_cast<ui::TfrmStatTotals*>(&dialog)) {
       if (dialog.objectName() == "frmStatTotWon") {
         EXPECT_EQ(ui::fnBarValues(*t->GraphSer), (std::vector<double>{1, 1, static_cast<double>(catalogue - 2)}));
+        // The bars are named with their counts, and one game won beside a hundred not played shows.
+        t->show();
+        settle();
+        auto* chart = static_cast<QChartView*>(t->GraphSer)->chart();
+        QStringList names;
+        for (QAbstractAxis* axis : chart->axes(Qt::Horizontal))
+          if (auto* categories = qobject_cast<QBarCategoryAxis*>(axis)) names = categories->categories();
+        EXPECT_EQ(names, (QStringList{"Won 1", "Not won 1", "Not played " + QString::number(catalogue - 2)}));
+        const QImage drawn = t->GraphSer->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        int green = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+          for (int x = 0; x < drawn.width(); ++x) green += drawn.pixel(x, y) == qRgb(153, 255, 102);
+        EXPECT_GT(green, 20) << "the bar of one game won";
         EXPECT_EQ(text(t->counts[3]), std::to_string(catalogue));
       } else {
         // 75 % against the game's reference; Golf's 0 % is under any reference above 0.

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QAbstractButton>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -281,6 +282,29 @@ TEST_F(RulesWizardTest, EverySettingIsWrittenToItsRuleField) {
     EXPECT_EQ(rules.find('*'), std::string::npos);
     EXPECT_EQ(gameId(), kKlondike);
   }
+}
+
+TEST_F(RulesWizardTest, EveryPageKeepsTheSidePictureAndItsTextsHaveNoSlips) {
+  openWizard([](ui::TfrmWizardRules& w) {
+    const QWidget* side = w.findChild<QWidget*>("pnlSide");
+    ASSERT_NE(side, nullptr);
+    for (int page = ui::TfrmWizardRules::kStart; page <= ui::TfrmWizardRules::kFinish; ++page) {
+      SCOPED_TRACE(page);
+      ASSERT_EQ(w.page(), page);
+      EXPECT_TRUE(side->isVisible());
+      EXPECT_GT(side->width(), 50);
+      if (page < ui::TfrmWizardRules::kFinish) next(w);
+    }
+    QStringList texts;
+    for (const QLabel* label : w.findChildren<QLabel*>()) texts << label->text();
+    for (const QAbstractButton* button : w.findChildren<QAbstractButton*>()) texts << button->text();
+    for (const QString& text : texts) {
+      EXPECT_FALSE(text.contains("  ") && !text.startsWith("  ")) << text.toStdString();
+      EXPECT_FALSE(text.contains("mantain")) << text.toStdString();
+    }
+    EXPECT_TRUE(texts.contains("In a&lternating colors"));
+    w.reject();
+  });
 }
 
 TEST_F(RulesWizardTest, BadNamesAndNumbersAreRefusedAndWriteNothing) {

@@ -48,30 +48,39 @@ void QtChartKit::setBars(QWidget& view, const std::vector<double>& values, const
                          const std::vector<QString>& labels) {
   auto* series = static_cast<QAbstractBarSeries*>(chartOf(view)->series().front());
   series->clear();
-  double top = 0;
+  const double top = values.empty() ? 0.0 : *std::max_element(values.begin(), values.end());
   for (QAbstractAxis* a : chartOf(view)->axes())
     if (auto* category = qobject_cast<QBarCategoryAxis*>(a)) {
       QStringList names;
       for (size_t i = 0; i < values.size(); ++i) names << (i < labels.size() ? labels[i] : QString(i + 1, ' '));
       category->setCategories(names);
       category->setVisible(!labels.empty());
+      QFont small = category->labelsFont();
+      small.setPointSize(7);
+      category->setLabelsFont(small);
     }
+  // A bar far below the tallest still shows: it is drawn at least a twenty-fifth of the chart high.
+  // The values themselves are kept for the readers.
+  QVariantList kept;
   for (size_t i = 0; i < values.size(); ++i) {
     auto* set = new QBarSet(i < labels.size() ? labels[i] : QString());
-    for (size_t k = 0; k < values.size(); ++k) set->append(k == i ? values[i] : 0.0);
-    if (i < colors.size()) set->setColor(QColor::fromRgb(colors[i]));
+    const double shown = values[i] > 0 ? std::max(values[i], top / 25) : values[i];
+    for (size_t k = 0; k < values.size(); ++k) set->append(k == i ? shown : 0.0);
+    if (i < colors.size()) {
+      set->setColor(QColor::fromRgb(colors[i]));
+      set->setBorderColor(QColor::fromRgb(colors[i]).darker(150));
+    }
     series->append(set);
-    top = std::max(top, values[i]);
+    kept << values[i];
   }
+  view.setProperty("barValues", kept);
   for (QAbstractAxis* a : chartOf(view)->axes())
     if (auto* axis = qobject_cast<QValueAxis*>(a)) axis->setRange(0, top > 0 ? top * 1.05 : 100);
 }
 
 std::vector<double> QtChartKit::barValues(const QWidget& view) const {
   std::vector<double> values;
-  const auto* series = static_cast<const QAbstractBarSeries*>(chartOf(view)->series().front());
-  const QList<QBarSet*> sets = series->barSets();
-  for (int i = 0; i < static_cast<int>(sets.size()); ++i) values.push_back(sets[i]->at(i));
+  for (const QVariant& value : view.property("barValues").toList()) values.push_back(value.toDouble());
   return values;
 }
 
