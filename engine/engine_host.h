@@ -118,13 +118,20 @@ class EngineHost {
   // The recorders write the player's record files in the data folder by default, in the program
   // and the headless session alike (game_records.cpp); only tests replace them.
   virtual void ensureStatisticsFiles();
+  // Around the recorders: the game's records are written all or nothing. A run killed between the
+  // two has the game completed in every file that lacks it at its next start.
+  virtual void beginGameRecords(const GameResult& result);
+  virtual void endGameRecords();
   virtual void appendGameLog(const GameResult& result);
   virtual void appendProgression(const GameResult& result);
   virtual void recordGameResult(const GameResult& result);
   virtual void updateSingleGameValues(const GameResult& result);
-  // Offers the result to the game's hi-scores (and so to the overall score); a result that enters
-  // is announced with showNewHiScore unless the player switched that off (ConfirmEnterHiScores).
-  virtual void enterHiScore(const GameResult& result);
+  // Offers the result to the game's hi-scores (and so to the overall score): the 0-based place it
+  // entered at, or -1.
+  virtual int enterHiScore(const GameResult& result);
+  // Announces an entry with showNewHiScore, unless the player switched that off
+  // (ConfirmEnterHiScores); called once the game's records are complete.
+  virtual void announceHiScore(int place, const GameResult& result);
   // The hi-score window opened on the new entry's row (0-based place) with the caption.
   virtual void showNewHiScore(int /*place*/, std::string_view /*caption*/) {}
   virtual void addMultiPlayerResult(const GameResult& /*result*/) {}

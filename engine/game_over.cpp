@@ -87,11 +87,16 @@ bool fnGameOver() {
   removeBookmark();
   if (family >= kFirstMemoryFamily && family <= kLastMemoryFamily) ruleServices().showMemoryResult(result.won);
 
+  host.beginGameRecords(result);
   host.appendGameLog(result);
   host.appendProgression(result);
   host.recordGameResult(result);
   host.updateSingleGameValues(result);
-  host.enterHiScore(result);
+  const int hiScorePlace = host.enterHiScore(result);
+  host.endGameRecords();
+  // Announced only once the game is in every file: the window is modal, and the player may clear
+  // records from it.
+  host.announceHiScore(hiScorePlace, result);
   if (result.won) host.removeFastSearchGame();
   if (game.slot(model::Slot::MultiPlayerMode) > 0) host.addMultiPlayerResult(result);
   host.chooserRefreshGameIcons();

@@ -1,6 +1,8 @@
-// The recorders game over calls, as the host's defaults: each writes the player's record files.
+// The recorders game over calls, as the host's defaults: each writes the player's record files,
+// all of them within one journal of the game.
 #include "engine/engine_host.h"
 #include "model/settings_record.h"
+#include "records/game_journal.h"
 #include "records/hi_scores.h"
 #include "records/single_game_values.h"
 #include "records/statistics.h"
@@ -28,6 +30,10 @@ records::FinishedGame finished(const GameResult& r) {
 
 void EngineHost::ensureStatisticsFiles() { records::fnEnsureStatisticsFiles(); }
 
+void EngineHost::beginGameRecords(const GameResult& result) { records::fnBeginGameRecords(finished(result)); }
+
+void EngineHost::endGameRecords() { records::fnEndGameRecords(); }
+
 void EngineHost::appendGameLog(const GameResult& result) { records::fnAppendGameLog(finished(result)); }
 
 void EngineHost::appendProgression(const GameResult& result) { records::fnAppendProgression(finished(result)); }
@@ -38,7 +44,7 @@ void EngineHost::updateSingleGameValues(const GameResult& result) {
   records::fnUpdateSingleGameValues(result.gameId, result.player, result.scoringCode, result.won, false);
 }
 
-void EngineHost::enterHiScore(const GameResult& result) {
+int EngineHost::enterHiScore(const GameResult& result) {
   records::HiScoreResult entry;
   entry.id = result.gameId;
   entry.player = result.player;
@@ -48,7 +54,10 @@ void EngineHost::enterHiScore(const GameResult& result) {
   entry.when = result.end;
   entry.won = result.won;
   entry.gameNumber = result.gameNumber;
-  const int place = records::fnEnterHiScore(entry);
+  return records::fnEnterHiScore(entry);
+}
+
+void EngineHost::announceHiScore(int place, const GameResult& result) {
   if (place >= 0 && model::fnGetSetting(kConfirmEnterHiScores, 1) != "N")
     showNewHiScore(place, records::fnHiScoreEntryCaption(result.gameName));
 }

@@ -6,8 +6,10 @@
 #include <QRandomGenerator>
 #include <algorithm>
 
+#include "model/message_boxes.h"
 #include "model/settings_record.h"
 #include "platform/core/atomic_file.h"
+#include "platform/core/file_cache.h"
 #include "platform/core/notifier.h"
 #include "platform/core/paths.h"
 
@@ -158,6 +160,22 @@ std::string fnPreferencesFilePath() {
 }
 
 platform::ProfileFile PreferencesFile() { return platform::ProfileFile(fnPreferencesFilePath()); }
+
+void fnSetAsideOversizedPreferences() {
+  const std::string path = fnPreferencesFilePath();
+  const long long size = fnFileSize(path);
+  if (size <= kLargestPreferencesFile) return;
+  const std::string head = "The preferences file is far larger than a preferences file can be (" + std::to_string(size) +
+                           " bytes):\r" + path + "\r";
+  const std::string stamp = QDateTime::currentDateTime().toString("yyyyMMddHHmmss").toStdString();
+  std::string aside = path + ".corrupt-" + stamp;
+  for (int n = 1; platform::fileExists(aside); ++n) aside = path + ".corrupt-" + stamp + "-" + std::to_string(n);
+  if (!QFile::rename(QString::fromStdString(path), QString::fromStdString(aside)))
+    platform::fatalExit("Error", head + "It could not be set aside: move it away or make it smaller, then start the "
+                                        "program again.");
+  platform::forgetCachedFile(path);
+  fnShowMessage(head + "It was set aside, unchanged, as:\r" + aside + "\rThe program starts with the default preferences.");
+}
 
 bool fnStatusBarVisible() { return PreferencesFile().readString("Preference", "Statusbar", "Y") == "Y"; }
 

@@ -51,6 +51,13 @@ std::string fnDataSubfolderFile(std::string_view name, std::string_view file);
 // The player's preferences file: the DataFolder + the file name the settings record holds.
 std::string fnPreferencesFilePath();
 platform::ProfileFile PreferencesFile();
+// A real preferences file holds a few kilobytes; every value read searches the whole file, so one
+// of 100 MB would hold the start for minutes. One larger than this is set aside.
+inline constexpr long long kLargestPreferencesFile = 1024 * 1024;
+// Sets a preferences file larger than kLargestPreferencesFile aside, unchanged (name +
+// ".corrupt-" + time), telling the player, so that the run starts at once with the defaults. One
+// that cannot be moved ends the run with a fatal error saying so.
+void fnSetAsideOversizedPreferences();
 // [Preference] Statusbar is "Y" (the default).
 bool fnStatusBarVisible();
 

@@ -163,6 +163,7 @@ void fnCreateGameModel() {
   fnSettleDataFolder();
   shellHooks().createTablePictures();
   fnInitSettings();
+  fnSetAsideOversizedPreferences();
 }
 
 void fnLoadSettingsAndGames() {

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "model/text_helpers.h"
+#include "records/record_checks.h"
 #include "records/record_files.h"
 #include "records/statistics.h"
 
@@ -21,7 +22,8 @@ std::string columns(std::string_view line, int first, int last) {
 std::string trimmed(std::string_view text) { return model::fnTrimLeft(model::fnTrimRight(text)); }
 
 std::vector<std::string> logLines() {
-  const std::optional<std::string> bytes = recordFolderReady() ? readRecordFile(recordPath(kGameLogFile)) : std::string();
+  if (!recordFolderReady() || !fnCheckRecordFile(kGameLogFile)) return {};
+  const std::optional<std::string> bytes = readRecordFile(recordPath(kGameLogFile));
   if (!bytes) return {};
   return splitLines(*bytes);
 }

@@ -14,6 +14,7 @@
 #include "platform/core/notifier.h"
 #include "platform/core/paths.h"
 #include "records/overall_score.h"
+#include "records/record_checks.h"
 #include "records/record_files.h"
 #include "records/statistics.h"
 
@@ -44,7 +45,7 @@ std::string normalised(std::string_view value) {
 }
 
 bool readTable(const std::string& path, std::string_view section, std::string_view code, HiScoreTable& table) {
-  if (!readRecordFile(path)) return false;
+  if (!fnCheckRecordFile(path.substr(path.find_last_of('/') + 1)) || !readRecordFile(path)) return false;
   const std::vector<std::string> keys = fnHiScoreKeys(code);
   model::fnSectionReadKeys(path, section, keys, table, std::vector<std::string>(keys.size(), fnBlankHiScore()));
   for (std::string& value : table) value = normalised(value);
@@ -91,10 +92,58 @@ std::pair<int, int> deckAndMaximum(int gameId) {
   return {deck, maximum};
 }
 
+// Lines of printable text with at least one section header: what a file of an older version holds.
+bool looksLikeText(std::string_view bytes) {
+  for (const char c : bytes) {
+    const auto byte = static_cast<unsigned char>(c);
+    if ((byte < 32 && c != '\r' && c != '\n') || byte == 127) return false;
+  }
+  return bytes.starts_with("[") || bytes.find("\n[") != std::string_view::npos;
+}
+
 std::string lower(std::string_view text) {
   std::string out = model::fnTrimRight(text);
   for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return out;
+}
+
+// An empty table (unless every table was cleared) gets its placeholders: a game's from the game's
+// rules, a series' from its number of games.
+bool seedTable(bool isGame, HiScoreTable& table, int idOrGames) {
+  if (table.empty() || !fnIsBlankPlace(table[0]) || tablesCleared(isGame)) return false;
+  if (isGame) {
+    const auto [deck, maximum] = deckAndMaximum(idOrGames);
+    table = placeholders(fnPlaceholderScores(deck, maximum), kGameNames);
+  } else {
+    table = placeholders(fnSeriesPlaceholderScores(idOrGames), kSeriesNames);
+  }
+  return true;
+}
+
+// The result enters its table (seeded first when empty): the 0-based place, or -1. A table that
+// cannot be read takes nothing.
+int enterIntoTable(const HiScoreResult& r) {
+  fnEnsureStatisticsFiles();
+  const std::string path = tablePath(r.isGame);
+  const std::string section = model::fnZeroPad(r.id, 4);
+  HiScoreTable table;
+  if (!readTable(path, section, r.scoringCode, table)) return -1;
+  const std::string dealField = r.isGame ? r.gameNumber : std::string(r.allAtMaximum ? "Y" : "N");
+  const std::string entry = fnHiScoreEntry(r.score, r.seconds, r.when, r.player, dealField, r.won) + " x";
+  const bool seeded = seedTable(r.isGame, table, r.isGame ? r.id : r.seriesGames);
+  int place = -1;
+  for (int i = 0; i < kHiScorePlaces && place < 0; ++i) {
+    const std::string& row = table[static_cast<size_t>(i)];
+    const int score = numberAt(row, 0, kBlankScore);
+    const int time = numberAt(row, 7, kBlankTime);
+    if (score < r.score || (score == r.score && time > r.seconds)) place = i;
+  }
+  if (place >= 0) {
+    table.insert(table.begin() + place, entry);
+    table.resize(kHiScorePlaces);
+  }
+  if ((seeded || place >= 0) && !writeTable(path, section, r.scoringCode, table)) return -1;
+  return place;
 }
 
 }  // namespace
@@ -148,17 +197,10 @@ std::vector<std::string> fnHiScoreKeys(std::string_view code) {
   return keys;
 }
 
-bool fnMakeDefaultHiScores(HiScoreTable& table, int gameId) {
-  if (!statisticsOn() || table.empty() || !fnIsBlankPlace(table[0]) || tablesCleared(true)) return false;
-  const auto [deck, maximum] = deckAndMaximum(gameId);
-  table = placeholders(fnPlaceholderScores(deck, maximum), kGameNames);
-  return true;
-}
+bool fnMakeDefaultHiScores(HiScoreTable& table, int gameId) { return statisticsOn() && seedTable(true, table, gameId); }
 
 bool fnMakeDefaultSeriesHiScores(HiScoreTable& table, int seriesGames) {
-  if (!statisticsOn() || table.empty() || !fnIsBlankPlace(table[0]) || tablesCleared(false)) return false;
-  table = placeholders(fnSeriesPlaceholderScores(seriesGames), kSeriesNames);
-  return true;
+  return statisticsOn() && seedTable(false, table, seriesGames);
 }
 
 bool fnReadHiScores(bool isGame, int id, std::string_view code, HiScoreTable& table, int seriesGames) {
@@ -178,32 +220,15 @@ bool fnReadHiScores(bool isGame, int id, std::string_view code, HiScoreTable& ta
 
 int fnEnterHiScore(const HiScoreResult& r) {
   if (!recordFolderReady() || !statisticsOn() || !isRecordGameId(r.id) || !acceptPlayerName(r.player)) return -1;
-  fnEnsureStatisticsFiles();
-  const std::string path = tablePath(r.isGame);
-  const std::string section = model::fnZeroPad(r.id, 4);
-  HiScoreTable table;
-  if (!readTable(path, section, r.scoringCode, table)) {
-    // The overall score does not depend on the table.
-    if (r.isGame) fnUpdateOverallScore(r.id, r.player, r.score, r.seconds, false);
-    return -1;
-  }
-  const std::string dealField = r.isGame ? r.gameNumber : std::string(r.allAtMaximum ? "Y" : "N");
-  const std::string entry = fnHiScoreEntry(r.score, r.seconds, r.when, r.player, dealField, r.won) + " x";
-  const bool seeded = r.isGame ? fnMakeDefaultHiScores(table, r.id) : fnMakeDefaultSeriesHiScores(table, r.seriesGames);
-  int place = -1;
-  for (int i = 0; i < kHiScorePlaces && place < 0; ++i) {
-    const std::string& row = table[static_cast<size_t>(i)];
-    const int score = numberAt(row, 0, kBlankScore);
-    const int time = numberAt(row, 7, kBlankTime);
-    if (score < r.score || (score == r.score && time > r.seconds)) place = i;
-  }
-  if (place >= 0) {
-    table.insert(table.begin() + place, entry);
-    table.resize(kHiScorePlaces);
-  }
-  if (seeded || place >= 0) writeTable(path, section, r.scoringCode, table);
+  const int place = enterIntoTable(r);
+  // The overall score does not depend on the table.
   if (r.isGame) fnUpdateOverallScore(r.id, r.player, r.score, r.seconds, false);
   return place;
+}
+
+int fnAddGameToHiScores(const HiScoreResult& result) {
+  if (!recordFolderReady() || !isRecordGameId(result.id)) return -1;
+  return enterIntoTable(result);
 }
 
 std::string fnHiScoreEntryCaption(std::string_view gameName) {
@@ -304,6 +329,7 @@ bool fnUpgradeHiScoreFile() {
   if (version < "0300") {
     const std::optional<std::string> bytes = readRecordFile(path);
     if (!bytes) return false;
+    if (!looksLikeText(*bytes)) return true;
     std::vector<std::string> lines = {"[Version]", "Version=0300", ""};
     for (const std::string& line : splitLines(*bytes)) {
       if (line.starts_with("[Version]") || line.starts_with("Version=")) continue;

@@ -60,6 +60,9 @@ struct HiScoreResult {
   int seriesGames = 0;        // series only: sizes the placeholders
 };
 int fnEnterHiScore(const HiScoreResult& result);
+// The table part of it without the statistics switches and the overall score (the record of an
+// interrupted game is completed with it); the place, or -1.
+int fnAddGameToHiScores(const HiScoreResult& result);
 
 // The captions of the windows that announce a new entry of a game and of a series.
 std::string fnHiScoreEntryCaption(std::string_view gameName);
@@ -81,7 +84,8 @@ bool fnClearHiScores(std::string_view gameIdText, std::string_view player, bool 
 // Clears every series table (asking first when `ask`).
 bool fnClearSeriesHiScores(bool ask);
 // Brings a hi-score file of an older version to the current one (entry lines become 91
-// characters), in one atomic write; repairs two preference values of the oldest versions.
+// characters), in one atomic write; repairs two preference values of the oldest versions. A file
+// that is empty or not plain text is no older version: it is left for the check to set aside.
 bool fnUpgradeHiScoreFile();
 
 }  // namespace records

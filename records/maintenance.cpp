@@ -14,6 +14,7 @@
 #include "platform/core/paths.h"
 #include "platform/core/profile_file.h"
 #include "records/hi_scores.h"
+#include "records/record_checks.h"
 #include "records/record_files.h"
 #include "records/single_game_values.h"
 #include "records/statistics.h"
@@ -38,6 +39,7 @@ bool clearRecord(const std::string& path, std::string_view section, std::string_
 
 // The log without the lines of the game and/or player.
 bool clearLogLines(std::string_view gameIdText, std::string_view player, bool allPlayers, bool allGames) {
+  if (!fnCheckRecordFile(kGameLogFile)) return false;
   const std::string path = recordPath(kGameLogFile);
   if (!platform::fileExists(path)) return true;
   const std::optional<std::string> bytes = readRecordFile(path);
@@ -71,6 +73,7 @@ bool hasRecordsOf(std::string_view name) {
 
 bool replaceIn(std::string_view file, int column, std::string_view oldText, std::string_view newText,
                const RenameProgress& progress) {
+  if (!fnCheckRecordFile(file)) return false;
   const std::string path = recordPath(file);
   if (!platform::fileExists(path)) return true;
   return model::fnReplaceColumnInLines(path, column, oldText, progress, newText);
@@ -96,6 +99,7 @@ bool fnClearStatistics(std::string_view gameIdText, std::string_view playerName,
   if (!allGames && parseGameIdText(gameIdText) < 0) return false;
   if (!allPlayers && !acceptPlayerName(player)) return false;
   const platform::BusyCursor busy;
+  if (!(allGames && allPlayers) && !fnCheckRecordFile(kStatisticsFile)) return false;
   const std::string path = recordPath(kStatisticsFile);
   bool ok = true;
   if (platform::fileExists(path)) {
@@ -141,7 +145,7 @@ void fnClearAllValues() {
 }
 
 bool fnTrimGameLog(int keep) {
-  if (!recordFolderReady()) return false;
+  if (!recordFolderReady() || !fnCheckRecordFile(kGameLogFile)) return false;
   const std::string path = recordPath(kGameLogFile);
   if (!platform::fileExists(path)) return false;
   const std::optional<std::string> bytes = readRecordFile(path);

@@ -11,16 +11,16 @@
 #include "platform/core/notifier.h"
 #include "platform/core/paths.h"
 #include "records/protected_values.h"
+#include "records/record_checks.h"
 #include "records/record_files.h"
 #include "records/statistics.h"
 
 namespace records {
 namespace {
 
-constexpr std::string_view kCorruptText =
-    "It appears as if the Overall Score Values are incorrect or corrupted.\rThe Overall Score Values will be deleted "
-    "and reset to zero.";
 constexpr std::string_view kCorrectedMark = "VOvS=0300";
+
+bool changeOverallScore(int gameId, std::string_view player, int score, int seconds, bool remove);
 
 OverallCorrectionPrompt& correctionPrompt() {
   static OverallCorrectionPrompt prompt;
@@ -85,16 +85,28 @@ ProtectedTotals fnProtectOverallTotals(long long totalScore, long long totalSeco
 
 void fnOverallScoreCorrupt() {
   const std::string path = recordPath(kOverallScoreFile);
-  const bool moved = quarantineFile(path);
-  model::fnShowMessage(kCorruptText);
-  if (moved) fnEnsureStatisticsFiles();
+  const std::optional<std::string> aside = quarantineFile(path);
+  model::fnShowMessage(
+      fnSetAsideText(RecordKind::OverallScore, path, "a value fails its check", aside ? *aside : std::string()));
+  if (aside) fnEnsureStatisticsFiles();
 }
 
 bool fnUpdateOverallScore(int gameId, std::string_view player, int score, int seconds, bool remove) {
-  if (!recordFolderReady() || gameId < 0 || gameId >= kFirstCustomGameId || score < 0) return false;
   if (!remove && !statisticsOn()) return false;
+  return changeOverallScore(gameId, player, score, seconds, remove);
+}
+
+bool fnAddGameToOverallScore(int gameId, std::string_view player, int score, int seconds) {
+  return changeOverallScore(gameId, player, score, seconds, false);
+}
+
+namespace {
+
+bool changeOverallScore(int gameId, std::string_view player, int score, int seconds, bool remove) {
+  if (!recordFolderReady() || gameId < 0 || gameId >= kFirstCustomGameId || score < 0) return false;
   if (!fnIsValidPlayerName(player)) return false;
   fnEnsureStatisticsFiles();
+  if (!fnCheckRecordFile(kOverallScoreFile)) return false;
   const std::string path = recordPath(kOverallScoreFile);
   if (!readRecordFile(path)) return false;  // unreadable: reported, never taken for damage
   const std::vector<std::string> keys = {"T01", "T02", "T03", scoreKey(gameId), timeKey(gameId)};
@@ -119,9 +131,12 @@ bool fnUpdateOverallScore(int gameId, std::string_view player, int score, int se
        fnScrambleValue(fnProtectGameValue(newSeconds, Layout::Time, ""))});
 }
 
+}  // namespace
+
 bool fnReadOverallDetails(std::string_view player, OverallDetails& details) {
   details = {};
   if (!recordFolderReady()) return true;
+  if (bool setAside = false; !fnCheckRecordFile(kOverallScoreFile, &setAside) || setAside) return !setAside;
   const std::string path = recordPath(kOverallScoreFile);
   if (!platform::fileExists(path)) return true;
   if (!readRecordFile(path)) return true;
@@ -157,6 +172,7 @@ bool fnReadOverallDetails(std::string_view player, OverallDetails& details) {
 bool fnReadOverallScores(std::vector<OverallEntry>& list) {
   list.clear();
   if (!recordFolderReady()) return false;
+  fnCheckRecordFile(kOverallScoreFile);
   const std::string path = recordPath(kOverallScoreFile);
   if (!platform::fileExists(path)) return false;
   const std::optional<std::string> bytes = readRecordFile(path);

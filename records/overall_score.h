@@ -2,8 +2,8 @@
 // The overall score file "Stat_glo.dat": per player, the best score and its time of every
 // catalogue game (GS-nnnn, GT-nnnn) and the totals over all games (T01 score, T02 time, T03 their
 // check), all in the protected form. A value that fails its check makes the whole file count as
-// damaged: it is moved aside (never deleted), the player is told, and the values start again from
-// zero. A file that cannot be read is reported and left alone.
+// damaged: it is moved aside (never deleted), the player is told where, and the values start again
+// from zero. A file that cannot be read is reported and left alone.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -16,6 +16,10 @@ namespace records {
 // whatever the statistics switches). Nothing for customized games, negative scores, or with
 // statistics off. False when nothing was written.
 bool fnUpdateOverallScore(int gameId, std::string_view player, int score, int seconds, bool remove);
+
+// A game result without the statistics switches (the record of an interrupted game is completed
+// with it).
+bool fnAddGameToOverallScore(int gameId, std::string_view player, int score, int seconds);
 
 // The three stored (scrambled) totals for these sums, with fresh fillers.
 struct ProtectedTotals {

@@ -11,14 +11,24 @@
 #include "model/settings_record.h"
 #include "model/text_helpers.h"
 #include "platform/core/atomic_file.h"
+#include "platform/core/file_cache.h"
 #include "platform/core/paths.h"
 
 namespace records {
 
+namespace {
+bool& recordsExpected() {
+  static bool expected = true;
+  return expected;
+}
+}  // namespace
+
+void fnExpectNoRecords() { recordsExpected() = false; }
+
 bool recordFolderReady() {
   if (!model::DataFolder().empty()) return true;
   static bool logged = false;
-  if (!logged) qWarning("No data folder is set: games are not recorded.");
+  if (!logged && recordsExpected()) qWarning("No data folder is set: games are not recorded.");
   logged = true;
   return false;
 }
@@ -92,12 +102,14 @@ std::string joinLines(const std::vector<std::string>& lines) {
   return out;
 }
 
-bool quarantineFile(const std::string& path) {
+std::optional<std::string> quarantineFile(const std::string& path) {
   const std::string stamp = QDateTime::currentDateTime().toString("yyyyMMddHHmmss").toStdString();
   std::string target = path + ".corrupt-" + stamp;
   for (int n = 1; platform::fileExists(target); ++n) target = path + ".corrupt-" + stamp + "-" + std::to_string(n);
   // QFile::rename never replaces an existing file.
-  return QFile::rename(QString::fromStdString(path), QString::fromStdString(target));
+  if (!QFile::rename(QString::fromStdString(path), QString::fromStdString(target))) return std::nullopt;
+  platform::forgetCachedFile(path);
+  return target;
 }
 
 long long clampToDigits(long long value, int digits) {

@@ -27,8 +27,10 @@ inline constexpr int kMaxGameId = 9999;
 inline constexpr int kPlayerWidth = 30;
 
 // False while the run has no data folder (a test or tool that set none): nothing is recorded then,
-// and the first refusal is logged.
+// and the first refusal is logged, unless the run said it keeps no records.
 bool recordFolderReady();
+// The run keeps no records on purpose (the command-line driver): no data folder is no news.
+void fnExpectNoRecords();
 // The file in the data folder; an existing file whose name differs only in case is used.
 std::string recordPath(std::string_view name);
 
@@ -61,8 +63,8 @@ std::vector<std::string> splitLines(std::string_view text);
 std::string joinLines(const std::vector<std::string>& lines);
 
 // Moves a damaged file aside as name + ".corrupt-" + a time stamp (never over another file) so
-// that nothing is lost; false when it could not be moved.
-bool quarantineFile(const std::string& path);
+// that nothing is lost: the new path, or nullopt when it could not be moved.
+std::optional<std::string> quarantineFile(const std::string& path);
 
 // A number at most `digits` wide, clamped so that it never overflows its field.
 long long clampToDigits(long long value, int digits);

@@ -18,6 +18,7 @@
 #include "model/text_helpers.h"
 #include "platform/core/paths.h"
 #include "platform/core/random.h"
+#include "records/record_checks.h"
 
 namespace records {
 namespace {
@@ -49,8 +50,10 @@ bool quitting = false;  // a quit in progress: the game it ends must not end the
 
 constexpr size_t kRecordLines = 10;
 
+// A series file is checked before it is read: a damaged one is set aside and reads as missing.
 bool readLines(const std::string& path, std::vector<std::string>& lines) {
-  return platform::fileExists(path) && model::fnReadTextLines(path, lines);
+  return fnCheckRecordFile(path.substr(path.find_last_of('/') + 1)) && platform::fileExists(path) &&
+         model::fnReadTextLines(path, lines);
 }
 
 // The value after "key=" of the first line that starts with it; nullopt-like: found false.

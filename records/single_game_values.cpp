@@ -6,17 +6,16 @@
 #include "model/text_helpers.h"
 #include "platform/core/paths.h"
 #include "records/protected_values.h"
+#include "records/record_checks.h"
 #include "records/record_files.h"
 
 namespace records {
 namespace {
 
-constexpr std::string_view kCorruptText =
-    "It appears as if the Internet Single Game Values are incorrect or corrupted.\rThe Internet Single Game Values "
-    "will be deleted and reset to zero.";
-
 std::string wonKey(int id) { return "GW-" + model::fnZeroPad(id, 4); }
 std::string lostKey(int id) { return "GL-" + model::fnZeroPad(id, 4); }
+
+bool changeCounts(int gameId, std::string_view player, bool won, bool clear);
 
 enum class Read { Fine, Damaged, Unreadable };
 
@@ -42,9 +41,10 @@ Read readCounts(const std::string& path, int gameId, std::string_view player, Si
 
 void fnSingleGameValuesCorrupt() {
   const std::string path = recordPath(kSingleGameValuesFile);
-  const bool moved = quarantineFile(path);
-  model::fnShowMessage(kCorruptText);
-  if (moved) model::fnCreateEmptyFile(path);
+  const std::optional<std::string> aside = quarantineFile(path);
+  model::fnShowMessage(fnSetAsideText(RecordKind::SingleGameValues, path, "a value fails its check",
+                                      aside ? *aside : std::string()));
+  if (aside) model::fnCreateEmptyFile(path);
 }
 
 bool fnUpdateSingleGameValues(int gameId, std::string_view player, std::string_view /*scoringCode*/, bool won,
@@ -52,8 +52,25 @@ bool fnUpdateSingleGameValues(int gameId, std::string_view player, std::string_v
   if (!recordFolderReady() || gameId < 0 || gameId >= kFirstCustomGameId) return false;
   if (!clear && (model::MainGame().slot(model::Slot::SingleValuesDue) == 0 || !statisticsOn())) return false;
   if (!fnIsValidPlayerName(player)) return false;
+  return changeCounts(gameId, player, won, clear);
+}
+
+bool fnAddGameToSingleGameValues(int gameId, std::string_view player, bool won) {
+  if (!recordFolderReady() || gameId < 0 || gameId >= kFirstCustomGameId) return false;
+  return changeCounts(gameId, player, won, false);
+}
+
+bool fnEnsureSingleGameValuesFile() {
+  if (!recordFolderReady()) return false;
   const std::string path = recordPath(kSingleGameValuesFile);
-  if (!platform::fileExists(path) && !writeRecordFile(path, "")) return false;
+  return platform::fileExists(path) || writeRecordFile(path, "");
+}
+
+namespace {
+
+bool changeCounts(int gameId, std::string_view player, bool won, bool clear) {
+  if (!fnEnsureSingleGameValuesFile() || !fnCheckRecordFile(kSingleGameValuesFile)) return false;
+  const std::string path = recordPath(kSingleGameValuesFile);
   SingleGameValues values;
   switch (readCounts(path, gameId, player, values)) {
     case Read::Unreadable:
@@ -74,11 +91,15 @@ bool fnUpdateSingleGameValues(int gameId, std::string_view player, std::string_v
                                     fnScrambleValue(fnProtectGameValue(values.lost, Layout::Time, lostKey(gameId)))});
 }
 
+}  // namespace
+
 bool fnReadSingleGameValues(int gameId, std::string_view player, SingleGameValues& values) {
   values = {};
   if (gameId < 0 || gameId >= kFirstCustomGameId || !recordFolderReady() || !fnIsValidPlayerName(player)) return true;
   const std::string path = recordPath(kSingleGameValuesFile);
   if (!platform::fileExists(path)) return true;
+  // A damaged file is set aside by the check: the values read as reset, as after a damaged value.
+  if (bool setAside = false; !fnCheckRecordFile(kSingleGameValuesFile, &setAside) || setAside) return !setAside;
   switch (readCounts(path, gameId, player, values)) {
     case Read::Unreadable:
       values = {};

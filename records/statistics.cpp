@@ -11,6 +11,7 @@
 #include "platform/core/atomic_file.h"
 #include "platform/core/notifier.h"
 #include "platform/core/paths.h"
+#include "records/record_checks.h"
 #include "records/record_files.h"
 
 namespace records {
@@ -153,8 +154,10 @@ std::string fnGameLogLine(const FinishedGame& g) {
   return line;
 }
 
-bool fnAppendGameLog(const FinishedGame& game) {
-  if (!mayRecord(game)) return false;
+bool fnAppendGameLog(const FinishedGame& game) { return mayRecord(game) && fnAddGameToLog(game); }
+
+bool fnAddGameToLog(const FinishedGame& game) {
+  if (!fnCheckRecordFile(kGameLogFile)) return false;
   const std::string path = recordPath(kGameLogFile);
   std::optional<std::string> bytes = readRecordFile(path);
   if (!bytes) return false;
@@ -183,24 +186,24 @@ std::string fnProgressionDateBytes(bool won, std::string_view yymm) {
           static_cast<char>(month + (won ? 100 : 50))};
 }
 
-bool fnAppendProgression(const FinishedGame& game) {
-  if (!mayRecord(game)) return false;
+bool fnAppendProgression(const FinishedGame& game) { return mayRecord(game) && fnAddGameToProgression(game); }
+
+bool fnAddGameToProgression(const FinishedGame& game) {
+  if (!fnCheckRecordFile(fnProgressionFileName(game.player))) return false;
   const std::string path = progressionPathOf(game.player);
   std::optional<std::string> bytes = platform::fileExists(path) ? platform::readAllBytes(path) : std::string();
   if (!bytes) {
     model::fnShowMessage("Open error: " + path);
     return false;
   }
-  // A file cut inside a record would shift every later record: drop the broken tail first.
-  bytes->resize(bytes->size() - bytes->size() % 4);
   *bytes += fnProgressionGameBytes(model::fnZeroPad(game.gameId, 4));
   *bytes += fnProgressionDateBytes(game.won, game.end.toString("yyMM").toStdString());
   return writeRecordFile(path, *bytes);
 }
 
-bool fnRecordGameResult(const FinishedGame& game) {
-  if (!mayRecord(game)) return false;
+bool fnAddGameToStatistics(const FinishedGame& game) {
   fnEnsureStatisticsFiles();
+  if (!fnCheckRecordFile(kStatisticsFile)) return false;
   const std::string path = recordPath(kStatisticsFile);
   const std::string section = model::fnZeroPad(game.gameId, 4);
   if (!readRecordFile(path)) return false;
@@ -208,11 +211,16 @@ bool fnRecordGameResult(const FinishedGame& game) {
   model::fnSectionReadValue(path, section, stored, kDefaultStatisticsRecord, game.player);
   StatisticsRecord record = fnParseStatisticsRecord(stored);
   fnAddResult(record, game.won, game.score);
+  return model::fnSectionWriteValue(path, section, game.player, fnFormatStatisticsRecord(record));
+}
+
+bool fnRecordGameResult(const FinishedGame& game) {
+  if (!mayRecord(game)) return false;
   using namespace model::Setting;
   int playWon = model::fnGetSettingInteger(GamesWon, kCounterDigits, 0);
   int playLost = model::fnGetSettingInteger(GamesLost, kCounterDigits, 0);
   (game.won ? playWon : playLost) += 1;
-  const bool written = model::fnSectionWriteValue(path, section, game.player, fnFormatStatisticsRecord(record));
+  const bool written = fnAddGameToStatistics(game);
   model::fnSetSetting(GamesWon, kCounterDigits,
                       model::fnZeroPad(clampToDigits(playWon, kCounterDigits), kCounterDigits));
   model::fnSetSetting(GamesLost, kCounterDigits,
@@ -224,6 +232,7 @@ GameStatistics fnReadGameStatistics(int gameId, std::string_view player) {
   GameStatistics out;
   if (!recordFolderReady() || !isRecordGameId(gameId)) return out;
   fnEnsureStatisticsFiles();
+  fnCheckRecordFile(kStatisticsFile);
   std::string stored;
   model::fnSectionReadValue(recordPath(kStatisticsFile), model::fnZeroPad(gameId, 4), stored, kDefaultStatisticsRecord,
                             model::fnTrimRight(player));
@@ -249,6 +258,7 @@ bool fnRebuildProgression(std::string_view playerName) {
   if (!recordFolderReady()) return false;
   const std::string player = playerName.empty() ? currentPlayer() : std::string(playerName);
   if (!fnIsValidPlayerName(player)) return false;
+  if (!fnCheckRecordFile(kGameLogFile)) return false;
   const std::string logPath = recordPath(kGameLogFile);
   if (!platform::fileExists(logPath)) return false;
   const std::optional<std::string> log = readRecordFile(logPath);
@@ -264,7 +274,7 @@ bool fnRebuildProgression(std::string_view playerName) {
 }
 
 int fnEstimateLogLines() {
-  if (!recordFolderReady()) return 0;
+  if (!recordFolderReady() || !fnCheckRecordFile(kGameLogFile)) return 0;
   const std::string path = recordPath(kGameLogFile);
   if (!platform::fileExists(path)) return 0;
   const std::optional<std::string> bytes = readRecordFile(path);

@@ -75,6 +75,13 @@ bool fnAppendProgression(const FinishedGame& game);
 // (SettingsRecord 112/4 won, 116/4 lost).
 bool fnRecordGameResult(const FinishedGame& game);
 
+// What a recorded game adds to each of these files, without the switches and the player check of
+// the recorders above (they have been passed when the game's records began): the record of a game
+// that a crash interrupted is completed with them at the next start. The file is checked first.
+bool fnAddGameToLog(const FinishedGame& game);
+bool fnAddGameToProgression(const FinishedGame& game);
+bool fnAddGameToStatistics(const FinishedGame& game);  // not the current-play counters
+
 GameStatistics fnReadGameStatistics(int gameId, std::string_view player);
 // For the player in play: 1 won at least once, 2 played and never won, 0 never played.
 int fnGamePlayedState(int gameId);

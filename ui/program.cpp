@@ -13,6 +13,7 @@
 #include "platform/core/startup_trace.h"
 #include "records/hi_scores.h"
 #include "records/overall_score.h"
+#include "records/record_checks.h"
 #include "records/saved_games.h"
 #include "ui/cribbage_square_window.h"
 #include "ui/game_selection.h"
@@ -69,7 +70,7 @@ void Program::start(std::function<void()> afterFirstTable) {
     // Posted first, so that it also runs while a dialog of the duties (the game chooser) is open.
     platform::traceStartupStep("first activation");
     if (afterFirstTable) QTimer::singleShot(0, main, afterFirstTable);
-    records::fnUpgradeHiScoreFile();
+    records::fnOpenRecordFiles();
     main->fnFirstActivationWindows();
     selection->firstActivation([] { return records::fnResumeHeldGame(true); });
   });

@@ -6,6 +6,7 @@
 
 #include "controls/pie_chart.h"
 #include "model/text_helpers.h"
+#include "records/record_checks.h"
 #include "records/record_files.h"
 #include "records/statistics.h"
 
@@ -131,6 +132,7 @@ QWidget* fnMakeProgressionChart(QWidget* parent) { return chartKit().makeLineCha
 
 void fnFillProgressionChart(QWidget& view, std::string_view player, int gameId, int pointCount,
                             ProgressionRange* range) {
+  records::fnCheckRecordFile(records::fnProgressionFileName(player));
   const std::string path = records::recordPath(records::fnProgressionFileName(player));
   std::optional<std::string> bytes = records::readRecordFile(path);
   if (!bytes) {

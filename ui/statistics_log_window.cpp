@@ -20,6 +20,7 @@
 #include "model/text_helpers.h"
 #include "platform/core/text.h"
 #include "records/maintenance.h"
+#include "records/record_checks.h"
 #include "records/record_files.h"
 #include "ui/modal.h"
 
@@ -117,6 +118,7 @@ void TfrmStatisLog::showEvent(QShowEvent* event) {
 }
 
 void TfrmStatisLog::m_Fill() {
+  records::fnCheckRecordFile(records::kGameLogFile);
   const std::optional<std::string> text = records::readRecordFile(records::recordPath(records::kGameLogFile));
   const std::vector<std::string> lines = text ? records::splitLines(*text) : std::vector<std::string>();
   const int n = static_cast<int>(lines.size());

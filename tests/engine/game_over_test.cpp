@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -32,8 +33,9 @@ TEST_F(GameOverTest, AWonGameGoesThroughItsStepsInOrder) {
   EXPECT_TRUE(fnGameOver());
   const std::vector<std::string> expected = {
       "ensureStatisticsFiles",  "enable Pause 0",          "enable QuitGame 0",     "enable InsertBookmark 0",
-      "enable GoToBookmark 0",  "appendGameLog won",       "appendProgression won", "recordGameResult won",
-      "updateSingleGameValues won", "enterHiScore won",    "removeFastSearchGame",  "addMultiPlayerResult won",
+      "enable GoToBookmark 0",  "beginGameRecords won",    "appendGameLog won",     "appendProgression won",
+      "recordGameResult won",   "updateSingleGameValues won", "enterHiScore won",   "endGameRecords",
+      "removeFastSearchGame",   "addMultiPlayerResult won",
       "chooserIcons",           "interruptInput 1",        "winningAnimation",      "interruptInput 0",
       "gameWonWindow",
   };
@@ -59,6 +61,26 @@ TEST_F(GameOverTest, TheResultCarriesTheGameThePlayerTheScoreAndTheTime) {
   // The time stands still once the game is over.
   session_.clock().advance(30 * 1000);
   EXPECT_EQ(fnElapsedSeconds(), 65);
+}
+
+// The hi-score window is modal: it opens only once the game is in every record file, and not at
+// all when the result entered no table.
+TEST_F(GameOverTest, AHiScoreEntryIsAnnouncedAfterTheRecordsAreComplete) {
+  model::fnSetSetting(model::Setting::GameName, 50, "Klondike");
+  host_.hiScorePlace = 3;
+  fnGameOver();
+  const auto& calls = host_.calls;
+  const auto end = std::find(calls.begin(), calls.end(), "endGameRecords");
+  const auto shown = std::find(calls.begin(), calls.end(),
+                               "newHiScore 3 Congratulations! Your score has made the \"Klondike\" Hi-Scores list!");
+  ASSERT_NE(shown, calls.end());
+  EXPECT_LT(end, shown);
+
+  model::fnSetFlag(model::Flag::GameInProgress, 1);
+  host_.hiScorePlace = -1;
+  host_.calls.clear();
+  fnGameOver();
+  EXPECT_TRUE(host_.callsStartingWith("newHiScore").empty());
 }
 
 TEST_F(GameOverTest, ASecondCallRecordsNothing) {

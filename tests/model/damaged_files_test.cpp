@@ -10,6 +10,7 @@
 #include "model/custom_games.h"
 #include "model/data_folder.h"
 #include "model/game_catalogue.h"
+#include "model/game_data_format.h"
 #include "model/game_model.h"
 #include "model/rule_table.h"
 #include "model/sectioned_file.h"
@@ -95,6 +96,58 @@ TEST_F(DamagedGameData, IsRefusedWithWhatIsWrong) {
   EXPECT_NE(run.err.find("cannot read"), std::string::npos) << run.err;
 }
 
+// Every command of the play tool checks the game data before it uses it: a file given twice or cut
+// short is refused, with the reason on lines of its own, never played from.
+TEST_F(DamagedGameData, EveryPlayCommandRefusesIt) {
+  const std::string out = programFile("previews.dat");
+  const std::vector<std::vector<std::string>> commands = {
+      {"deal", "--game", "0", "--number", "1234"},
+      {"moves", "--game", "0", "--number", "1234"},
+      {"play", "--game", "0", "--number", "1234", "--moves", "stock"},
+      {"demo", "--game", "0", "--number", "1234", "--max-steps", "5"},
+      {"bench", "--games", "0", "--deals", "1", "--max-steps", "5"},
+      {"solve", "--game", "0", "--number", "1234", "--max-states", "10"},
+      {"layout", "--game", "0"},
+      {"preview", "--out", out},
+  };
+  const size_t rules = offsetOf("[Sect2]\r\n");
+  for (const std::string& damaged : {whole + whole, whole.substr(0, (rules + whole.size()) / 2)}) {
+    writeProgramFile("GAMES.DAT", damaged);
+    for (const auto& command : commands) {
+      SCOPED_TRACE(command[0] + (damaged.size() > whole.size() ? " (doubled)" : " (cut)"));
+      model::resetGameModel();
+      const testsupport::PlayRun run = play(command);
+      EXPECT_EQ(run.code, 1);
+      EXPECT_NE(run.err.find("the game data file is damaged"), std::string::npos) << run.err;
+      EXPECT_EQ(run.err.find('\r'), std::string::npos) << "a box's line breaks become line ends";
+    }
+  }
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(out)));
+}
+
+// A bench of a game none of whose deals can be dealt measured nothing and fails, saying so; a
+// folder given as the list of numbers cannot be read.
+TEST_F(DamagedGameData, ABenchThatDealsNothingFails) {
+  // A rule field of the first catalogue game that is no number: the file's shape is whole, but the
+  // game's rules do not load.
+  std::string damaged = whole;
+  size_t row = offsetOf("[Sect2]\r\n") + 9;
+  for (int rule = 1; rule < 156; ++rule) row = damaged.find("\r\n", row) + 2;
+  damaged.replace(row + model::ruleFieldColumn(0), model::kRuleFieldWidth, std::string(model::kRuleFieldWidth, 'z'));
+  writeProgramFile("GAMES.DAT", damaged);
+  model::resetGameModel();
+  ASSERT_TRUE(model::fnLoadGameCatalogue());
+  const std::string id = std::to_string(model::fnCatalogueLineId(model::MainGame().GameCatalogue.at(0)));
+  const testsupport::PlayRun run = play({"bench", "--games", id, "--deals", "2", "--max-steps", "5"});
+  EXPECT_EQ(run.code, 1);
+  EXPECT_NE(run.err.find("game " + id + " ("), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("no deal could be dealt"), std::string::npos) << run.err;
+
+  const testsupport::PlayRun folder = play({"bench", "--games", "0", "--numbers", programFile("")});
+  EXPECT_EQ(folder.code, 2);
+  EXPECT_NE(folder.err.find("--numbers: cannot read"), std::string::npos) << folder.err;
+}
+
 // The rules of a game whose field is damaged or whose row is gone never load half-way.
 TEST_F(DamagedGameData, AGameWhoseRulesDidNotLoadIsNotLaidOut) {
   const size_t rules = offsetOf("[Sect2]\r\n");
@@ -140,6 +193,31 @@ TEST_F(DamagedPlayerFiles, AnUnreadableDataFolderChoiceKeepsTheDefault) {
       EXPECT_EQ(platform::fileSize(model::fnDataFolderFile()), static_cast<long long>(c.bytes.size()));
     }
   }
+}
+
+// A preferences file far larger than any real one is set aside at once, kept whole, and the run
+// starts with the defaults; one of a real size is read as it is.
+TEST_F(DamagedPlayerFiles, AFarTooLargePreferencesFileIsSetAside) {
+  model::fnInitSettings();
+  const std::string real = "[Preference]\r\nUserDefault=Ann\r\n";
+  writeDataFile("Cfg.dat", real);
+  model::fnSetAsideOversizedPreferences();
+  EXPECT_TRUE(notes.entries.empty());
+  EXPECT_EQ(model::PreferencesFile().readString("Preference", "UserDefault", "none"), "Ann");
+
+  const std::string huge = real + std::string(model::kLargestPreferencesFile, 'j') + "\r\n";
+  writeDataFile("Cfg.dat", huge);
+  model::fnSetAsideOversizedPreferences();
+  ASSERT_EQ(notes.entries.size(), 1u);
+  const std::string& text = notes.entries[0].text;
+  EXPECT_NE(text.find("far larger than a preferences file can be (" + std::to_string(huge.size()) + " bytes):\r" +
+                      dataFile("Cfg.dat") + "\rIt was set aside, unchanged, as:\r" + dataFile("Cfg.dat.corrupt-")),
+            std::string::npos) << text;
+  EXPECT_TRUE(text.ends_with("\rThe program starts with the default preferences.")) << text;
+  const QStringList aside = QDir(QString::fromStdString(dataFolder())).entryList({"Cfg.dat.corrupt-*"});
+  ASSERT_EQ(aside.size(), 1);
+  EXPECT_EQ(platform::fileSize(dataFile(aside[0].toStdString())), static_cast<long long>(huge.size()));
+  EXPECT_EQ(model::PreferencesFile().readString("Preference", "UserDefault", "none"), "none");
 }
 
 // A profile cut between CR and LF: the next write must not glue a CR onto the last value.

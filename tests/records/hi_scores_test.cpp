@@ -180,7 +180,7 @@ TEST_F(HiScoresTest, TheEntryWindowCanBeSwitchedOffAfterTheNotice) {
   EXPECT_TRUE(notifier_.saw("The enter Hi-Scores dialog box will not open again."));
 }
 
-// Game over's recorder announces a result that entered, unless the player switched that off.
+// A result that entered its table is announced, unless the player switched that off.
 TEST_F(HiScoresTest, ANewEntryOpensTheWindowOnItsRowUnlessSwitchedOff) {
   struct Host : engine::EngineHost {
     std::vector<std::string> shown;
@@ -197,12 +197,12 @@ TEST_F(HiScoresTest, ANewEntryOpensTheWindowOnItsRowUnlessSwitchedOff) {
   r.seconds = 60;
   r.end = when();
   r.gameName = "Klondike";
-  host.enterHiScore(r);
+  host.announceHiScore(host.enterHiScore(r), r);
   r.score = 1;
-  host.enterHiScore(r);  // below every place: no window
+  host.announceHiScore(host.enterHiScore(r), r);  // below every place: no window
   model::fnSetSetting(186, 1, "N");
   r.score = 51;
-  host.enterHiScore(r);  // entered, but the window is switched off
+  host.announceHiScore(host.enterHiScore(r), r);  // entered, but the window is switched off
   EXPECT_EQ(host.shown,
             std::vector<std::string>{"1 Congratulations! Your score has made the \"Klondike\" Hi-Scores list!"});
   EXPECT_EQ(scoresOf(table())[1], 51);

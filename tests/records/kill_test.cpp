@@ -1,20 +1,30 @@
-// A player's records survive the program being killed at any moment: a child process records
-// games in a loop and is killed (SIGKILL) at a random point, 200 times. Every file must still
-// parse, and every count must be the games the child finished or one more (the game it was
-// recording), never garbage.
+// A player's records survive the program being killed at any instant. A child process ends game
+// after game through the real game-over routine and is killed (SIGKILL) at a random instant; when
+// that leaves a game half-recorded, every other time a second child is killed while its start
+// completes that game. Then the records are opened again, as the next start opens them, and every
+// file is checked against the others: the games in the log, in the statistics, in the progression
+// file and in the single-game values are the same games, the hi-score table and the overall score
+// hold the newest of them once, and nothing is left over or set aside. KAVELUND_KILLS sets the
+// number of kills (200 unless told; scripts/kill-records).
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDir>
-#include <fstream>
+#include <cstdlib>
+#include <iostream>
 #include <random>
 
+#include "engine/game_over.h"
+#include "engine/headless.h"
+#include "engine/status_labels.h"
 #include "model/sectioned_file.h"
 #include "model/text_helpers.h"
+#include "records/game_journal.h"
 #include "records/hi_scores.h"
 #include "records/protected_values.h"
+#include "records/record_checks.h"
 #include "records/record_files.h"
 #include "records/single_game_values.h"
 #include "support/records_fixture.h"
@@ -22,143 +32,193 @@
 namespace records {
 namespace {
 
-constexpr int kRounds = 200;
+constexpr int kDefaultKills = 200;
 constexpr int kScoreBase = 100;
-constexpr int kStepsPerGame = 6;
+constexpr int kGameId = 18;
+
+int killsWanted() {
+  const char* text = std::getenv("KAVELUND_KILLS");
+  const int n = text ? std::atoi(text) : 0;
+  return n > 0 ? n : kDefaultKills;
+}
+
+// Game k of the run: won unless k is a multiple of 3, scoring 100 + k, so that every game enters
+// the hi-score table at its top and is the best of the overall score.
+bool wonGame(int k) { return k % 3 != 0; }
+
+// The host of the child: the real recorders, each reporting on the pipe once done, so that the
+// parent can choose an instant anywhere in the sequence.
+class ReportingHost final : public engine::EngineHost {
+ public:
+  explicit ReportingHost(int out) : out_(out) {}
+  void report() {
+    ++events_;
+    if (::write(out_, &events_, sizeof events_) != sizeof events_) _exit(0);
+  }
+  void beginGameRecords(const engine::GameResult& r) override { EngineHost::beginGameRecords(r), report(); }
+  void endGameRecords() override { EngineHost::endGameRecords(), report(); }
+  void appendGameLog(const engine::GameResult& r) override { EngineHost::appendGameLog(r), report(); }
+  void appendProgression(const engine::GameResult& r) override { EngineHost::appendProgression(r), report(); }
+  void recordGameResult(const engine::GameResult& r) override { EngineHost::recordGameResult(r), report(); }
+  void updateSingleGameValues(const engine::GameResult& r) override { EngineHost::updateSingleGameValues(r), report(); }
+  int enterHiScore(const engine::GameResult& r) override {
+    const int place = EngineHost::enterHiScore(r);
+    report();
+    return place;
+  }
+
+ private:
+  int out_;
+  int events_ = 0;
+};
+
+// Runs in a child: the start of the program's records (only starting), or games until killed (the
+// parent has opened the records just before, as the program's start does).
+[[noreturn]] void runUntilKilled(const std::string& folder, int out, bool onlyStart) {
+  engine::HeadlessOptions options;
+  options.dataFolder = folder;
+  engine::HeadlessSession session(options);
+  ReportingHost host(out);
+  engine::ScopedEngineHost scope(host);
+  using namespace model::Setting;
+  model::fnSetSetting(UserName, 30, "Kid");
+  model::fnSetSetting(GameId, 4, model::fnZeroPad(kGameId, 4));
+  model::fnSetSetting(GameName, 50, "Game 18");
+  model::fnSetSetting(ScoringCode, 2, "01");
+  if (onlyStart) {
+    fnOpenRecordFiles();
+    _exit(0);
+  }
+  host.report();
+  const std::optional<std::string> log = readRecordFile(recordPath(kGameLogFile));
+  for (int k = static_cast<int>(splitLines(log.value_or("")).size()) + 1;; ++k) {
+    model::MainGame().slot(model::Slot::StatisticsDue) = 1;
+    model::MainGame().slot(model::Slot::SingleValuesDue) = 1;
+    model::fnSetSetting(Score, 6, std::to_string(kScoreBase + k));
+    model::fnSetSetting(GameNumber, 15, std::to_string(1000 + k));
+    model::fnSetFlag(model::Flag::GameInProgress, 1);
+    model::fnSetFlag(model::Flag::GameWon, wonGame(k) ? 1 : 0);
+    engine::fnStartGameClock();
+    session.clock().advance(1000 * k);
+    engine::fnGameOver();
+  }
+}
 
 class RecordsKillTest : public testsupport::RecordsTest {
  protected:
-  // Runs in the child: records game after game through the recorders of game over, reporting on
-  // the pipe after every recorder, so that the parent can kill it inside any of them.
-  [[noreturn]] static void recordUntilKilled(const std::string& folder, int out) {
-    model::setDataFolder(folder);
-    model::fnSetSetting(model::Setting::UserName, 30, "Kid");
-    engine::EngineHost recorders;  // the real recorders are its defaults
-    int step = 0;
-    const auto report = [&] {
-      ++step;
-      if (::write(out, &step, sizeof step) != sizeof step) _exit(0);
-    };
-    for (int k = 1; k < 100000; ++k) {
-      const FinishedGame g = game(18, "Kid", k % 3 != 0, kScoreBase + k, k, when());
-      engine::GameResult r;
-      r.won = g.won;
-      r.seconds = g.seconds;
-      r.end = g.end;
-      r.gameId = g.gameId;
-      r.player = g.player;
-      r.scoringCode = g.scoringCode;
-      r.score = g.score;
-      r.gameNumber = g.gameNumber;
-      recorders.ensureStatisticsFiles();
-      report();
-      recorders.appendGameLog(r);
-      report();
-      recorders.appendProgression(r);
-      report();
-      recorders.recordGameResult(r);
-      report();
-      recorders.updateSingleGameValues(r);
-      report();
-      recorders.enterHiScore(r);
-      report();
-    }
-    _exit(0);
-  }
-
-  // The counts every file holds, as the parent reads them back without writing.
-  void expectCounts(const std::string& folder, int done) {
-    SCOPED_TRACE("games finished before the kill: " + std::to_string(done));
-    const auto inRange = [&](long long count) { return count == done || count == done + 1; };
-    const auto bytesOf = [&](const char* name) {
-      std::optional<std::string> bytes = readRecordFile(folder + name);
-      return bytes ? *bytes : std::string("unreadable");
-    };
-    // Statistics.
-    std::string value;
-    const bool hasRecord = model::fnSectionReadValue(folder + "Stat.dat", "0018", value, "", "Kid");
-    if (hasRecord) {
-      ASSERT_EQ(value.size(), 67u) << value;
-      const StatisticsRecord r = fnParseStatisticsRecord(value);
-      EXPECT_TRUE(inRange(r.won + r.lost)) << value;
-    } else {
-      EXPECT_EQ(done, 0);
-    }
-    // Log: whole lines only.
-    const std::string log = bytesOf("Stat_log.dat");
-    const std::vector<std::string> lines = splitLines(log);
-    for (const std::string& line : lines) EXPECT_EQ(line.size(), 148u);
-    EXPECT_TRUE(log.empty() || log.ends_with("\r\n"));
-    EXPECT_TRUE(inRange(static_cast<long long>(lines.size())) || (done == 0 && lines.empty()));
-    // Progression: whole records only.
-    const std::string progression = bytesOf("Stat_prg_Kid.dat");
-    EXPECT_EQ(progression.size() % 4, 0u);
-    EXPECT_TRUE(inRange(static_cast<long long>(progression.size() / 4)) || (done == 0 && progression.empty()));
-    // Single-game values: they verify.
-    std::vector<std::string> stored;
-    model::fnSectionReadKeys(folder + "Stat_uni.dat", "Kid", {"GW-0018", "GL-0018"}, stored,
-                             {fnScrambleValue(fnAbsentValue(false)), fnScrambleValue(fnAbsentValue(false))});
-    long long won = 0, lost = 0;
-    EXPECT_TRUE(fnReadGameValue(fnUnscrambleValue(model::fnTrimRight(stored[0])), Layout::Score, "GW-0018", won));
-    EXPECT_TRUE(fnReadGameValue(fnUnscrambleValue(model::fnTrimRight(stored[1])), Layout::Time, "GL-0018", lost));
-    EXPECT_TRUE(inRange(won + lost) || (done == 0 && won + lost == 0));
-    // Overall score: the best game score is the newest, and the totals agree with their check.
-    model::fnSectionReadKeys(folder + "Stat_glo.dat", "Kid", {"T01", "T02", "T03", "GS-0018"}, stored,
-                             std::vector<std::string>(4, ""));
-    if (!model::fnTrimRight(stored[3]).empty()) {
-      long long best = 0;
-      std::vector<std::string> plain;
-      for (const std::string& s : stored) plain.push_back(fnUnscrambleValue(model::fnTrimRight(s)));
-      EXPECT_TRUE(fnReadGameValue(plain[3], Layout::Score, "", best));
-      EXPECT_TRUE(inRange(best - kScoreBase));
-      EXPECT_TRUE(fnTotalsCheckFits(plain[2], plain[0], plain[1]));
-    }
-    // Hi-scores: twenty whole values; the best is the newest game or a placeholder.
-    std::vector<std::string> table;
-    if (model::fnSectionReadKeys(folder + "Stat_scr.dat", "0018", fnHiScoreKeys("01"), table, {})) {
-      for (const std::string& row : table) EXPECT_EQ(row.size(), 85u);
-      const int top = std::stoi(table[0].substr(0, 6));
-      EXPECT_TRUE(top == 52 || inRange(top - kScoreBase)) << table[0];
-    }
-    EXPECT_TRUE(QDir(QString::fromStdString(folder)).entryList({"*.corrupt-*"}).isEmpty());
-  }
-};
-
-TEST_F(RecordsKillTest, EveryFileParsesAndCountsAfterAKillAtARandomMoment) {
-  std::mt19937 random(2003);
-  for (int round = 0; round < kRounds; ++round) {
-    const std::string folder = folder_.path() + "round" + std::to_string(round) + "/";
-    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folder)));
-    // The files every player starts with, so that the kills land in the recording itself.
-    for (const char* name : {"Stat.dat", "Stat_scr.dat", "Series_scr.dat"})
-      std::ofstream(folder + name, std::ios::binary) << "[Version]\r\nVersion=0300\r\n";
-    std::ofstream(folder + "Stat_glo.dat", std::ios::binary) << "[Version]\r\nVOvS=0300\r\n";
-    std::ofstream(folder + "Stat_prg_Kid.dat", std::ios::binary);
-    int pipeEnds[2];
-    ASSERT_EQ(pipe(pipeEnds), 0);
+  // Forks a child, waits for `events` of its reports and `delay` microseconds more, and kills it.
+  // The number of reports it made before it died.
+  int killChild(const std::string& folder, bool onlyStart, int events, int delay) {
+    int ends[2];
+    EXPECT_EQ(pipe(ends), 0);
     const pid_t child = fork();
-    ASSERT_GE(child, 0);
     if (child == 0) {
-      close(pipeEnds[0]);
-      recordUntilKilled(folder, pipeEnds[1]);
+      close(ends[0]);
+      runUntilKilled(folder, ends[1], onlyStart);
     }
-    close(pipeEnds[1]);
-    // Kill the child just after one of its first eight recorder steps (game 1 and the start of
-    // game 2), or a moment later inside the next one.
-    const int wanted = static_cast<int>(random() % kStepsPerGame + random() % 3);
-    int step = 0, reported = 0;
-    while (step < wanted && ::read(pipeEnds[0], &reported, sizeof reported) == sizeof reported) step = reported;
-    if (random() % 2 == 0) usleep(static_cast<useconds_t>(random() % 2000));
+    close(ends[1]);
+    int reported = 0, step = 0;
+    while (step < events && ::read(ends[0], &reported, sizeof reported) == sizeof reported) step = reported;
+    if (delay > 0) usleep(static_cast<useconds_t>(delay));
     kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
-    while (::read(pipeEnds[0], &reported, sizeof reported) == sizeof reported) step = reported;
-    close(pipeEnds[0]);
-    const int done = step / kStepsPerGame;
-    expectCounts(folder, done);
-    if (HasFailure()) break;
-    QDir(QString::fromStdString(folder)).removeRecursively();
+    while (::read(ends[0], &reported, sizeof reported) == sizeof reported) step = reported;
+    close(ends[0]);
+    return step;
   }
+
+  // Every file of the folder `home/` against the others, as the player's next start finds them. The
+  // games recorded, or -1 after a failed expectation.
+  int agreedGames(const std::string& folder) {
+    const auto bytesOf = [&](const char* name) { return folder_.read("home/" + std::string(name)); };
+    const std::vector<std::string> log = splitLines(bytesOf("Stat_log.dat"));
+    const int n = static_cast<int>(log.size());
+    for (int k = 1; k <= n; ++k)
+      EXPECT_EQ(model::fnTrimRight(log[static_cast<size_t>(k - 1)].substr(120, 6)), std::to_string(kScoreBase + k))
+          << "log line " << k;
+    EXPECT_EQ(bytesOf("Stat_prg_Kid.dat").size(), static_cast<size_t>(4 * n)) << "progression";
+    std::string value;
+    model::fnSectionReadValue(folder + "Stat.dat", "0018", value, kDefaultStatisticsRecord, "Kid");
+    const StatisticsRecord r = fnParseStatisticsRecord(value);
+    int won = 0;
+    for (int k = 1; k <= n; ++k) won += wonGame(k) ? 1 : 0;
+    EXPECT_EQ(r.won, won) << "statistics";
+    EXPECT_EQ(r.lost, n - won) << "statistics";
+    EXPECT_EQ(r.totalScore, n * kScoreBase + n * (n + 1) / 2) << "statistics";
+    SingleGameValues single;
+    EXPECT_TRUE(fnReadSingleGameValues(kGameId, "Kid", single));
+    EXPECT_EQ(single.won, won) << "single-game values";
+    EXPECT_EQ(single.lost, n - won) << "single-game values";
+    // Hi-scores: the newest games on top, each once, then the placeholders.
+    std::vector<std::string> table;
+    model::fnSectionReadKeys(folder + "Stat_scr.dat", "0018", fnHiScoreKeys("01"), table, {});
+    for (int place = 0; place < std::min(n, kHiScorePlaces); ++place)
+      EXPECT_TRUE(table.size() == static_cast<size_t>(kHiScorePlaces) &&
+                  table[static_cast<size_t>(place)].starts_with(model::fnZeroPad(kScoreBase + n - place, 6)))
+          << "hi-score place " << place + 1;
+    if (n < kHiScorePlaces && n > 0 && table.size() == static_cast<size_t>(kHiScorePlaces)) {
+      EXPECT_TRUE(table[static_cast<size_t>(n)].find(" * ") != std::string::npos) << table[static_cast<size_t>(n)];
+    }
+    // Overall score: the newest game is the best, and the totals agree with their check.
+    std::vector<std::string> stored;
+    model::fnSectionReadKeys(folder + "Stat_glo.dat", "Kid", {"T01", "T02", "T03", "GS-0018"}, stored,
+                             {fnScrambleValue(fnAbsentValue(false)), fnScrambleValue(fnAbsentValue(false)),
+                              fnScrambleValue(fnAbsentValue(true)), fnScrambleValue(fnAbsentValue(false))});
+    std::vector<std::string> plain;
+    for (const std::string& s : stored) plain.push_back(fnUnscrambleValue(model::fnTrimRight(s)));
+    long long best = 0, total = 0;
+    EXPECT_TRUE(fnReadGameValue(plain[3], Layout::Score, "", best));
+    EXPECT_TRUE(fnReadTotal(plain[0], Layout::TotalScore, total));
+    EXPECT_TRUE(fnTotalsCheckFits(plain[2], plain[0], plain[1]));
+    EXPECT_EQ(best, n ? kScoreBase + n : 0) << "overall score";
+    EXPECT_EQ(total, best) << "overall score";
+    // Nothing left over, nothing set aside, nothing told.
+    const QStringList files = QDir(QString::fromStdString(folder)).entryList(QDir::Files);
+    for (const QString& name : files)
+      EXPECT_TRUE(fnRecordKindOf(name.toStdString()) || name == "Cfg.dat") << name.toStdString();
+    EXPECT_TRUE(notifier_.entries.empty()) << notifier_.entries[0].text;
+    return HasFailure() ? -1 : n;
+  }
+};
+
+TEST_F(RecordsKillTest, EveryFileHoldsTheSameGamesAfterAKillAtAnyInstant) {
+  const int wanted = killsWanted();
+  const std::string folder = folder_.path() + "home/";
+  ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folder)));
+  std::mt19937 random(2003);
+  int rounds = 0, kills = 0, inRecords = 0, inCompletion = 0, disagreements = 0, games = 0;
+  constexpr int kEventsPerGame = 7;  // begin, five recorders, end
+  for (; kills < wanted; ++rounds) {
+    // After the child's first report, a kill lands anywhere in its first game or just after it.
+    const int events = 1 + static_cast<int>(random() % kEventsPerGame);
+    killChild(folder, false, events, static_cast<int>(random() % 2000));
+    ++kills;
+    const bool journal = QFile::exists(QString::fromStdString(folder + std::string(kGameJournalFile)));
+    inRecords += journal ? 1 : 0;
+    if (journal && inRecords % 2 == 0) {
+      // Killed again while its next start completes that game.
+      killChild(folder, true, 0, static_cast<int>(random() % 1500));
+      ++kills;
+      ++inCompletion;
+    }
+    model::setDataFolder(folder);
+    fnOpenRecordFiles();
+    const int agreed = agreedGames(folder);
+    model::setDataFolder(folder_.path());
+    if (agreed < 0) {
+      ++disagreements;
+      break;
+    }
+    EXPECT_GE(agreed, games) << "a game was lost";
+    games = agreed;
+  }
+  std::cout << "| rounds | kills | journal found after the kill | kills while completing | games recorded | "
+               "disagreements |\n|---|---|---|---|---|---|\n| "
+            << rounds << " | " << kills << " | " << inRecords << " | " << inCompletion << " | " << games << " | "
+            << disagreements << " |\n";
+  EXPECT_EQ(disagreements, 0);
+  EXPECT_GT(inRecords, rounds / 4) << "the kills should land inside the records often";
 }
 
 }  // namespace

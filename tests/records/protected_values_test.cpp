@@ -128,16 +128,18 @@ TEST_F(ProtectedValuesTest, ADamagedValueMovesTheFileAsideOnceAndStartsAgain) {
   plain[5] = plain[5] == '1' ? '2' : '1';
   ASSERT_TRUE(model::fnSectionWriteValue(folder_.file("Stat_glo.dat"), "Ann", "GS-0018", fnScrambleValue(plain)));
   const std::string damaged = read("Stat_glo.dat");
-  EXPECT_FALSE(fnUpdateOverallScore(18, "Ann", 50, 300, false));
+  // The file is set aside before the game is added: the values start again from zero with it.
+  EXPECT_TRUE(fnUpdateOverallScore(18, "Ann", 50, 300, false));
   EXPECT_EQ(notifier_.texts(platform::RecordingNotifier::Kind::Information).size(), 1u);
   EXPECT_TRUE(notifier_.saw("Overall Score Values are incorrect or corrupted"));
   ASSERT_EQ(corruptCopies(), 1);
   const QString copy = QDir(QString::fromStdString(folder_.path())).entryList({"Stat_glo.dat.corrupt-*"})[0];
   EXPECT_EQ(read(copy.toStdString()), damaged);  // nothing is lost
-  EXPECT_EQ(read("Stat_glo.dat"), "[Version]\r\nVOvS=0300\r\n");
-  // The values start again from zero.
-  EXPECT_TRUE(fnUpdateOverallScore(18, "Ann", 50, 300, false));
+  EXPECT_TRUE(notifier_.saw("set aside, unchanged, as:\r" + folder_.file(copy.toStdString())));
   EXPECT_EQ(total("T01"), 50);
+  EXPECT_TRUE(fnUpdateOverallScore(18, "Ann", 60, 300, false));
+  EXPECT_EQ(total("T01"), 60);
+  EXPECT_EQ(corruptCopies(), 1);
 }
 
 TEST_F(ProtectedValuesTest, AnUnreadableFileIsNeverTakenForADamagedOne) {

@@ -153,10 +153,16 @@ TEST_F(RecordsTest, StatisticsOffOrAGameNotToRecordChangesNoFile) {
   }
 }
 
-TEST_F(RecordsTest, AProgressionFileCutInsideARecordIsMendedBeforeTheNextGame) {
+// A progression file cut inside a record is set aside before the next game and made again from the
+// log, which holds the same games; the next game is appended to that.
+TEST_F(RecordsTest, AProgressionFileCutInsideARecordIsMadeAgainBeforeTheNextGame) {
+  fnAppendGameLog(game(18, "Ann", true, 0, 1));
   folder_.write("Stat_prg_Ann.dat", std::string({33, 51, 37, 103, 33, 51}));
   fnAppendProgression(game(18, "Ann", false, 0, 1));
   EXPECT_EQ(read("Stat_prg_Ann.dat"), std::string({33, 51, 37, 103, 33, 51, 37, 53}));
+  ASSERT_EQ(notifier_.entries.size(), 1u);
+  EXPECT_NE(notifier_.entries[0].text.find("The progression file is damaged:"), std::string::npos);
+  EXPECT_EQ(QDir(QString::fromStdString(folder_.path())).entryList({"Stat_prg_Ann.dat.corrupt-*"}).size(), 1);
 }
 
 TEST_F(RecordsTest, AMissingProgressionFileIsRebuiltFromTheLogOfItsPlayer) {
@@ -172,12 +178,15 @@ TEST_F(RecordsTest, AMissingProgressionFileIsRebuiltFromTheLogOfItsPlayer) {
   QFile::remove(QString::fromStdString(folder_.file("Stat_prg_Ann.dat")));
   fnEnsureStatisticsFiles();
   EXPECT_EQ(read("Stat_prg_Ann.dat"), appended);
-  // Lines too short or with a bad id or date are skipped, never read past their end.
+  EXPECT_EQ(fnEstimateLogLines(), 3);
+  // A log with lines too short or with a bad id is damaged: it is set aside before a rebuild could
+  // read it, and the progression file stays as it is.
   folder_.write("Stat_log.dat", read("Stat_log.dat") + "short line\r\n" +
                                     std::string(fnGameLogLine(games[0])).replace(25, 4, "00x8") + "\r\n");
-  EXPECT_TRUE(fnRebuildProgression("Ann"));
+  EXPECT_FALSE(fnRebuildProgression("Ann"));
   EXPECT_EQ(read("Stat_prg_Ann.dat"), appended);
-  EXPECT_EQ(fnEstimateLogLines(), 5);
+  EXPECT_FALSE(exists("Stat_log.dat"));
+  EXPECT_EQ(fnEstimateLogLines(), 0);
 }
 
 TEST_F(RecordsTest, PlayedStateFollowsTheRecords) {

@@ -3,10 +3,12 @@
 #include <QByteArray>
 #include <QDir>
 #include <QTemporaryDir>
+#include <array>
 #include <memory>
 #include <sstream>
 
 #include "engine/driver.h"
+#include "engine/engine_host.h"
 #include "engine/headless.h"
 #include "engine/undo.h"
 #include "model/custom_games.h"
@@ -27,6 +29,9 @@
 #include "platform/core/recording_notifier.h"
 #include "platform/core/resource_library.h"
 #include "platform/core/wave_data.h"
+#include "records/record_checks.h"
+#include "records/record_formats.h"
+#include "records/series.h"
 #include "table/addon_catalogue.h"
 #include "tools/gamesdat/definition_file.h"
 #include "tools/gamesdat/problems.h"
@@ -174,6 +179,60 @@ std::string sectionedFile(const uint8_t* data, size_t size) {
   return {};
 }
 
+// The first byte picks the record file, the rest is its bytes. The next start either reads the file
+// as it is (the check finds it sound) or sets it aside with a message; either way a game recorded
+// next leaves every file sound, so the check and the writers agree on the format.
+std::string recordFiles(const uint8_t* data, size_t size) {
+  if (size == 0) return {};
+  constexpr std::array<const char*, 8> kNames = {"Stat.dat",     "Stat_log.dat", "Stat_prg_Ann.dat", "Stat_scr.dat",
+                                                 "Stat_glo.dat", "Stat_uni.dat", "Series.dat",       "Series_e01.dat"};
+  Use use;
+  Scratch& s = Use::scratch();
+  const std::string folder = s.path("data/");
+  QDir(QString::fromStdString(folder)).removeRecursively();
+  QDir().mkpath(QString::fromStdString(folder));
+  model::resetGameModel();
+  model::setDataFolder(folder);
+  model::fnSetSetting(model::Setting::UserName, 30, "Ann");
+  model::MainGame().slot(model::Slot::StatisticsDue) = 1;
+  model::MainGame().slot(model::Slot::SingleValuesDue) = 1;
+  const std::string name = kNames[data[0] % kNames.size()];
+  const std::string bytes = bytesOf(data + 1, size - 1);
+  s.write("data/" + name, bytes);
+  const bool sound = records::fnRecordFileFault(*records::fnRecordKindOf(name), bytes).empty();
+  records::fnOpenRecordFiles();
+  std::string broken;
+  if (sound != use.notes.entries.empty()) broken = sound ? "a sound file was set aside" : "a damaged file was read";
+  engine::GameResult r;
+  r.gameId = 18;
+  r.player = "Ann";
+  r.scoringCode = "01";
+  r.score = 60;
+  r.won = true;
+  r.end = QDateTime(QDate(2004, 3, 5), QTime(14, 30));
+  engine::EngineHost recorders;
+  recorders.ensureStatisticsFiles();
+  recorders.beginGameRecords(r);
+  recorders.appendGameLog(r);
+  recorders.appendProgression(r);
+  recorders.recordGameResult(r);
+  recorders.updateSingleGameValues(r);
+  recorders.enterHiScore(r);
+  recorders.endGameRecords();
+  std::vector<std::string> series;
+  records::fnSeriesGames(5000, series);
+  records::fnCurrentSeriesNumber();
+  for (const QString& file : QDir(QString::fromStdString(folder)).entryList(QDir::Files)) {
+    const std::optional<records::RecordKind> kind = records::fnRecordKindOf(file.toStdString());
+    const std::optional<std::string> written = platform::readAllBytes(folder + file.toStdString());
+    if (broken.empty() && kind && written && !records::fnRecordFileFault(*kind, *written).empty())
+      broken = "the recorders left " + file.toStdString() + " unsound: " + records::fnRecordFileFault(*kind, *written);
+  }
+  model::setDataFolder("");
+  model::resetGameModel();
+  return broken;
+}
+
 std::string customGames(const uint8_t* data, size_t size) {
   Use use;
   Scratch& s = Use::scratch();
@@ -287,7 +346,7 @@ const std::vector<FuzzTarget>& fuzzTargets() {
       {"profile", profile},          {"sectioned_file", sectionedFile}, {"custom_games", customGames},
       {"snapshot", snapshot},        {"resource_library", resourceLibrary}, {"jpeg", jpeg},
       {"bmp", bmp},                  {"wave", wave},                     {"addon_catalogue", addonCatalogue},
-      {"game_definition", gameDefinition}, {"data_folder", dataFolderChoice},
+      {"game_definition", gameDefinition}, {"data_folder", dataFolderChoice}, {"record_files", recordFiles},
   };
   return targets;
 }

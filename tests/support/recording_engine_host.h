@@ -31,6 +31,7 @@ class RecordingEngineHost : public engine::EngineHost {
   std::deque<bool> confirmAnswers;
   engine::SeriesChoice seriesChoice = engine::SeriesChoice::Cancel;
   std::string seriesName = "Week";
+  int hiScorePlace = -1;  // where enterHiScore says the result entered
   // Run during the winning animation (a close request, a new game...).
   std::function<void()> duringAnimation;
 
@@ -96,11 +97,19 @@ class RecordingEngineHost : public engine::EngineHost {
   void removeFastSearchGame() override { record("removeFastSearchGame"); }
 
   void ensureStatisticsFiles() override { record("ensureStatisticsFiles"); }
+  void beginGameRecords(const engine::GameResult& r) override { recordResult("beginGameRecords", r); }
+  void endGameRecords() override { record("endGameRecords"); }
   void appendGameLog(const engine::GameResult& r) override { recordResult("appendGameLog", r); }
   void appendProgression(const engine::GameResult& r) override { recordResult("appendProgression", r); }
   void recordGameResult(const engine::GameResult& r) override { recordResult("recordGameResult", r); }
   void updateSingleGameValues(const engine::GameResult& r) override { recordResult("updateSingleGameValues", r); }
-  void enterHiScore(const engine::GameResult& r) override { recordResult("enterHiScore", r); }
+  int enterHiScore(const engine::GameResult& r) override {
+    recordResult("enterHiScore", r);
+    return hiScorePlace;
+  }
+  void showNewHiScore(int place, std::string_view caption) override {
+    record("newHiScore " + std::to_string(place) + " " + std::string(caption));
+  }
   void addMultiPlayerResult(const engine::GameResult& r) override { recordResult("addMultiPlayerResult", r); }
   void playWinningAnimation() override {
     record("winningAnimation");

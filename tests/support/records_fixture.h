@@ -75,11 +75,13 @@ class RecordsTest : public ::testing::Test {
     r.gameNumber = g.gameNumber;
     engine::EngineHost recorders;  // the real recorders are its defaults
     recorders.ensureStatisticsFiles();
+    recorders.beginGameRecords(r);
     recorders.appendGameLog(r);
     recorders.appendProgression(r);
     recorders.recordGameResult(r);
     recorders.updateSingleGameValues(r);
     recorders.enterHiScore(r);
+    recorders.endGameRecords();
   }
   std::string read(const std::string& name) const { return folder_.read(name); }
   bool exists(const std::string& name) const { return QFile::exists(QString::fromStdString(folder_.file(name))); }

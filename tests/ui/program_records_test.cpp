@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -70,6 +71,35 @@ TEST_F(ProgramRecordsTest, EveryGameTheWindowEndsIsRecordedOnce) {
   EXPECT_EQ(records::fnReadGameStatistics(first, player()).record.lost, 2);
   EXPECT_EQ(model::fnGetSetting(model::Setting::GamesLost, 4), "0002");
   for (const auto& entry : notes.entries) EXPECT_EQ(entry.text.find("record"), std::string::npos) << entry.text;
+}
+
+// At its next start the program sets a damaged record file aside with a message, removes what a
+// killed write left behind, and records the next game in a fresh file.
+TEST_F(ProgramRecordsTest, ItsNextStartSetsADamagedFileAsideAndSaysSo) {
+  QTest::keyClick(window().table(), Qt::Key_F2);
+  ASSERT_EQ(logLines().size(), 1u);
+  const std::string folder = model::DataFolder();
+  const std::string statistics = file("Stat.dat");
+  const std::string damaged = statistics.substr(0, statistics.size() - 20);
+  root.write(folder.substr(root.path().size()) + "Stat.dat", damaged);
+  root.write(folder.substr(root.path().size()) + "Cfg.dat.fJbGWh", "a preferences file half written");
+  notes.clear();
+  restartProgram();
+  ASSERT_EQ(model::DataFolder(), folder);
+  const QStringList aside = QDir(QString::fromStdString(folder)).entryList({"Stat.dat.corrupt-*"});
+  ASSERT_EQ(aside.size(), 1);
+  EXPECT_EQ(root.read(folder.substr(root.path().size()) + aside[0].toStdString()), damaged);
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(folder + "Cfg.dat.fJbGWh")));
+  std::vector<std::string> told;
+  for (const auto& entry : notes.entries)
+    if (entry.text.find("is damaged") != std::string::npos) told.push_back(entry.text);
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_NE(told[0].find("The game statistics file is damaged:\r" + folder + "Stat.dat\r"), std::string::npos) << told[0];
+  EXPECT_NE(told[0].find("set aside, unchanged, as:\r" + folder + aside[0].toStdString()), std::string::npos) << told[0];
+  // The game in play goes to the fresh file; the log keeps both games.
+  QTest::keyClick(window().table(), Qt::Key_F2);
+  EXPECT_EQ(logLines().size(), 2u);
+  EXPECT_EQ(records::fnReadGameStatistics(gameId(), player()).record.lost, 1);
 }
 
 TEST_F(ProgramRecordsTest, DeletingACustomizedGameClearsItsRecordsThroughTheShellHooks) {

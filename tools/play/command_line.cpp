@@ -51,9 +51,18 @@ int wholeNumber(const Options& options, const std::string& name, int low, int hi
   return value;
 }
 
+std::string terminalText(std::string_view text) {
+  std::string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+    out += text[i] == '\r' ? '\n' : text[i];
+  }
+  return out;
+}
+
 void reportNotices(engine::HeadlessSession& session, std::ostream& err) {
   for (const auto& entry : session.notifier().entries)
-    if (!entry.text.empty()) err << "kavelund-play: " << entry.text << '\n';
+    if (!entry.text.empty()) err << "kavelund-play: " << terminalText(entry.text) << '\n';
 }
 
 std::optional<int> findGame(const std::string& game) {
@@ -69,9 +78,16 @@ std::optional<int> findGame(const std::string& game) {
 }
 
 bool loadCatalogue(std::ostream& err) {
-  if (model::fnLoadGameCatalogue()) return true;
-  err << "kavelund-play: cannot read the game data file " << model::fnGamesDataFilePath() << '\n';
-  return false;
+  if (!model::fnLoadGameCatalogue()) {
+    err << "kavelund-play: cannot read the game data file " << model::fnGamesDataFilePath() << '\n';
+    return false;
+  }
+  if (std::string problem; !model::fnCheckGamesDataShape(problem)) {
+    err << "kavelund-play: the game data file is damaged: " << model::fnGamesDataFilePath() << ": "
+        << terminalText(problem) << '\n';
+    return false;
+  }
+  return true;
 }
 
 }  // namespace tools::play

@@ -5,6 +5,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/headless.h"
@@ -40,12 +41,14 @@ std::string gameNumber(const Options& options);
 int choice(const Options& options, const std::string& name, const std::vector<int>& allowed, int fallback);
 // A whole number from `low` to `high`; `fallback` when the option is not given.
 int wholeNumber(const Options& options, const std::string& name, int low, int high, int fallback);
+// A box's text for a terminal: the box's line breaks (CR) become line ends.
+std::string terminalText(std::string_view text);
 // The notices the engine showed while it loaded or dealt, as error lines.
 void reportNotices(engine::HeadlessSession& session, std::ostream& err);
 // A catalogue game by its id or its name; nullopt when the catalogue has no such game.
 std::optional<int> findGame(const std::string& game);
-// Loads the catalogue from the program's game data file; false (with the error written) when it
-// cannot be read.
+// Loads the catalogue from the program's game data file and checks its shape; false (with the error
+// written) when it cannot be read or is damaged. Every command loads the game data through here.
 bool loadCatalogue(std::ostream& err);
 
 }  // namespace tools::play

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -48,7 +49,7 @@ std::vector<std::string> numbersOf(const std::string& value) {
     numbers = split(value, ',');
   } else {
     std::ifstream file(value);
-    if (!file) throw UsageError{"--numbers: cannot read \"" + value + "\""};
+    if (!file || !std::filesystem::is_regular_file(value)) throw UsageError{"--numbers: cannot read \"" + value + "\""};
     for (std::string line; std::getline(file, line);) {
       line = model::fnTrimLeft(model::fnTrimRight(line));
       if (!line.empty()) numbers.push_back(line);
@@ -179,6 +180,13 @@ int benchCommand(const std::vector<std::string>& args, std::ostream& out, std::o
                   fixed(avgSteps, 1).c_str(), fixed(msPerStep, 3).c_str(), endsText(b, ", ").c_str());
     out << line;
   }
+  // A game none of whose deals could be dealt measured nothing: the run fails, saying which.
+  bool allDealt = true;
+  for (size_t k = 0; k < results.size(); ++k)
+    if (results[k].deals == 0) {
+      err << "kavelund-play: game " << ids[k] << " (" << results[k].name << "): no deal could be dealt\n";
+      allDealt = false;
+    }
   if (options.contains("csv")) {
     std::ofstream csv(options.at("csv"), std::ios::binary | std::ios::trunc);
     if (!csv) {
@@ -193,7 +201,7 @@ int benchCommand(const std::vector<std::string>& args, std::ostream& out, std::o
           << fixed(msPerStep, 3) << ",\"" << endsText(b, "; ") << "\"\n";
     }
   }
-  return kOk;
+  return allDealt ? kOk : kFailed;
 }
 
 }  // namespace tools::play

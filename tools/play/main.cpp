@@ -2,11 +2,14 @@
 #include <QCoreApplication>
 #include <iostream>
 
+#include "records/record_files.h"
 #include "tools/play/play_commands.h"
 
 int main(int argc, char* argv[]) {
   // The application object tells the model where the program's data lies (beside this program).
   QCoreApplication app(argc, argv);
+  // The driver plays games but keeps no records of them.
+  records::fnExpectNoRecords();
   std::vector<std::string> args(argv + 1, argv + argc);
   return tools::play::runPlay(args, std::cout, std::cerr);
 }

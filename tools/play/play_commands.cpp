@@ -54,14 +54,7 @@ int deckCommand(const std::vector<std::string>& args, std::ostream& out) {
 std::optional<int> loadGame(const std::map<std::string, std::string>& options, engine::HeadlessSession& session,
                             std::ostream& err) {
   const std::string game = required(options, "game");
-  if (!model::fnLoadGameCatalogue()) {
-    err << "kavelund-play: cannot read the game data file " << model::fnGamesDataFilePath() << '\n';
-    return std::nullopt;
-  }
-  if (std::string problem; !model::fnCheckGamesDataShape(problem)) {
-    err << "kavelund-play: the game data file is damaged: " << model::fnGamesDataFilePath() << ": " << problem << '\n';
-    return std::nullopt;
-  }
+  if (!loadCatalogue(err)) return std::nullopt;
   const std::optional<int> id = findGame(game);
   if (!id) {
     err << "kavelund-play: no game \"" << game << "\" in " << model::fnGamesDataFilePath() << '\n';
