@@ -234,19 +234,19 @@ TEST_F(GameSelectionTest, TheSearchFindsAGameByPartOfItsNameAndEnterStartsIt) {
     c.showView(ui::kViewFavorites);
     // The player clicks into the field and types; every key goes where the focus is.
     QTest::mouseClick(c.findField(), Qt::LeftButton);
-    for (const char key : std::string("freec")) QTest::keyClick(c.focusWidget(), key);
-    EXPECT_EQ(c.findField()->text(), "freec");
+    for (const char key : std::string("yuk")) QTest::keyClick(c.focusWidget(), key);
+    EXPECT_EQ(c.findField()->text(), "yuk");
     EXPECT_EQ(c.visibleView(), ui::kViewAllGames);
     QTreeWidget* all = c.tree(ui::kViewAllGames);
     ASSERT_NE(all->currentItem(), nullptr);
-    EXPECT_EQ(all->currentItem()->text(0), "FreeCell");
-    EXPECT_EQ(c.gameNameLabel()->text(), "FreeCell");
+    EXPECT_EQ(all->currentItem()->text(0), "Yukon");
+    EXPECT_EQ(c.gameNameLabel()->text(), "Yukon");
     int shown = 0;
     for (int i = 0; i < all->topLevelItemCount(); ++i) shown += all->topLevelItem(i)->isHidden() ? 0 : 1;
     EXPECT_EQ(shown, 1);
     QTest::keyClick(c.focusWidget(), Qt::Key_Return);
   });
-  EXPECT_EQ(gameId(), kFreeCell);
+  EXPECT_EQ(gameId(), kYukon);
 }
 
 TEST_F(GameSelectionTest, ASearchThatFindsNothingSaysSoKeepsTheWindowsSizeAndEndsWithTheWindow) {
