@@ -46,15 +46,17 @@ void grid5x5(LayoutContext& c) {
   if (c.fifthCount == 1) setWaste2(tx(5) + k + 2 * W, ty(11));
 }
 
-// 126: thirteen piles in rows of 4, 5 and 4, the short rows centred over the long one.
+// 126: thirteen piles in rows of 4, 5 and 4, the short rows centred over the long one; the rows
+// leave room between them for the pile numbers drawn over each pile.
 void rows454(LayoutContext& c) {
   const int W = c.W, H = c.H;
   const int k = gapFor(c, 5, 3);
+  const int rowGap = k + 15;
   const int x0 = atLeast(half(c.LayoutWidth - 5 * W - 4 * k), 25);
-  const int y1 = atLeast(c.Top + half(c.LayoutHeight - 3 * H - 2 * k), c.Row1Y);
+  const int y1 = atLeast(c.Top + half(c.LayoutHeight - 3 * H - 2 * rowGap), c.Row1Y);
   run(G::Tableau, 1, 4, x0 + half(W + k), y1, W + k);
-  run(G::Tableau, 5, 5, x0, y1 + H + k, W + k);
-  under(G::Tableau, 10, 4, G::Tableau, 1, y1 + 2 * (H + k));
+  run(G::Tableau, 5, 5, x0, y1 + H + rowGap, W + k);
+  under(G::Tableau, 10, 4, G::Tableau, 1, y1 + 2 * (H + rowGap));
 }
 
 // 127, 128, 129: one column of `count` piles centred with room for `widths` cards, the second

@@ -46,24 +46,28 @@ void centredLabel(int x, int y, int width, const std::string& text) {
   drawCentredLabelText(x, y, width, fnLabelLineHeight(), text);
 }
 
+constexpr int kNumberWidth = 18, kNumberAbove = 18;
+
 // One label of the pile numbers: the number centred one pixel left of the middle.
 void numberLabel(int x, int y, int number) {
-  constexpr int kWidth = 18;
-  box(x, y, kWidth);
-  drawCentredLabelText(x, y, kWidth, fnLabelLineHeight(), std::to_string(number), -1);
+  box(x, y, kNumberWidth);
+  drawCentredLabelText(x, y, kNumberWidth, fnLabelLineHeight(), std::to_string(number), -1);
 }
 
 }  // namespace
 
+QRect fnPileNumberBox(Group group, int index) {
+  return boxRect(pileWindowX(group, index), pileWindowY(group, index) - kNumberAbove, kNumberWidth);
+}
+
 void fnDrawClockMarks(int kind) {
-  constexpr int kAbove = 18;
   if (kind == 4) {
-    for (int i = 0; i < model::rule(kTableauInPlayRule); ++i) numberLabel(tx(i), ty(i) - kAbove, i + 1);
+    for (int i = 0; i < model::rule(kTableauInPlayRule); ++i) numberLabel(tx(i), ty(i) - kNumberAbove, i + 1);
   } else if (kind == 5) {
-    for (int i = 0; i < model::rule(kFoundationsInPlayRule); ++i) numberLabel(fx(i), fy(i) - kAbove, i + 1);
+    for (int i = 0; i < model::rule(kFoundationsInPlayRule); ++i) numberLabel(fx(i), fy(i) - kNumberAbove, i + 1);
   }
   if (family() == 56)
-    numberLabel(pileWindowX(Group::Reserve, 0), pileWindowY(Group::Reserve, 0) - kAbove, 13);
+    numberLabel(pileWindowX(Group::Reserve, 0), pileWindowY(Group::Reserve, 0) - kNumberAbove, 13);
   tableHost().updateMainWindows();
 }
 
@@ -210,17 +214,31 @@ void fnDrawSquareTotals(const std::array<int, 4>& rows, const std::array<int, 4>
     fnDrawTotalBox(tx(c - 1) + (CardWidth() - 24) / 2, ty(15) + CardHeight() + 12, columns[size_t(c - 1)]);
 }
 
+namespace {
+std::string baccaratScoreText(int handValue) {
+  return " Partial Score: " + std::to_string(handValue) + "    " + "(max score = 9)";
+}
+}  // namespace
+
+// Over the hand when the table has room there; a hand at the table's top edge shows it under its
+// cards instead, where the note beside the waste makes way for it.
+QRect fnBaccaratScoreBox(int handValue) {
+  const int line = fnLabelLineHeight();
+  const int width = fnLabelTextWidth(baccaratScoreText(handValue)) + 5;
+  const int left = tx(0) + (tx(2) + CardWidth() - tx(0) - width) / 2;
+  const bool above = ty(0) - line - 15 >= 0;
+  return boxRect(left, above ? ty(0) - line - 15 : ty(0) + CardHeight() + 15, width);
+}
+
 void fnDrawBaccaratScore(int handValue) {
   const int line = fnLabelLineHeight();
-  const std::string text = " Partial Score: " + std::to_string(handValue) + "    " + "(max score = 9)";
-  const int width = fnLabelTextWidth(text) + 5;
-  const int left = tx(0) + (tx(2) + CardWidth() - tx(0) - width) / 2;
-  const int top = ty(0) - line - 15;
-  box(left, top, width);
-  fnDrawLabelText(left, top, text);
+  const QRect score = fnBaccaratScoreBox(handValue);
+  box(score.left(), score.top(), score.width());
+  fnDrawLabelText(score.left(), score.top(), baccaratScoreText(handValue));
 
   const int wasteX = pileWindowX(Group::Stock, 2);
-  const int below = ty(0) + CardHeight() + 15;
+  const bool under = score.top() > ty(0);
+  const int below = ty(0) + CardHeight() + 15 + (under ? line + 10 : 0);
   const int noteWidth = fnLabelTextWidth("to transfer the cards.") + 10;
   box(wasteX, below, noteWidth);
   fnDrawLabelText(wasteX, below, " Click on the Waste");

@@ -2,14 +2,19 @@
 // The on-table labels of the game families: pile numbers, pile counts, the ranks foundations need,
 // the captions of the cribbage table, the line totals of Cribbage Square, the baccarat hand and
 // the sums of the addition families. Each draws on the window and the TableBitmap (labels.h).
+#include <QRect>
 #include <array>
 #include <string_view>
+
+#include "table/pile_geometry.h"
 
 namespace table {
 
 // Pile numbers 1, 2, ... above the tableau piles (kind 4) or the foundations (kind 5); family 56
 // also labels reserve 1 "13".
 void fnDrawClockMarks(int kind);
+// Where the number of a pile is drawn, on the window.
+QRect fnPileNumberBox(Group group, int index);
 // "1 card", "n cards" or "Completed" above each tableau pile (family 42).
 void fnDrawPileCountLabels();
 // The rank each foundation needs next (families 10 and 50).
@@ -32,9 +37,11 @@ void fnDrawCribbageLabel(std::string_view text, int x, int y);
 void fnDrawSquareTotals(const std::array<int, 4>& rows, const std::array<int, 4>& columns);
 void fnDrawTotalBox(int x, int y, int value);
 
-// The baccarat-like family: the value of the hand over piles 1..3 and the instruction beside the
-// second waste.
+// The baccarat-like family: the value of the hand over piles 1..3 (under them when the hand lies
+// at the table's top edge) and the instruction beside the second waste.
 void fnDrawBaccaratScore(int handValue);
+// Where the box with the hand's value is drawn, on the window.
+QRect fnBaccaratScoreBox(int handValue);
 
 // The addition families: the sum to reach (family 58), the row sums with plus signs and row
 // separators (family 57), one operator sign right of a tableau pile, the columns adding up to 30

@@ -32,7 +32,8 @@ void fnDrawPokerPanel(Surface& canvas) {
   if (!fnLoadLibraryBitmap(picture, "Panel_pk")) return;
   model::TMainGame& game = model::MainGame();
   const int left = game.slot(model::Slot::StockXCopy + 1) - (picture.width() - CardWidth()) / 2;
-  const int top = pileWindowY(Group::Tableau, 10) + (CardHeight() - picture.height()) / 2;
+  // Under the waste, clear of the stock above it and of the card waiting there to be placed.
+  const int top = pileWindowY(Group::Stock, 1) + CardHeight() + 10;
   canvas.drawImage(QPoint(left, top), picture);
   if (&canvas != &TableBitmap() && !TableBitmap().isNull()) TableBitmap().drawImage(QPoint(left, top), picture);
   if (&canvas != &WindowSurface() && !WindowSurface().isNull()) WindowSurface().drawImage(QPoint(left, top), picture);

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QPainter>
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -92,6 +93,18 @@ bool onlyCornerPoints(const QImage& a, const QImage& b, const QRect& box) {
   return true;
 }
 
+// The poker score panel is a score panel like the window's: its first two lines keep the last
+// hand announced, which a redraw leaves blank, so they are taken as the window shows them.
+void leaveOutPanelHand(QImage& redrawn) {
+  constexpr int kTotalLineTop = 41;
+  const model::TMainGame& game = model::MainGame();
+  if (game.slot(model::Slot::PanelX) < 0 || game.slot(model::Slot::PanelWidth) <= 0) return;
+  const QRect hand =
+      QRect(game.slot(model::Slot::PanelX), game.slot(model::Slot::PanelY), game.slot(model::Slot::PanelWidth), kTotalLineTop) &
+      redrawn.rect();
+  QPainter(&redrawn).drawImage(hand.topLeft(), table::WindowSurface().copy(hand));
+}
+
 bool strictCorners() {
   const char* set = std::getenv("KAVELUND_STRICT_CORNERS");
   return set && *set && std::strcmp(set, "0") != 0;
@@ -124,6 +137,7 @@ QImage redrawnTable(ui::TfrmMain& window) {
     picture = table::WindowSurface().copy(clientRect(window));
   }
   model::gameModel() = saved;
+  leaveOutPanelHand(picture);
   return picture;
 }
 

@@ -165,6 +165,16 @@ TEST_F(FamilyLabelsTest, TheBaccaratHandIsShownOverItsPilesAndTheNoteBesideTheSe
   const int noteWidth = table::fnLabelTextWidth("to transfer the cards.") + 10;
   expectLabel(noteX, noteY, noteWidth, line());
   expectLabel(noteX, noteY + line(), noteWidth, line());
+
+  // A hand at the table's top edge has no room above it: the value is shown under its cards and
+  // the note moves down to make way.
+  for (int i = 0; i < 3; ++i) place(i, 300 + 90 * i, 10);
+  table::fnDrawBaccaratScore(4);
+  const QRect under = table::fnBaccaratScoreBox(4);
+  EXPECT_EQ(under.top(), 10 + table::CardHeight() + 15);
+  expectLabel(under.left(), under.top(), under.width(), line());
+  expectLabel(noteX, under.bottom() + 11, noteWidth, line());
+  EXPECT_FALSE(under.intersects(QRect(noteX, under.bottom() + 11, noteWidth, 2 * line())));
 }
 
 TEST_F(FamilyLabelsTest, TheAdditionFamiliesShowTheirTargetsAndSums) {

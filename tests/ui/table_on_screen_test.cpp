@@ -48,8 +48,6 @@ struct KnownDifference {
 };
 constexpr KnownDifference kKnownDifferences[] = {
     {"010-la-belle-lucie.win", "the redeal leaves the old fans painted"},
-    {"014-poker-squares.win", "the score panel is drawn over the stock"},
-    {"021-clock.win", "the pile numbers are drawn over the row above"},
     {"070-super-flower-garden.win", "a strip of the old fan stays painted after the redeal"},
 };
 
