@@ -8,7 +8,9 @@
 #include "model/data_folder.h"
 #include "model/game_catalogue.h"
 #include "model/game_model.h"
+#include "model/settings_record.h"
 #include "platform/core/paths.h"
+#include "table/card_metrics.h"
 #include "table/layout_check.h"
 #include "table/table_host.h"
 #include "tools/gamesdat/game_data_output.h"
@@ -53,6 +55,10 @@ void checkLayouts(const std::vector<GameDefinition>& games, int width, int heigh
   table::ScopedTableHost windowScope(window);
   const std::string size = std::to_string(width) + " x " + std::to_string(height);
   for (const GameDefinition& game : games) {
+    // Each game starts from the standard cards, as a deal of the play tool does: a smaller size an
+    // earlier game took on a small screen must not carry over to a game that asks for none.
+    model::fnSetSetting(model::Setting::CardSize, 1, "B");
+    table::setCardSize(table::kDefaultCardWidth, table::kDefaultCardHeight);
     if (!engine::startHeadlessGame(game.id, "1")) {
       problems.add(game.path, 0, "layout", "the game cannot be dealt");
       continue;

@@ -30,7 +30,10 @@ TEST_F(PlayChecksTest, TheCatalogueLaysOutAndOnlyTheGamesWaitingAreNoted) {
   ASSERT_TRUE(bench.ok()) << bench.error();
   Problems problems;
   std::vector<std::string> notes;
-  checkLayouts(games_, 1280, 1024, problems, notes);
+  // The screens the program is played on; the cards are the standard ones the play tool deals
+  // with, lowered only where a game asks for smaller cards on a small screen.
+  for (const auto& [width, height] : {std::pair{1280, 1024}, std::pair{1024, 768}, std::pair{800, 600}})
+    checkLayouts(games_, width, height, problems, notes);
   EXPECT_TRUE(problems.empty()) << problems.text();
   for (const auto& [id, wait] : layoutsAwaited()) {
     const std::string name = game(id).name + " (waits for issue " + std::to_string(wait.issue) + ")";
