@@ -34,11 +34,25 @@ constexpr int kUsableWidth = kPreviewWidth - 6, kUsableHeight = kPreviewHeight -
 constexpr int kTableWidth = 1024, kTableHeight = 768;
 constexpr const char* kPreviewNumber = "0000000000001";
 
+constexpr int kRuleSuitLayout = 50;
+constexpr int kHearts = 0, kSpades = 3;
+
+// The suit a card is drawn in: games whose suits do not matter draw every card as a spade, or the
+// red ones as hearts and the black ones as spades, on the table and so in the preview.
+int drawnSuit(int card) {
+  const int suit = model::fnCardSuit(card);
+  switch (model::rule(kRuleSuitLayout)) {
+    case 1: return kSpades;
+    case 2: return suit == kHearts || suit == kHearts + 1 ? kHearts : kSpades;
+    default: return suit;
+  }
+}
+
 int cardPicture(int card) {
   if (card <= 0) return kPlacePicture;
   if (model::fnIsJoker(card)) return kJokerPicture;
   if (model::fnIsFaceDown(card)) return kBackPicture;
-  return 13 * model::fnCardSuit(card) + model::fnCardRank(card);
+  return 13 * drawnSuit(card) + model::fnCardRank(card);
 }
 
 struct TableCard {
