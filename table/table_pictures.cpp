@@ -17,11 +17,28 @@ Surface& ownSurface(int which) {
 
 constexpr int kWindow = 0, kTable = 1, kBackground = 2;
 
-// A black surface of the kind given, as large as `like` holds and standing for the same area.
+// A black surface of the kind given, as large as `like` holds and standing for the same area; a
+// surface of that size already is only cleared.
 void sizeLike(Surface& surface, const Surface& like) {
   const QRect held = like.bounds();
-  surface.resize(held.width(), held.height());
+  if (!held.isEmpty() && surface.bounds() == held && !surface.pictureIfMade().isNull())
+    surface.fillRect(held, qRgb(0, 0, 0));
+  else
+    surface.resize(held.width(), held.height());
   surface.setArea(QSize(like.width(), like.height()));
+}
+
+// The scratch set kept from one scope to the next: a check that redraws the whole table after
+// every move allocates its pictures once. A scope opened inside another uses its own.
+struct KeptSet {
+  Surface window{Surface::Kind::Window};
+  Surface table{Surface::Kind::Table};
+  Surface background;
+  bool inUse = false;
+};
+KeptSet& kept() {
+  static KeptSet set;
+  return set;
 }
 
 }  // namespace
@@ -31,10 +48,14 @@ Surface& TableBitmap() { return ownSurface(kTable); }
 Surface& BackgroundBitmap() { return ownSurface(kBackground); }
 
 ScopedTablePictures::ScopedTablePictures() {
-  sizeLike(window_, WindowSurface());
-  sizeLike(table_, TableBitmap());
-  sizeLike(background_, BackgroundBitmap());
-  Surface* const mine[3] = {&window_, &table_, &background_};
+  KeptSet& set = kept();
+  const bool reuse = !set.inUse;
+  set.inUse = true;
+  Surface* const mine[3] = {reuse ? &set.window : &window_, reuse ? &set.table : &table_,
+                            reuse ? &set.background : &background_};
+  sizeLike(*mine[kWindow], WindowSurface());
+  sizeLike(*mine[kTable], TableBitmap());
+  sizeLike(*mine[kBackground], BackgroundBitmap());
   for (int k = 0; k < 3; ++k) {
     previous_[k] = standIns[k];
     standIns[k] = mine[k];
@@ -42,6 +63,7 @@ ScopedTablePictures::ScopedTablePictures() {
 }
 
 ScopedTablePictures::~ScopedTablePictures() {
+  if (standIns[kWindow] == &kept().window) kept().inUse = false;
   for (int k = 0; k < 3; ++k) standIns[k] = previous_[k];
 }
 
