@@ -27,16 +27,17 @@ TEST_F(GridArrangementTest, DegenerateCountsAndWindowsEnd) {
 // Clock: k = 5; x0 = half(1022 - 355 - 20) = 323, the top row at 30 + half(737 - 288 - 10) = 249;
 // rows of 4, 5 and 4 with the short rows half a step in.
 TEST_F(GridArrangementTest, ClockRowsOf454) {
+  // The rows lie 15 pixels further apart than the piles in a row: room for the pile numbers.
   layOut(kCases[5], {1024, 768});
   for (int i = 0; i < 4; ++i) {
-    EXPECT_EQ(pos(T(1 + i)), std::make_pair(361 + 76 * i, 249)) << i;
-    EXPECT_EQ(pos(T(10 + i)), std::make_pair(361 + 76 * i, 249 + 2 * 101)) << i;
+    EXPECT_EQ(pos(T(1 + i)), std::make_pair(361 + 76 * i, 234)) << i;
+    EXPECT_EQ(pos(T(10 + i)), std::make_pair(361 + 76 * i, 234 + 2 * 116)) << i;
   }
   for (int i = 0; i < 5; ++i) EXPECT_EQ(pos(T(5 + i)), std::make_pair(323 + 76 * i, 350)) << i;
   // A window under 500 pixels high closes the gaps to 3.
   layOut(kCases[5], {800, 480});
   EXPECT_EQ(pos(T(6)).first - pos(T(5)).first, 74);
-  EXPECT_EQ(pos(T(5)).second - pos(T(1)).second, 99);
+  EXPECT_EQ(pos(T(5)).second - pos(T(1)).second, 114);
 }
 
 // 123 with a second waste on a window under 500 pixels high: 1-pixel gaps, the waste 2W + 1 right
