@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "engine/game_recorders.h"
 #include "model/data_folder.h"
 #include "model/game_model.h"
 #include "model/sectioned_file.h"
@@ -35,6 +36,10 @@ namespace {
 
 class ProgramRecordsTest : public testsupport::ProgramRunTest {
  protected:
+  // The test runner's recorders are taken away before the program starts: what is recorded here,
+  // the program's own recorders wrote (without them, game over would refuse).
+  engine::ScopedGameRecorders runnerRecordersAway_{nullptr};
+
   void SetUp() override {
     ProgramRunTest::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
