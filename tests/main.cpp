@@ -11,8 +11,8 @@
 
 #include "records/file_recorders.h"
 #include "ui/charts/qt_chart_kit.h"
-#include "ui/game_chooser.h"
-#include "ui/main_window.h"
+#include "ui/choosing/game_chooser.h"
+#include "ui/main_window/main_window.h"
 #include "ui/modal.h"
 #include "ui/program.h"
 

@@ -9,7 +9,7 @@
 #include "engine/family_host_adapter.h"
 #include "records/file_recorders.h"
 #include "rules/family_host.h"
-#include "ui/main_shell_hooks.h"
+#include "ui/main_window/main_shell_hooks.h"
 
 namespace ui {
 

@@ -26,11 +26,11 @@
 #include "records/record_files.h"
 #include "records/statistics.h"
 #include "support/program_fixture.h"
-#include "ui/main_shell_hooks.h"
-#include "ui/main_window.h"
-#include "ui/overall_correction_dialog.h"
+#include "ui/main_window/main_shell_hooks.h"
+#include "ui/main_window/main_window.h"
+#include "ui/records/overall_correction_dialog.h"
 #include "ui/program.h"
-#include "ui/table_view.h"
+#include "ui/main_window/table_view.h"
 
 namespace {
 

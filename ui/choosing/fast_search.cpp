@@ -1,4 +1,4 @@
-#include "ui/fast_search.h"
+#include "ui/choosing/fast_search.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -24,10 +24,10 @@
 #include "model/scramblers.h"
 #include "model/settings_record.h"
 #include "model/text_helpers.h"
-#include "ui/favorites.h"
-#include "ui/game_trees.h"
-#include "ui/main_window.h"
-#include "ui/table_view.h"
+#include "ui/choosing/favorites.h"
+#include "ui/choosing/game_trees.h"
+#include "ui/main_window/main_window.h"
+#include "ui/main_window/table_view.h"
 
 namespace ui {
 namespace {

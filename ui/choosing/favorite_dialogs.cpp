@@ -1,4 +1,4 @@
-#include "ui/favorite_dialogs.h"
+#include "ui/choosing/favorite_dialogs.h"
 
 #include <QApplication>
 #include <QDropEvent>
@@ -18,9 +18,9 @@
 #include "model/settings_record.h"
 #include "model/text_helpers.h"
 #include "platform/core/notifier.h"
-#include "ui/game_name_lists.h"
-#include "ui/game_selection.h"
-#include "ui/game_trees.h"
+#include "ui/choosing/game_name_lists.h"
+#include "ui/choosing/game_selection.h"
+#include "ui/choosing/game_trees.h"
 #include "ui/modal.h"
 
 namespace ui {

@@ -1,11 +1,11 @@
-#include "ui/favorites.h"
+#include "ui/choosing/favorites.h"
 
 #include "model/data_folder.h"
 #include "model/game_catalogue.h"
 #include "model/game_model.h"
 #include "model/text_helpers.h"
 #include "platform/core/random.h"
-#include "ui/recent_games.h"
+#include "ui/choosing/recent_games.h"
 
 namespace ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/game_chooser.h"
+#include "ui/choosing/game_chooser.h"
 
 #include <QAction>
 #include <QApplication>
@@ -37,11 +37,11 @@
 #include "model/text_helpers.h"
 #include "platform/core/startup_trace.h"
 #include "table/card_pictures.h"
-#include "ui/favorite_dialogs.h"
-#include "ui/game_trees.h"
-#include "ui/players_dialog.h"
-#include "ui/statistics_window.h"
-#include "ui/main_window.h"
+#include "ui/choosing/favorite_dialogs.h"
+#include "ui/choosing/game_trees.h"
+#include "ui/choosing/players_dialog.h"
+#include "ui/records/statistics_window.h"
+#include "ui/main_window/main_window.h"
 
 namespace ui {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/game_preview.h"
+#include "ui/choosing/game_preview.h"
 
 class QCheckBox;
 class QComboBox;

@@ -1,4 +1,4 @@
-#include "ui/game_chooser.h"
+#include "ui/choosing/game_chooser.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -17,10 +17,10 @@
 #include "model/rule_table.h"
 #include "model/scramblers.h"
 #include "model/text_helpers.h"
-#include "ui/fast_search.h"
-#include "ui/favorites.h"
-#include "ui/game_selection.h"
-#include "ui/game_trees.h"
+#include "ui/choosing/fast_search.h"
+#include "ui/choosing/favorites.h"
+#include "ui/choosing/game_selection.h"
+#include "ui/choosing/game_trees.h"
 
 // The chooser's trees: the group tree and how every view and group fills.
 

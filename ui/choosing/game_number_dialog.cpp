@@ -1,4 +1,4 @@
-#include "ui/game_number_dialog.h"
+#include "ui/choosing/game_number_dialog.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -23,10 +23,10 @@
 #include "platform/core/notifier.h"
 #include "platform/core/text.h"
 #include "records/game_log_lists.h"
-#include "ui/game_name_lists.h"
-#include "ui/main_window.h"
-#include "ui/recent_games.h"
-#include "ui/statistics_log_window.h"
+#include "ui/choosing/game_name_lists.h"
+#include "ui/main_window/main_window.h"
+#include "ui/choosing/recent_games.h"
+#include "ui/records/statistics_log_window.h"
 
 namespace ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/game_selection.h"
+#include "ui/choosing/game_selection.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,12 +14,12 @@
 #include "model/text_helpers.h"
 #include "platform/core/notifier.h"
 #include "platform/core/startup_trace.h"
-#include "ui/fast_search.h"
-#include "ui/favorite_dialogs.h"
-#include "ui/favorites.h"
-#include "ui/game_chooser.h"
-#include "ui/game_trees.h"
-#include "ui/main_window.h"
+#include "ui/choosing/fast_search.h"
+#include "ui/choosing/favorite_dialogs.h"
+#include "ui/choosing/favorites.h"
+#include "ui/choosing/game_chooser.h"
+#include "ui/choosing/game_trees.h"
+#include "ui/main_window/main_window.h"
 #include "ui/modal.h"
 
 namespace ui {

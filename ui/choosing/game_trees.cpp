@@ -1,4 +1,4 @@
-#include "ui/game_trees.h"
+#include "ui/choosing/game_trees.h"
 
 #include <QBitmap>
 #include <QPixmap>

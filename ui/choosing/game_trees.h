@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/favorites.h"
+#include "ui/choosing/favorites.h"
 
 class QTreeWidget;
 class QTreeWidgetItem;

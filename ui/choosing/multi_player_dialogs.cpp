@@ -1,4 +1,4 @@
-#include "ui/multi_player_dialogs.h"
+#include "ui/choosing/multi_player_dialogs.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "ui/players_dialog.h"
+#include "ui/choosing/players_dialog.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>

@@ -1,4 +1,4 @@
-#include "ui/recent_games.h"
+#include "ui/choosing/recent_games.h"
 
 #include <algorithm>
 #include <string>
@@ -6,8 +6,8 @@
 
 #include "model/data_folder.h"
 #include "model/text_helpers.h"
-#include "ui/favorites.h"
-#include "ui/game_selection.h"
+#include "ui/choosing/favorites.h"
+#include "ui/choosing/game_selection.h"
 
 namespace ui {
 namespace {

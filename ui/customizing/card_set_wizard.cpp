@@ -1,4 +1,4 @@
-#include "ui/card_set_wizard.h"
+#include "ui/customizing/card_set_wizard.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -24,7 +24,7 @@
 #include "table/card_metrics.h"
 #include "table/card_pictures.h"
 #include "table/card_sets.h"
-#include "ui/card_single_editor.h"
+#include "ui/customizing/card_single_editor.h"
 
 namespace ui {
 namespace {

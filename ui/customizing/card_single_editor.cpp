@@ -1,4 +1,4 @@
-#include "ui/card_single_editor.h"
+#include "ui/customizing/card_single_editor.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,4 +1,4 @@
-#include "ui/rules_wizard.h"
+#include "ui/customizing/rules_wizard.h"
 
 #include <QAction>
 #include <QBitmap>
@@ -30,9 +30,9 @@
 #include "platform/core/resource_library.h"
 #include "platform/core/text.h"
 #include "table/table_preparation.h"
-#include "ui/fast_search.h"
-#include "ui/game_chooser.h"
-#include "ui/main_window.h"
+#include "ui/choosing/fast_search.h"
+#include "ui/choosing/game_chooser.h"
+#include "ui/main_window/main_window.h"
 #include "ui/modal.h"
 
 namespace ui {

@@ -1,4 +1,4 @@
-#include "ui/cribbage_categories.h"
+#include "ui/family_panels/cribbage_categories.h"
 
 #include <QFont>
 #include <QLabel>

@@ -1,11 +1,11 @@
-#include "ui/cribbage_panels.h"
+#include "ui/family_panels/cribbage_panels.h"
 
 #include <QFont>
 #include <QGridLayout>
 #include <QLabel>
 
-#include "ui/cribbage_categories.h"
-#include "ui/main_window.h"
+#include "ui/family_panels/cribbage_categories.h"
+#include "ui/main_window/main_window.h"
 
 namespace ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/cribbage_square_window.h"
+#include "ui/family_panels/cribbage_square_window.h"
 
 #include <QFont>
 #include <QGridLayout>
@@ -15,11 +15,11 @@
 #include "model/data_folder.h"
 #include "platform/core/profile_file.h"
 #include "table/table_overlays.h"
-#include "ui/cribbage_categories.h"
-#include "ui/cribbage_panels.h"
-#include "ui/main_window.h"
+#include "ui/family_panels/cribbage_categories.h"
+#include "ui/family_panels/cribbage_panels.h"
+#include "ui/main_window/main_window.h"
 #include "ui/modal.h"
-#include "ui/table_view.h"
+#include "ui/main_window/table_view.h"
 
 namespace ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/memory_end_window.h"
+#include "ui/family_panels/memory_end_window.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -14,7 +14,7 @@
 #include <string>
 
 #include "controls/advanced_form.h"
-#include "ui/main_window.h"
+#include "ui/main_window/main_window.h"
 #include "ui/modal.h"
 
 namespace ui {

@@ -1,4 +1,4 @@
-#include "ui/card_counter.h"
+#include "ui/main_window/card_counter.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -24,7 +24,7 @@
 #include "table/highlights.h"
 #include "table/hit_testing.h"
 #include "table/library_pictures.h"
-#include "ui/main_window.h"
+#include "ui/main_window/main_window.h"
 
 namespace ui {
 namespace {

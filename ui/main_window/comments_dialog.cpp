@@ -1,4 +1,4 @@
-#include "ui/comments_dialog.h"
+#include "ui/main_window/comments_dialog.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -25,7 +25,7 @@
 #include "platform/core/paths.h"
 #include "platform/core/rich_text.h"
 #include "platform/core/text.h"
-#include "ui/game_name_lists.h"
+#include "ui/choosing/game_name_lists.h"
 
 namespace ui {
 namespace {

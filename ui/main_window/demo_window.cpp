@@ -1,4 +1,4 @@
-#include "ui/demo_window.h"
+#include "ui/main_window/demo_window.h"
 
 #include <QAction>
 #include <QBitmap>
@@ -15,7 +15,7 @@
 #include "platform/core/profile_file.h"
 #include "model/game_model.h"
 #include "table/library_pictures.h"
-#include "ui/main_window.h"
+#include "ui/main_window/main_window.h"
 
 namespace ui {
 namespace {

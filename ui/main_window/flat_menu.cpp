@@ -1,4 +1,4 @@
-#include "ui/flat_menu.h"
+#include "ui/main_window/flat_menu.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -15,7 +15,7 @@
 #include "model/data_folder.h"
 #include "model/startup_pictures.h"
 #include "platform/core/profile_file.h"
-#include "ui/main_window.h"
+#include "ui/main_window/main_window.h"
 
 namespace ui {
 namespace {

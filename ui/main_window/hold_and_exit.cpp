@@ -1,4 +1,4 @@
-#include "ui/hold_and_exit.h"
+#include "ui/main_window/hold_and_exit.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

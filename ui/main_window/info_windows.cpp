@@ -1,4 +1,4 @@
-#include "ui/info_windows.h"
+#include "ui/main_window/info_windows.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

@@ -7,10 +7,10 @@
 #include "table/card_backs.h"
 #include "table/card_metrics.h"
 #include "table/random_appearance.h"
-#include "ui/card_set_wizard.h"
-#include "ui/card_single_editor.h"
-#include "ui/main_shell_hooks.h"
-#include "ui/main_window.h"
+#include "ui/customizing/card_set_wizard.h"
+#include "ui/customizing/card_single_editor.h"
+#include "ui/main_window/main_shell_hooks.h"
+#include "ui/main_window/main_window.h"
 
 namespace ui {
 namespace {

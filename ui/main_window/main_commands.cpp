@@ -15,7 +15,7 @@
 #include "platform/core/clock.h"
 #include "platform/core/notifier.h"
 #include "model/rules_help.h"
-#include "ui/main_window.h"
+#include "ui/main_window/main_window.h"
 
 namespace ui {
 void TfrmMain::mnuNewClick() {

@@ -2,7 +2,7 @@
 #include "engine/family_overlays.h"
 #include "table/family_labels.h"
 #include "table/joker_labels.h"
-#include "ui/main_window.h"
+#include "ui/main_window/main_window.h"
 
 namespace ui {
 

@@ -31,9 +31,9 @@
 #include "table/table_redraw.h"
 #include "platform/core/text.h"
 #include "table/canvas.h"
-#include "ui/main_window.h"
-#include "ui/recent_games.h"
-#include "ui/table_view.h"
+#include "ui/main_window/main_window.h"
+#include "ui/choosing/recent_games.h"
+#include "ui/main_window/table_view.h"
 
 namespace ui {
 namespace {

@@ -24,9 +24,9 @@
 #include "table/library_pictures.h"
 #include "table/note_box.h"
 #include "table/pile_geometry.h"
-#include "ui/main_window.h"
-#include "ui/pile_info.h"
-#include "ui/table_view.h"
+#include "ui/main_window/main_window.h"
+#include "ui/main_window/pile_info.h"
+#include "ui/main_window/table_view.h"
 
 namespace ui {
 namespace {

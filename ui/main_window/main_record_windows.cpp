@@ -10,14 +10,14 @@
 #include "table/card_drawing.h"
 #include "table/card_metrics.h"
 #include "table/pile_repaint.h"
-#include "ui/game_won_window.h"
-#include "ui/hi_score_window.h"
-#include "ui/main_window.h"
-#include "ui/series_hi_score_window.h"
+#include "ui/records/game_won_window.h"
+#include "ui/records/hi_score_window.h"
+#include "ui/main_window/main_window.h"
+#include "ui/records/series_hi_score_window.h"
 #include "ui/modal.h"
-#include "ui/statistics_log_window.h"
-#include "ui/statistics_window.h"
-#include "ui/winning_animations.h"
+#include "ui/records/statistics_log_window.h"
+#include "ui/records/statistics_window.h"
+#include "ui/main_window/winning_animations.h"
 
 namespace ui {
 

@@ -11,8 +11,8 @@
 #include "platform/core/text.h"
 #include "records/saved_games.h"
 #include "records/series.h"
-#include "ui/hold_and_exit.h"
-#include "ui/main_window.h"
+#include "ui/main_window/hold_and_exit.h"
+#include "ui/main_window/main_window.h"
 
 namespace ui {
 namespace {

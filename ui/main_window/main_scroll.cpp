@@ -8,8 +8,8 @@
 #include "table/canvas.h"
 #include "table/card_metrics.h"
 #include "table/table_area.h"
-#include "ui/main_window.h"
-#include "ui/table_view.h"
+#include "ui/main_window/main_window.h"
+#include "ui/main_window/table_view.h"
 
 namespace ui {
 namespace {

@@ -1,9 +1,9 @@
 // The main window's hand-offs to the game selection: the lists of games that follow a game's end.
 #include "model/game_model.h"
 #include "model/settings_record.h"
-#include "ui/fast_search.h"
-#include "ui/game_chooser.h"
-#include "ui/main_window.h"
+#include "ui/choosing/fast_search.h"
+#include "ui/choosing/game_chooser.h"
+#include "ui/main_window/main_window.h"
 
 namespace ui {
 

@@ -9,11 +9,11 @@
 #include "platform/core/text.h"
 #include "records/hi_scores.h"
 #include "records/series.h"
-#include "ui/main_window.h"
+#include "ui/main_window/main_window.h"
 #include "ui/modal.h"
-#include "ui/publishing_windows.h"
-#include "ui/series_hi_score_window.h"
-#include "ui/series_windows.h"
+#include "ui/records/publishing_windows.h"
+#include "ui/records/series_hi_score_window.h"
+#include "ui/records/series_windows.h"
 
 namespace ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/main_shell_hooks.h"
+#include "ui/main_window/main_shell_hooks.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -12,9 +12,9 @@
 #include "table/card_pictures.h"
 #include "table/card_sets.h"
 #include "table/table_area.h"
-#include "ui/favorites.h"
-#include "ui/game_selection.h"
-#include "ui/main_window.h"
+#include "ui/choosing/favorites.h"
+#include "ui/choosing/game_selection.h"
+#include "ui/main_window/main_window.h"
 
 namespace ui {
 

@@ -12,8 +12,8 @@
 #include "table/canvas.h"
 #include "table/library_pictures.h"
 #include "platform/core/notifier.h"
-#include "ui/main_window.h"
-#include "ui/table_view.h"
+#include "ui/main_window/main_window.h"
+#include "ui/main_window/table_view.h"
 
 namespace ui {
 namespace {

@@ -31,12 +31,12 @@
 #include "table/canvas.h"
 #include "table/table_area.h"
 #include "table/table_preparation.h"
-#include "ui/card_counter.h"
-#include "ui/fast_search.h"
-#include "ui/flat_menu.h"
-#include "ui/main_menu.h"
-#include "ui/main_window.h"
-#include "ui/table_view.h"
+#include "ui/main_window/card_counter.h"
+#include "ui/choosing/fast_search.h"
+#include "ui/main_window/flat_menu.h"
+#include "ui/main_window/main_menu.h"
+#include "ui/main_window/main_window.h"
+#include "ui/main_window/table_view.h"
 
 namespace ui {
 namespace {

@@ -22,11 +22,11 @@
 #include "platform/core/clock.h"
 #include "platform/core/help_viewer.h"
 #include "platform/core/text.h"
-#include "ui/card_counter.h"
-#include "ui/demo_window.h"
-#include "ui/main_window.h"
+#include "ui/main_window/card_counter.h"
+#include "ui/main_window/demo_window.h"
+#include "ui/main_window/main_window.h"
 #include "ui/modal.h"
-#include "ui/table_view.h"
+#include "ui/main_window/table_view.h"
 
 namespace ui {
 namespace {

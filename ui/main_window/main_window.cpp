@@ -1,4 +1,4 @@
-#include "ui/main_window.h"
+#include "ui/main_window/main_window.h"
 
 #include <QAction>
 #include <QLabel>
@@ -21,9 +21,9 @@
 #include "table/background.h"
 #include "table/canvas.h"
 #include "table/table_area.h"
-#include "ui/card_counter.h"
-#include "ui/main_menu.h"
-#include "ui/table_view.h"
+#include "ui/main_window/card_counter.h"
+#include "ui/main_window/main_menu.h"
+#include "ui/main_window/table_view.h"
 
 namespace ui {
 namespace {

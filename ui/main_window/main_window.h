@@ -16,7 +16,7 @@
 #include "engine/engine_host.h"
 #include "table/table_host.h"
 #include "ui/app_hooks.h"
-#include "ui/status_panels.h"
+#include "ui/main_window/status_panels.h"
 
 class QAction;
 class QActionGroup;
@@ -303,7 +303,7 @@ class TfrmMain : public QMainWindow, public engine::EngineHost, public table::Ta
   // Plays `name` for `seconds` (an empty name reads the preferences); the animation played.
   std::string playWinningAnimation(std::string name, int seconds);
   void showGameWonWindow() override;
-  void showMemoryResult(const rules::MemoryResult& result) override;  // ui/memory_end_window.cpp
+  void showMemoryResult(const rules::MemoryResult& result) override;  // ui/family_panels/memory_end_window.cpp
   TfrmGameWon* gameWonWindow() const { return frmGameWon_; }
   // ---- Players, multi-player mode, game numbers and comments (main_players.cpp)
   void mnuPlayersClick();

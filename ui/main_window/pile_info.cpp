@@ -1,4 +1,4 @@
-#include "ui/pile_info.h"
+#include "ui/main_window/pile_info.h"
 
 #include <QEvent>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "ui/status_panels.h"
+#include "ui/main_window/status_panels.h"
 
 
 namespace ui {

@@ -1,4 +1,4 @@
-#include "ui/table_view.h"
+#include "ui/main_window/table_view.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -6,7 +6,7 @@
 #include <QWheelEvent>
 
 #include "model/game_model.h"
-#include "ui/main_window.h"
+#include "ui/main_window/main_window.h"
 
 namespace ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/winning_animations.h"
+#include "ui/main_window/winning_animations.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "ui/chart_kit.h"
+#include "ui/records/chart_kit.h"
 
 #include <QFrame>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "ui/game_information.h"
+#include "ui/records/game_information.h"
 
 #include <QDate>
 #include <QGridLayout>

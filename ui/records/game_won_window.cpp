@@ -1,4 +1,4 @@
-#include "ui/game_won_window.h"
+#include "ui/records/game_won_window.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -24,9 +24,9 @@
 #include "records/record_files.h"
 #include "records/saved_games.h"
 #include "records/statistics.h"
-#include "ui/game_trees.h"
-#include "ui/main_window.h"
-#include "ui/record_views.h"
+#include "ui/choosing/game_trees.h"
+#include "ui/main_window/main_window.h"
+#include "ui/records/record_views.h"
 
 namespace ui {
 namespace {

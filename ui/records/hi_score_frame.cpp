@@ -1,4 +1,4 @@
-#include "ui/hi_score_frame.h"
+#include "ui/records/hi_score_frame.h"
 
 #include <QAction>
 #include <QDate>
@@ -21,7 +21,7 @@
 #include "platform/core/text.h"
 #include "records/hi_scores.h"
 #include "ui/modal.h"
-#include "ui/record_maintenance_windows.h"
+#include "ui/records/record_maintenance_windows.h"
 
 namespace ui {
 namespace {

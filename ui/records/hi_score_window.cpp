@@ -1,4 +1,4 @@
-#include "ui/hi_score_window.h"
+#include "ui/records/hi_score_window.h"
 
 #include <QListWidget>
 

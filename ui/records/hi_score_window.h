@@ -4,7 +4,7 @@
 // then on the new row with a congratulation as caption and the "Don't show" command.
 #include <string_view>
 
-#include "ui/hi_score_frame.h"
+#include "ui/records/hi_score_frame.h"
 
 namespace ui {
 

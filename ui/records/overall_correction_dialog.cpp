@@ -1,4 +1,4 @@
-#include "ui/overall_correction_dialog.h"
+#include "ui/records/overall_correction_dialog.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>

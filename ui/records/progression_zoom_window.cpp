@@ -1,4 +1,4 @@
-#include "ui/progression_zoom_window.h"
+#include "ui/records/progression_zoom_window.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,8 +14,8 @@
 
 #include "model/message_boxes.h"
 #include "model/text_helpers.h"
-#include "ui/chart_kit.h"
-#include "ui/record_views.h"
+#include "ui/records/chart_kit.h"
+#include "ui/records/record_views.h"
 
 namespace ui {
 namespace {

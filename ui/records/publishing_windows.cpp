@@ -1,4 +1,4 @@
-#include "ui/publishing_windows.h"
+#include "ui/records/publishing_windows.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -30,7 +30,7 @@
 #include "records/record_files.h"
 #include "records/score_codes.h"
 #include "records/single_game_values.h"
-#include "ui/record_maintenance_windows.h"
+#include "ui/records/record_maintenance_windows.h"
 
 namespace ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/record_maintenance_windows.h"
+#include "ui/records/record_maintenance_windows.h"
 
 #include <QComboBox>
 #include <QGridLayout>

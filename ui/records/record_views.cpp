@@ -1,4 +1,4 @@
-#include "ui/record_views.h"
+#include "ui/records/record_views.h"
 
 #include <QDate>
 #include <QLocale>

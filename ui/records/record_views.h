@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/chart_kit.h"
+#include "ui/records/chart_kit.h"
 
 class QWidget;
 

@@ -1,4 +1,4 @@
-#include "ui/series_hi_score_window.h"
+#include "ui/records/series_hi_score_window.h"
 
 #include <QListWidget>
 #include <algorithm>

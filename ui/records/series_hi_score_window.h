@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/hi_score_frame.h"
+#include "ui/records/hi_score_frame.h"
 
 namespace ui {
 

@@ -1,4 +1,4 @@
-#include "ui/series_windows.h"
+#include "ui/records/series_windows.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -30,9 +30,9 @@
 #include "platform/core/text.h"
 #include "records/maintenance.h"
 #include "records/record_files.h"
-#include "ui/game_trees.h"
-#include "ui/main_window.h"
-#include "ui/series_hi_score_window.h"
+#include "ui/choosing/game_trees.h"
+#include "ui/main_window/main_window.h"
+#include "ui/records/series_hi_score_window.h"
 
 namespace ui {
 namespace {

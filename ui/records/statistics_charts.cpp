@@ -1,4 +1,4 @@
-#include "ui/statistics_charts.h"
+#include "ui/records/statistics_charts.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -18,7 +18,7 @@
 #include "platform/core/text.h"
 #include "records/record_files.h"
 #include "records/statistics.h"
-#include "ui/record_views.h"
+#include "ui/records/record_views.h"
 
 namespace ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/statistics_log_window.h"
+#include "ui/records/statistics_log_window.h"
 
 #include <QComboBox>
 #include <QDate>

@@ -1,4 +1,4 @@
-#include "ui/statistics_window.h"
+#include "ui/records/statistics_window.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -30,12 +30,12 @@
 #include "records/maintenance.h"
 #include "records/record_files.h"
 #include "records/statistics.h"
-#include "ui/hi_score_window.h"
-#include "ui/progression_zoom_window.h"
-#include "ui/statistics_charts.h"
-#include "ui/statistics_log_window.h"
+#include "ui/records/hi_score_window.h"
+#include "ui/records/progression_zoom_window.h"
+#include "ui/records/statistics_charts.h"
+#include "ui/records/statistics_log_window.h"
 #include "ui/modal.h"
-#include "ui/record_views.h"
+#include "ui/records/record_views.h"
 
 namespace ui {
 namespace {
