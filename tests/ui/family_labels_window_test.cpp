@@ -16,7 +16,7 @@
 #include "table/family_labels.h"
 #include "table/layout_check.h"
 #include "table/library_pictures.h"
-#include "ui/main_window.h"
+#include "ui/main_window/main_window.h"
 
 namespace {
 
