@@ -16,9 +16,9 @@
 namespace engine::solver {
 
 struct Move {
-  enum class Kind : uint8_t { Drag, Stock, TurnUp };
+  enum class Kind : uint8_t { Drag, Stock, TurnUp, TurnAbout };
   Kind kind = Kind::Drag;
-  uint8_t from = 0;   // Drag: the pile the card lies on; TurnUp: the pile pressed
+  uint8_t from = 0;   // Drag: the pile the card lies on; TurnUp, TurnAbout: the pile pressed
   uint8_t to = 0;     // Drag: the target pile
   uint8_t index = 0;  // Drag: the lifted card's place in its pile, 0 the bottom
   uint8_t card = 0;   // Drag: the lifted card
@@ -68,7 +68,13 @@ class Game {
   bool stockClick();
   bool dealRow();
   void moveRunHome(int tableauPile);
+  // A joker on the foundation that the card just placed there stands for changes places with it.
+  void settleJoker(int foundation);
   void turnUpTops();
+  // The direction family: the column lies the other way up and builds the other way.
+  void turnAbout(int pile);
+  // The direction family: cards lying in runs from a King at the foot of a column.
+  int kingRunCards() const;
   void fill();
   void countMove();
 
@@ -81,6 +87,8 @@ class Game {
   bool runsOnlyFromTop_ = false;  // squared tableau: only top cards are picked
   bool pairwiseRuns_ = false;     // a run that does not hold together cannot grow into one that does
   bool completedRuns_ = false;
+  bool jokersHome_ = false;
+  bool turnsAbout_ = false;  // the direction family: columns turned about by a press  // the foundations take jokers in place of cards
   bool foundationsShown_ = true;
   HashShape shape_;
   bool neighboursOnFoundations_ = false;  // the build codes take only neighbouring ranks

@@ -27,7 +27,8 @@ std::string& modelLine(int pile) {
   return lists.reserves[static_cast<size_t>(pile - kFirstReserve)];
 }
 
-constexpr int kCounterSlots[] = {model::Slot::PassNumber, model::Slot::FillPhase};
+constexpr int kCounterSlots[] = {model::Slot::PassNumber, model::Slot::FillPhase, model::Slot::SpecialSums,
+                                 model::Slot::SpecialSums + 1};
 
 }  // namespace
 

@@ -51,8 +51,9 @@ class Table {
   // Takes the top card off; its code.
   int pop(int pile);
   void setDown(int pile, int k, bool faceDown);
-  // Small numbers of the play beside the piles (the pass through the stock, moves made).
-  enum Counter { Pass, FillPhase, CounterCount };
+  // Small numbers of the play beside the piles (the pass through the stock, moves made, the
+  // directions of turned-about columns, four a number).
+  enum Counter { Pass, FillPhase, DirectionsLeft, DirectionsRight, CounterCount };
   int counter(Counter which) const { return counters_[static_cast<size_t>(which)]; }
   void setCounter(Counter which, int value);
 

@@ -33,6 +33,7 @@ TEST(MoveNotation, MovesReadAndWriteInTheProgramsPileWords) {
       {"stock", "stock"},
       {"press:Fila4", "press:Fila04"},
       {"press:Mazzo", "press:Mazzo"},
+      {"cpress: Fila4", "cpress:Fila04"},
       {"27@Fila3->Fila1:5", "027@Fila03->Fila01:5"},
       {"027->Fila04 : 13", "027->Fila04:13"},
   };
@@ -46,7 +47,7 @@ TEST(MoveNotation, MovesReadAndWriteInTheProgramsPileWords) {
     }
   }
   for (const char* bad : {"", "xyz", "000->Dest01", "213->Dest01", "abc->Dest01", "027->Mazzo", "027->Fila99",
-                          "027@Nowhere->Dest01", "027->Fila3x", "press:", "press:Dest", "027-Dest01",
+                          "027@Nowhere->Dest01", "027->Fila3x", "press:", "press:Dest", "cpress:", "cpress:027@Fila04", "027-Dest01",
                           "209->Stock02", "027->Fila01:0", "027->Fila01:", "027->Fila01:x", "027->Fila01:100",
                           "027->Dest01:3", "027->Fila01:5:6"}) {
     PlayMove move;
