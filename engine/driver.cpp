@@ -20,6 +20,7 @@
 #include "model/table_geometry.h"
 #include "model/text_helpers.h"
 #include "platform/core/recording_notifier.h"
+#include "rules/families.h"
 #include "rules/pick_up.h"
 #include "table/card_metrics.h"
 #include "table/hit_testing.h"
@@ -194,9 +195,17 @@ bool pressPile(std::string_view pileName, int shift = 0) {
   return true;
 }
 
+// The directions of the columns that turn about (four digits a slot): a column of one card turned
+// about changes only its direction.
+std::string directionsText(const model::TMainGame& game) {
+  if (model::rule(model::Rule::SpecialGameCode) != rules::Family::Directions) return {};
+  return std::to_string(game.slot(model::Slot::SpecialSums)) + " " + std::to_string(game.slot(model::Slot::SpecialSums + 1));
+}
+
 model::StringList tableLines() {
   model::StringList lines;
   model::fnSnapshotPiles(lines);
+  lines.push_back(directionsText(model::MainGame()));
   return lines;
 }
 
@@ -278,7 +287,8 @@ bool sameTable(const SavedGame& saved) {
   const model::TPileLists& now = model::PileLists();
   const model::TPileLists& then = saved.game.pileLists;
   return now.stock == then.stock && now.foundations == then.foundations && now.tableau == then.tableau &&
-         now.reserves == then.reserves && model::CardRecordList() == saved.game.cardRecordList;
+         now.reserves == then.reserves && model::CardRecordList() == saved.game.cardRecordList &&
+         directionsText(model::MainGame()) == directionsText(saved.game.mainGame);
 }
 
 void restoreGame(const SavedGame& saved) {

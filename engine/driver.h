@@ -95,7 +95,7 @@ struct SavedGame {
 };
 SavedGame saveGame();
 void restoreGame(const SavedGame& saved);
-// True when the table (piles and face flags) is the saved one.
+// True when the table (piles, face flags and the directions of columns turned about) is the saved one.
 bool sameTable(const SavedGame& saved);
 
 struct GameStatus {

@@ -272,5 +272,37 @@ TEST_F(DriverTest, ListedMovesChangeTheTableAndOthersAreRefused) {
   EXPECT_GE(sampled, 50);
 }
 
+// Turnabout's columns are turned about by a press with Ctrl held once the stock is empty. A column
+// of one card turned about keeps its card but builds the other way: that is a move too, listed and
+// made like any other.
+TEST_F(DriverTest, AColumnTurnedAboutWithCtrlIsAMoveEvenOfOneCard) {
+  constexpr int kTurnabout = 170;
+  start(kTurnabout, "1");
+  const PlayMove turnFifth{PlayMove::Kind::CtrlPress, 0, {}, "Fila05"};
+  // With cards in the stock the press only tells the player why not.
+  EXPECT_FALSE(fnPlayMove(turnFifth));
+
+  model::TPileLists& piles = model::PileLists();
+  piles.stock[1] += piles.stock[0];
+  piles.stock[0].clear();
+  setPile(piles.tableau, 4, {13});
+  setPile(piles.tableau, 5, {13 + 13, 12, 11 + 13});
+  const int directions = model::MainGame().slot(model::Slot::SpecialSums);
+  const std::vector<PlayMove> legal = fnListLegalMoves();
+  for (const char* pile : {"Fila05", "Fila06"})
+    EXPECT_NE(std::find(legal.begin(), legal.end(), PlayMove{PlayMove::Kind::CtrlPress, 0, {}, pile}), legal.end()) << pile;
+
+  EXPECT_TRUE(fnPlayMove(turnFifth));
+  EXPECT_EQ(piles.tableau[4], model::fnCardText(13));
+  EXPECT_NE(model::MainGame().slot(model::Slot::SpecialSums), directions);
+  EXPECT_TRUE(fnPlayMove(PlayMove{PlayMove::Kind::CtrlPress, 0, {}, "Fila06"}));
+  EXPECT_EQ(piles.tableau[5], model::fnCardText(11 + 13) + model::fnCardText(12) + model::fnCardText(13 + 13));
+  EXPECT_TRUE(fnPlayMove(turnFifth));
+  EXPECT_TRUE(fnPlayMove(PlayMove{PlayMove::Kind::CtrlPress, 0, {}, "Fila06"}));
+  EXPECT_EQ(model::MainGame().slot(model::Slot::SpecialSums), directions);
+  // The two cells are not turned about.
+  EXPECT_FALSE(fnPlayMove(PlayMove{PlayMove::Kind::CtrlPress, 0, {}, "Fila01"}));
+}
+
 }  // namespace
 }  // namespace engine
