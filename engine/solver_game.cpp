@@ -7,6 +7,7 @@
 
 #include "engine/drag_state.h"
 #include "engine/drop_resolution.h"
+#include "engine/family_press.h"
 #include "engine/foundation_jokers.h"
 #include "engine/score.h"
 #include "model/cards.h"
@@ -41,6 +42,8 @@ constexpr int DeckCards = 386;
 // The direction family: columns 3 to 10 of this build code are turned about by a press with Ctrl.
 constexpr int kTurnedAboutBuild = 149;
 constexpr int kFirstTurnedAbout = 2, kTurnedAboutCount = 8;
+// The families whose own moves the solver's table makes.
+constexpr int kFamiliesPlayed[] = {2, 12, rules::Family::Directions};
 
 int rule(int index) { return model::rule(index); }
 int inPlay(int countRule, int lines) { return std::clamp(rule(countRule), 0, lines); }
@@ -49,6 +52,11 @@ template <size_t N>
 bool in(int value, const int (&values)[N]) {
   return std::find(std::begin(values), std::end(values), value) != std::end(values);
 }
+
+// Golf's families: a pressed tableau top card goes onto the second waste when it fits there (12
+// with the King and the Ace following each other).
+constexpr int kPressedToSecondWaste[] = {2, 12};
+bool pressedToSecondWaste() { return in(model::rule(R::Family), kPressedToSecondWaste); }
 
 // ---- Which games the solver's table plays ----
 
@@ -76,8 +84,7 @@ bool anyTableauBuild(bool (*test)(int code)) {
 }
 
 const Gap kGaps[] = {
-    {[] { return rule(R::Family) >= 1 && rule(R::Family) != rules::Family::Directions; },
-     "the moves of the game's family"},
+    {[] { return rule(R::Family) >= 1 && !in(rule(R::Family), kFamiliesPlayed); }, "the moves of the game's family"},
     {[] { return rule(R::Selection) != 0; }, "selecting cards"},
     {[] { return rule(R::ClickMoves) == 1; }, "moves made by clicks"},
     {[] { return rule(R::GridRows) != 0; }, "a grid of piles"},
@@ -88,7 +95,8 @@ const Gap kGaps[] = {
     {[] { return rule(R::ClickMode) < 0 || rule(R::ClickMode) > 2; }, "the stock's click mode"},
     {[] { return in(rule(R::RowDealFirst), kOtherRowDeals) || rule(303) == 8; }, "the stock's deal"},
     {[] { return rule(R::ReserveDeal) != 0; }, "deals onto the reserves"},
-    {[] { return rule(R::SecondWasteTurn) != 0; }, "turning the stock onto the second waste"},
+    {[] { return rule(R::SecondWasteTurn) != 0 && !pressedToSecondWaste(); },
+     "turning the stock onto the second waste"},
     {[] { return !in(rule(R::FillKind), kSimpleFillKinds); }, "the fill of empty piles"},
     {[] { return rule(R::FillAfterOpening) != 0 || (rule(R::OpeningRule) != 0 && rule(R::OpeningRule) != 1); },
      "the opening move"},
@@ -189,6 +197,7 @@ std::string compactSearchGap() {
 
 HashShape hashShapeOfGame() {
   HashShape shape;
+  shape.secondWasteTop = pressedToSecondWaste();
   shape.alikeTableau = tableauPilesAlike();
   shape.alikeReserves = reservePilesAlike();
   shape.foldDecks = decksAlike();
@@ -233,6 +242,8 @@ Game::Game(Table& table) : t_(table) {
   for (int i = 0; i < tableauInPlay_; ++i) neighboursOnTableau_ = neighboursOnTableau_ && !rules::hasRuleBlock(rule(R::TableauBuild + i));
   jokersHome_ = fnFoundationsTakeJokers();
   turnsAbout_ = rule(R::Family) == rules::Family::Directions;
+  pressesHome_ = pressedToSecondWaste();
+  stockToSecondWaste_ = rule(R::SecondWasteTurn) != 0;
   shape_ = hashShapeOfGame();
   t_.hashCounter(Table::Pass, rule(R::Passes) > 0);
   t_.hashCounter(Table::FillPhase, rule(R::OpeningRule) != 0);
@@ -368,6 +379,20 @@ void Game::addTargets(int from, int k, std::vector<Move>& moves) {
 void Game::listMoves(std::vector<Move>& moves) {
   moves.clear();
   t_.sync();
+  if (pressesHome_) {
+    // Only presses on the tableau's top cards, and the stock.
+    for (const int p : tableau_) {
+      if (t_.empty(p) || t_.topDown(p)) continue;
+      const int card = t_.top(p);
+      if (fnFitsSecondWaste(card, p - kFirstTableau))
+        moves.push_back(Move{Move::Kind::Press, static_cast<uint8_t>(p), 0, static_cast<uint8_t>(t_.size(p) - 1),
+                             static_cast<uint8_t>(card), 100});
+    }
+    const size_t mark = t_.mark();
+    if (stockClick()) moves.push_back(Move{Move::Kind::Stock, 0, 0, 0, 0, 20});
+    t_.undoTo(mark);
+    return;
+  }
   for (const int p : tableau_) {
     const int n = t_.size(p);
     if (n == 0) continue;
@@ -406,6 +431,12 @@ void Game::listMoves(std::vector<Move>& moves) {
 bool Game::stockClick() {
   const bool openingOnly = rule(R::OpeningRule) == 1 && t_.counter(Table::FillPhase) == 0;
   if (openingOnly) return false;
+  if (stockToSecondWaste_) {
+    if (t_.empty(kStockPile)) return false;
+    t_.push(kSecondWastePile, t_.pop(kStockPile), false);
+    countMove();
+    return true;
+  }
   if (!wasteGame_) return dealRow();
   const int mode = rule(R::ClickMode);
   if (mode == 1 && !t_.empty(kWastePile)) return false;
@@ -525,6 +556,10 @@ void Game::make(const Move& move) {
     case Move::Kind::Stock: stockClick(); break;
     case Move::Kind::TurnUp: t_.setDown(move.from, t_.size(move.from) - 1, false); break;
     case Move::Kind::TurnAbout: turnAbout(move.from); break;
+    case Move::Kind::Press:
+      t_.push(kSecondWastePile, t_.pop(move.from), false);
+      countMove();
+      break;
     case Move::Kind::Drag: {
       const int from = move.from, to = move.to;
       const int n = t_.size(from);
@@ -619,6 +654,7 @@ PlayMove Game::playMove(const Move& move) const {
     case Move::Kind::Stock: return PlayMove{PlayMove::Kind::StockClick, 0, {}, {}};
     case Move::Kind::TurnUp: return PlayMove{PlayMove::Kind::Press, 0, {}, nameOf(move.from)};
     case Move::Kind::TurnAbout: return PlayMove{PlayMove::Kind::CtrlPress, 0, {}, nameOf(move.from)};
+    case Move::Kind::Press: return PlayMove{PlayMove::Kind::Press, move.card, {}, nameOf(move.from)};
     case Move::Kind::Drag: break;
   }
   return PlayMove{PlayMove::Kind::PileMove, move.card, nameOf(move.from), nameOf(move.to)};

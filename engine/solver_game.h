@@ -16,12 +16,12 @@
 namespace engine::solver {
 
 struct Move {
-  enum class Kind : uint8_t { Drag, Stock, TurnUp, TurnAbout };
+  enum class Kind : uint8_t { Drag, Stock, TurnUp, TurnAbout, Press };
   Kind kind = Kind::Drag;
-  uint8_t from = 0;   // Drag: the pile the card lies on; TurnUp, TurnAbout: the pile pressed
+  uint8_t from = 0;   // Drag: the pile the card lies on; TurnUp, TurnAbout, Press: the pile pressed
   uint8_t to = 0;     // Drag: the target pile
   uint8_t index = 0;  // Drag: the lifted card's place in its pile, 0 the bottom
-  uint8_t card = 0;   // Drag: the lifted card
+  uint8_t card = 0;   // Drag: the lifted card; Press: the card pressed
   int16_t order = 0;  // the search tries the higher first
 };
 
@@ -88,7 +88,9 @@ class Game {
   bool pairwiseRuns_ = false;     // a run that does not hold together cannot grow into one that does
   bool completedRuns_ = false;
   bool jokersHome_ = false;
-  bool turnsAbout_ = false;  // the direction family: columns turned about by a press  // the foundations take jokers in place of cards
+  bool turnsAbout_ = false;
+  bool pressesHome_ = false;        // Golf's family: tableau top cards pressed onto the second waste
+  bool stockToSecondWaste_ = false;  // the stock turns onto the second waste  // the direction family: columns turned about by a press  // the foundations take jokers in place of cards
   bool foundationsShown_ = true;
   HashShape shape_;
   bool neighboursOnFoundations_ = false;  // the build codes take only neighbouring ranks

@@ -31,6 +31,9 @@ struct HashShape {
   bool alikeReserves = false;
   bool alikeFoundations = false;
   bool foldDecks = false;
+  // Only the second waste's top card tells positions apart (the cards under it are never played
+  // again: Golf's discard pile).
+  bool secondWasteTop = false;
 };
 
 class Table {
@@ -101,6 +104,7 @@ class Table {
   std::array<bool, CounterCount> counterCounts_{};
   std::vector<Change> journal_;
   bool foldDecks_ = false;
+  bool secondWasteTop_ = false;
   uint64_t pilesSum_ = 0;
 };
 

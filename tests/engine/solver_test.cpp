@@ -102,7 +102,8 @@ TEST_F(SolverSampleTest, LinesFoundOnTheCopyWinThroughThePlayTool) {
   // FreeCell, Yukon, Canfield, Baker's Dozen, Spider (One Suit), Klondike and Joker FreeCell:
   // free cells and runs, face-down cards, the reserve filling the tableau and the stock turned three
   // at a time, plain building, a dealt row and completed runs, the waste turned back over, a joker
-  // standing in on a foundation until its card comes.
+  // standing in on a foundation until its card comes. (Golf's presses are checked move by move on
+  // its committed line: SolverGameTest.)
   const Deal deals[] = {{2, "1"}, {3, "2"}, {5, "1"}, {8, "1"}, {18, "3"}, {0, "1"}, {169, "1"}};
   for (const Deal& deal : deals) {
     ASSERT_TRUE(startHeadlessGame(deal.game, deal.number)) << deal.game;
@@ -116,10 +117,10 @@ TEST_F(SolverSampleTest, LinesFoundOnTheCopyWinThroughThePlayTool) {
   }
 }
 
-// Golf plays by pressing cards onto the second waste, which the copy of the table does not do: its
-// deals are searched through the driver's moves, and the answer says so.
+// Pyramid pairs cards by presses, which the copy of the table does not do: its deals are searched
+// through the driver's moves, and the answer says so.
 TEST_F(SolverSampleTest, GamesTheCopyDoesNotPlayAreSearchedThroughTheDriversMoves) {
-  ASSERT_TRUE(startHeadlessGame(6, "1"));
+  ASSERT_TRUE(startHeadlessGame(7, "1"));
   const SolveResult result = fnSolveGame({3, 600, 2000, 64});
   EXPECT_FALSE(result.compact);
   EXPECT_EQ(result.gap, "the moves of the game's family");
