@@ -56,6 +56,7 @@ bool in(int value, const int (&values)[N]) {
 // Golf's families: a pressed tableau top card goes onto the second waste when it fits there (12
 // with the King and the Ace following each other).
 constexpr int kPressedToSecondWaste[] = {2, 12};
+constexpr int kKingOnAceFamily = 12;
 bool pressedToSecondWaste() { return in(model::rule(R::Family), kPressedToSecondWaste); }
 
 // ---- Which games the solver's table plays ----
@@ -380,6 +381,7 @@ void Game::listMoves(std::vector<Move>& moves) {
   moves.clear();
   t_.sync();
   if (pressesHome_) {
+    if (discardsHopeless()) return;
     // Only presses on the tableau's top cards, and the stock.
     for (const int p : tableau_) {
       if (t_.empty(p) || t_.topDown(p)) continue;
@@ -505,6 +507,33 @@ void Game::settleJoker(int foundation) {
   while (t_.size(foundation) > j) cards[count++] = t_.pop(foundation);
   std::swap(cards[0], cards[count - 1]);
   while (count > 0) t_.push(foundation, cards[--count], false);
+}
+
+bool Game::discardsHopeless() const {
+  // Cards of each rank still to come onto the discard pile, from the tableau or the stock.
+  std::array<int, 15> toCome{};
+  for (const int p : tableau_)
+    for (int k = 0; k < t_.size(p); ++k) ++toCome[static_cast<size_t>(rankOf(t_.card(p, k)) + 1)];
+  for (int k = 0; k < t_.size(kStockPile); ++k) ++toCome[static_cast<size_t>(rankOf(t_.card(kStockPile, k)) + 1)];
+  const int topRank = t_.empty(kSecondWastePile) ? -1 : rankOf(t_.top(kSecondWastePile));
+  const bool wrap = rule(R::Family) == kKingOnAceFamily;
+  auto neighbours = [wrap](int a, int b) { return a - b == 1 || b - a == 1 || (wrap && a + b == 14 && (a == 1 || b == 1)); };
+  for (const int p : tableau_) {
+    for (int k = 0; k < t_.size(p); ++k) {
+      const int r = rankOf(t_.card(p, k));
+      if (r < 1 || r > 13) return false;
+      int coming = 0;
+      for (int q = 1; q <= 13; ++q)
+        if (neighbours(q, r)) coming += toCome[static_cast<size_t>(q + 1)];
+      // The cards under it come only after it.
+      for (int j = 0; j < k; ++j)
+        if (neighbours(rankOf(t_.card(p, j)), r)) --coming;
+      // No card it could go onto is left to come: only the discard pile's top card may take it,
+      // and only now, while it lies on top.
+      if (coming == 0 && !(k == t_.size(p) - 1 && topRank >= 1 && neighbours(topRank, r))) return true;
+    }
+  }
+  return false;
 }
 
 void Game::turnAbout(int pile) {

@@ -73,6 +73,9 @@ class Game {
   void turnUpTops();
   // The direction family: the column lies the other way up and builds the other way.
   void turnAbout(int pile);
+  // Golf's families: some tableau card can never go onto the discard pile any more (every card of
+  // a neighbouring rank lies under its top card), so the game cannot be won from here.
+  bool discardsHopeless() const;
   // The direction family: cards lying in runs from a King at the foot of a column.
   int kingRunCards() const;
   void fill();
