@@ -196,6 +196,8 @@ std::string compactSearchGap() {
   return {};
 }
 
+bool depthFirstMostly() { return pressedToSecondWaste(); }
+
 HashShape hashShapeOfGame() {
   HashShape shape;
   shape.secondWasteTop = pressedToSecondWaste();

@@ -29,6 +29,10 @@ struct Move {
 // empty when it plays every rule of the game.
 std::string compactSearchGap();
 
+// The game in play is mostly decided by searching its deals out (Golf's families): the depth-first
+// search, which proves a deal lost with little memory, gets the larger share of the means.
+bool depthFirstMostly();
+
 // How the hash of the game in play may tell positions apart (alike piles, alike decks).
 HashShape hashShapeOfGame();
 
