@@ -20,6 +20,7 @@
 #include "model/table_geometry.h"
 #include "model/text_helpers.h"
 #include "platform/core/recording_notifier.h"
+#include "rules/families.h"
 #include "rules/pick_up.h"
 #include "table/card_metrics.h"
 #include "table/hit_testing.h"
@@ -34,6 +35,7 @@ using table::Group;
 constexpr std::string_view kArrow = "->";
 constexpr std::string_view kPressWord = "press:";
 constexpr std::string_view kRightPressWord = "rpress:";
+constexpr std::string_view kCtrlPressWord = "cpress:";
 constexpr std::string_view kStockWord = "stock";
 
 int slot(int index) { return model::MainGame().slot(index); }
@@ -185,17 +187,25 @@ bool pressCard(int card, std::string_view pileName, int button) {
   return true;
 }
 
-bool pressPile(std::string_view pileName) {
+bool pressPile(std::string_view pileName, int shift = 0) {
   int x = 0, y = 0;
   if (!pointOfPile(pileName, x, y)) return false;
-  fnTableMouseDown(Button::Left, 0, x, y);
+  fnTableMouseDown(Button::Left, shift, x, y);
   fnTableMouseUp(x, y);
   return true;
+}
+
+// The directions of the columns that turn about (four digits a slot): a column of one card turned
+// about changes only its direction.
+std::string directionsText(const model::TMainGame& game) {
+  if (model::rule(model::Rule::SpecialGameCode) != rules::Family::Directions) return {};
+  return std::to_string(game.slot(model::Slot::SpecialSums)) + " " + std::to_string(game.slot(model::Slot::SpecialSums + 1));
 }
 
 model::StringList tableLines() {
   model::StringList lines;
   model::fnSnapshotPiles(lines);
+  lines.push_back(directionsText(model::MainGame()));
   return lines;
 }
 
@@ -277,7 +287,8 @@ bool sameTable(const SavedGame& saved) {
   const model::TPileLists& now = model::PileLists();
   const model::TPileLists& then = saved.game.pileLists;
   return now.stock == then.stock && now.foundations == then.foundations && now.tableau == then.tableau &&
-         now.reserves == then.reserves && model::CardRecordList() == saved.game.cardRecordList;
+         now.reserves == then.reserves && model::CardRecordList() == saved.game.cardRecordList &&
+         directionsText(model::MainGame()) == directionsText(saved.game.mainGame);
 }
 
 void restoreGame(const SavedGame& saved) {
@@ -304,6 +315,7 @@ std::string pileOfCard(int card) {
 std::string moveText(const PlayMove& move) {
   switch (move.kind) {
     case PlayMove::Kind::StockClick: return std::string(kStockWord);
+    case PlayMove::Kind::CtrlPress: return std::string(kCtrlPressWord) + move.to;
     case PlayMove::Kind::Press:
     case PlayMove::Kind::RightPress: {
       std::string text(move.kind == PlayMove::Kind::Press ? kPressWord : kRightPressWord);
@@ -324,6 +336,12 @@ bool parseMove(std::string_view text, PlayMove& move, std::string& error) {
   if (t == kStockWord) {
     move.kind = PlayMove::Kind::StockClick;
     return true;
+  }
+  if (t.starts_with(kCtrlPressWord)) {
+    move.kind = PlayMove::Kind::CtrlPress;
+    if (canonicalPile(trimmed(std::string_view(t).substr(kCtrlPressWord.size())), move.to)) return true;
+    error = "\"" + t + "\" does not name a pile to press";
+    return false;
   }
   const bool right = t.starts_with(kRightPressWord);
   if (right || t.starts_with(kPressWord)) {
@@ -412,6 +430,9 @@ bool fnMoveGesture(const PlayMove& move, MoveGesture& gesture) {
     case PlayMove::Kind::Press:
       if (move.card >= 1) return pointOfCardOnPile(move.card, move.to, gesture.pressX, gesture.pressY);
       return pointOfPile(move.to, gesture.pressX, gesture.pressY);
+    case PlayMove::Kind::CtrlPress:
+      gesture.ctrl = true;
+      return pointOfPile(move.to, gesture.pressX, gesture.pressY);
     case PlayMove::Kind::RightPress:
       gesture.button = Button::Right;
       return pointOfCardOnPile(move.card, move.to, gesture.pressX, gesture.pressY);
@@ -433,7 +454,7 @@ bool fnPlayMove(const PlayMove& move) {
   const model::StringList before = tableLines();
   MoveGesture gesture;
   if (fnMoveGesture(move, gesture)) {
-    fnTableMouseDown(gesture.button, 0, gesture.pressX, gesture.pressY);
+    fnTableMouseDown(gesture.button, gesture.ctrl ? kCtrlBit : 0, gesture.pressX, gesture.pressY);
     int x = gesture.pressX, y = gesture.pressY;
     if (gesture.stock) {
       x = y = 0;
@@ -537,6 +558,14 @@ std::vector<PlayMove> fnListLegalMoves(const std::function<void(const PlayMove&)
       const std::string pile = table::pileName(Group::Tableau, i);
       pressPile(pile);
       keepWhenChanged(PlayMove{PlayMove::Kind::Press, 0, {}, pile});
+    }
+    // Columns that a press with Ctrl held turns about (their build code says so).
+    constexpr int kTableauBuild = 215, kTurnedAboutBuild = 149;
+    for (int i = 0; i < inPlay(model::Rule::TableauCount, model::kTableauLines); ++i) {
+      if (model::rule(kTableauBuild + i) != kTurnedAboutBuild || tableau[static_cast<size_t>(i)].empty()) continue;
+      const std::string pile = table::pileName(Group::Tableau, i);
+      pressPile(pile, kCtrlBit);
+      keepWhenChanged(PlayMove{PlayMove::Kind::CtrlPress, 0, {}, pile});
     }
   }
   clickStock();

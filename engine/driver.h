@@ -9,6 +9,7 @@
 //   press:Fila04         a left press and release on the top card of a pile (or on the empty pile)
 //   press:025@Fila04     a left press and release on card 025, lying on Fila04 (a covered card)
 //   rpress:025@Fila04    a right press and release on card 025 (the gap families' move)
+//   cpress:Fila04        a left press and release with Ctrl held on a pile (turning a column about)
 //   027@Fila03->Fila01:5 card 027 dragged onto the fifth place of row pile Fila01, counted from the
 //                        row's left end (the board families' exchange: the card takes that place)
 #include <functional>
@@ -24,7 +25,7 @@
 namespace engine {
 
 struct PlayMove {
-  enum class Kind { PileMove, StockClick, Press, RightPress };
+  enum class Kind { PileMove, StockClick, Press, RightPress, CtrlPress };
   Kind kind = Kind::PileMove;
   int card = 0;      // PileMove: the card dragged (a run's lowest card); Press: the card pressed, 0 the top
   std::string from;  // PileMove: the pile the card lies on; empty when not given
@@ -50,6 +51,7 @@ bool fnPlayMove(const PlayMove& move);
 // lie on its target (fnMoveRelease, asked once the press holds the card).
 struct MoveGesture {
   int button = Button::Left;  // a Button value
+  bool ctrl = false;          // Ctrl is held
   int pressX = 0, pressY = 0;
   bool drag = false;   // the press must take hold of the move's card
   bool stock = false;  // a click on the stock
@@ -93,7 +95,7 @@ struct SavedGame {
 };
 SavedGame saveGame();
 void restoreGame(const SavedGame& saved);
-// True when the table (piles and face flags) is the saved one.
+// True when the table (piles, face flags and the directions of columns turned about) is the saved one.
 bool sameTable(const SavedGame& saved);
 
 struct GameStatus {

@@ -74,8 +74,9 @@ struct TableauRow {
   FamilyAnswer (*run)(const TablePress&, bool&);
 };
 
-// Families 2, 12 and 15: does the pile's top card fit the second waste's top card?
-bool fitsSecondWaste(int card, int pileIndex) {
+}  // namespace
+
+bool fnFitsSecondWaste(int card, int pileIndex) {
   const int top = model::pileTopCard(stockGroup()[2]);
   if (top < 1) return false;
   if (model::fnIsJoker(card) || model::fnIsJoker(top)) return true;
@@ -89,10 +90,12 @@ bool fitsSecondWaste(int card, int pileIndex) {
   return family() != 2 || !((r == kAce && t == kKing) || (r == kKing && t == kAce));
 }
 
+namespace {
+
 FamilyAnswer toSecondWaste(const TablePress& press, bool& acted) {
   const int card = press.card;
   const bool top = model::fnIsPileTop(card);
-  if (!top || !fitsSecondWaste(card, pileNumber(press) - 1)) {
+  if (!top || !fnFitsSecondWaste(card, pileNumber(press) - 1)) {
     if (demoMode() == 0) model::fnBeep();
     return FamilyAnswer::Ended;
   }

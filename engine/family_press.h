@@ -33,6 +33,9 @@ inline constexpr std::string_view kFillBeforeDealMessage = "You must fill any sp
 inline constexpr std::string_view kIncorrectMoveMessage = "This game is over due to an incorrect move.";
 
 // The tableau-press families, the waste press, the stock pre-steps and the second-waste press.
+// Families 2, 12 and 15: does the card, the top card of tableau pile `pileIndex`, fit the second
+// waste's top card?
+bool fnFitsSecondWaste(int card, int pileIndex);
 FamilyAnswer fnTableauFamilyPress(const TablePress& press, bool& acted);
 FamilyAnswer fnWasteFamilyPress(const TablePress& press, bool& acted);
 FamilyAnswer fnStockPreStep(const TablePress& press, bool& acted);

@@ -3,6 +3,7 @@
 
 #include "engine/automatic_moves.h"
 #include "engine/engine_host.h"
+#include "engine/foundation_jokers.h"
 #include "engine/move_branches.h"
 #include "engine/move_executor.h"
 #include "engine/rule_services.h"
@@ -29,8 +30,6 @@ using model::PileKind::Waste;
 
 constexpr int kHoleFanKind = 12;
 constexpr int kStayingCardFamily = 97;
-constexpr int kJokerBuildA = 72;
-constexpr int kJokerBuildB = 75;
 constexpr int kExchangeWaitMs = 100;
 
 int family() { return model::rule(MoveRule::SpecialGameCode); }
@@ -51,41 +50,19 @@ void land(std::string_view pileName, int index, MoveOutcome& outcome) {
 // Takes the card from wherever it lies; the kind of the pile it came from (-1 nowhere).
 int takeCard(int card) { return model::fnRemoveCard(card); }
 
-// Jokers on foundations stand for the card they replace: when the card just placed does not
-// follow the card under it, the first joker that it could stand for changes places with it.
+// A joker on the foundation that the card just placed stands for changes places with it.
 void settleFoundationJoker(int foundation) {
-  if (model::rule(MoveRule::FoundationBuild) != kJokerBuildA && model::rule(MoveRule::FoundationBuild) != kJokerBuildB)
-    return;
+  const int j = fnFoundationJokerToSettle(foundation);
+  if (j < 0) return;
   std::string& pile = model::PileLists().foundations[static_cast<size_t>(foundation)];
   const int n = cardsIn(pile);
-  if (n < 2) return;
   const int top = model::pileCardAt(pile, n - 1);
-  const int topRank = model::fnCardRank(top);
-  if (topRank == model::fnCardRank(model::pileCardAt(pile, n - 2)) + 1) return;
-  for (int j = 0; j < n - 1; ++j) {
-    if (!model::fnIsJoker(model::pileCardAt(pile, j))) continue;
-    bool qualifies = false;
-    if (j == 0) {
-      qualifies = model::fnCardRank(model::pileCardAt(pile, 1)) == model::rule(MoveRule::FoundationStart + foundation);
-      for (int other = 0; !qualifies && other < model::kFoundationLines; ++other) {
-        const std::string& line = model::PileLists().foundations[static_cast<size_t>(other)];
-        if (other == foundation || line.empty() || model::fnIsJoker(model::pileCardAt(line, 0))) continue;
-        qualifies = topRank == model::fnCardRank(model::pileCardAt(line, 0));
-        break;
-      }
-    } else {
-      qualifies = topRank == model::fnCardRank(model::pileCardAt(pile, j - 1)) + 1;
-    }
-    if (qualifies) {
-      const int joker = model::pileCardAt(pile, j);
-      const std::string name = table::pileName(table::Group::Foundation, foundation);
-      fnLiftCard(joker, foundation, pileTopX(name, foundation, false), pileTopY(name, foundation, false));
-      pile.replace(static_cast<size_t>(3 * j), 3, model::fnCardText(top));
-      pile.replace(static_cast<size_t>(3 * (n - 1)), 3, model::fnCardText(joker));
-      engineHost().redrawPile(1, foundation);
-    }
-    return;
-  }
+  const int joker = model::pileCardAt(pile, j);
+  const std::string name = table::pileName(table::Group::Foundation, foundation);
+  fnLiftCard(joker, foundation, pileTopX(name, foundation, false), pileTopY(name, foundation, false));
+  pile.replace(static_cast<size_t>(3 * j), 3, model::fnCardText(top));
+  pile.replace(static_cast<size_t>(3 * (n - 1)), 3, model::fnCardText(joker));
+  engineHost().redrawPile(1, foundation);
 }
 
 MoveOutcome toFoundation(int card, std::string_view target, int i) {

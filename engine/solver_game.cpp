@@ -7,10 +7,13 @@
 
 #include "engine/drag_state.h"
 #include "engine/drop_resolution.h"
+#include "engine/family_press.h"
+#include "engine/foundation_jokers.h"
 #include "engine/score.h"
 #include "model/cards.h"
 #include "model/game_model.h"
 #include "model/settings_record.h"
+#include "rules/clock_families.h"
 #include "rules/completed_runs.h"
 #include "rules/families.h"
 #include "rules/family_host.h"
@@ -36,6 +39,12 @@ constexpr int RowDealFirst = 295, ReserveBuild = 335, ReserveDeal = 351, WasteBu
 constexpr int DeckCards = 386;
 }  // namespace R
 
+// The direction family: columns 3 to 10 of this build code are turned about by a press with Ctrl.
+constexpr int kTurnedAboutBuild = 149;
+constexpr int kFirstTurnedAbout = 2, kTurnedAboutCount = 8;
+// The families whose own moves the solver's table makes.
+constexpr int kFamiliesPlayed[] = {2, 12, rules::Family::Directions};
+
 int rule(int index) { return model::rule(index); }
 int inPlay(int countRule, int lines) { return std::clamp(rule(countRule), 0, lines); }
 
@@ -43,6 +52,12 @@ template <size_t N>
 bool in(int value, const int (&values)[N]) {
   return std::find(std::begin(values), std::end(values), value) != std::end(values);
 }
+
+// Golf's families: a pressed tableau top card goes onto the second waste when it fits there (12
+// with the King and the Ace following each other).
+constexpr int kPressedToSecondWaste[] = {2, 12};
+constexpr int kKingOnAceFamily = 12;
+bool pressedToSecondWaste() { return in(model::rule(R::Family), kPressedToSecondWaste); }
 
 // ---- Which games the solver's table plays ----
 
@@ -55,7 +70,6 @@ constexpr int kGridPickUps[] = {rules::PickUpRule::OuterPilesEmpty, rules::PickU
 constexpr int kPlayedReservePickUps[] = {-11, -14, -15};
 // Stock deals other than the plain row: top-ups, counted deals, rows of eight, the shuffle...
 constexpr int kOtherRowDeals[] = {8, 9, 10, 11, 12, 13, 14, 15};
-constexpr int kJokerFoundationBuilds[] = {72, 75};
 constexpr int kTableauAfterStockBuild = 129;
 constexpr int kSimpleFillKinds[] = {0, 1, 2, 3};
 
@@ -64,11 +78,6 @@ struct Gap {
   const char* why;
 };
 
-bool anyFoundationBuild(bool (*test)(int code)) {
-  for (int i = 0; i < inPlay(model::Rule::FoundationCount, model::kFoundationLines); ++i)
-    if (test(rule(R::FoundationBuild + i))) return true;
-  return false;
-}
 bool anyTableauBuild(bool (*test)(int code)) {
   for (int i = 0; i < inPlay(model::Rule::TableauCount, model::kTableauLines); ++i)
     if (test(rule(R::TableauBuild + i))) return true;
@@ -76,7 +85,7 @@ bool anyTableauBuild(bool (*test)(int code)) {
 }
 
 const Gap kGaps[] = {
-    {[] { return rule(R::Family) >= 1; }, "the moves of the game's family"},
+    {[] { return rule(R::Family) >= 1 && !in(rule(R::Family), kFamiliesPlayed); }, "the moves of the game's family"},
     {[] { return rule(R::Selection) != 0; }, "selecting cards"},
     {[] { return rule(R::ClickMoves) == 1; }, "moves made by clicks"},
     {[] { return rule(R::GridRows) != 0; }, "a grid of piles"},
@@ -87,15 +96,14 @@ const Gap kGaps[] = {
     {[] { return rule(R::ClickMode) < 0 || rule(R::ClickMode) > 2; }, "the stock's click mode"},
     {[] { return in(rule(R::RowDealFirst), kOtherRowDeals) || rule(303) == 8; }, "the stock's deal"},
     {[] { return rule(R::ReserveDeal) != 0; }, "deals onto the reserves"},
-    {[] { return rule(R::SecondWasteTurn) != 0; }, "turning the stock onto the second waste"},
+    {[] { return rule(R::SecondWasteTurn) != 0 && !pressedToSecondWaste(); },
+     "turning the stock onto the second waste"},
     {[] { return !in(rule(R::FillKind), kSimpleFillKinds); }, "the fill of empty piles"},
     {[] { return rule(R::FillAfterOpening) != 0 || (rule(R::OpeningRule) != 0 && rule(R::OpeningRule) != 1); },
      "the opening move"},
     {[] { return rule(R::SortFoundations) != 0; }, "sorted foundations"},
-    {[] { return rule(R::Jokers) != 0; }, "jokers"},
+    {[] { return rule(R::Jokers) != 0 && !fnFoundationsTakeJokers(); }, "jokers"},
     {[] { return rule(R::WasteBuilds) == 2; }, "building on the waste"},
-    {[] { return anyFoundationBuild([](int code) { return in(code, kJokerFoundationBuilds); }); },
-     "jokers on the foundations"},
     {[] {
        return anyTableauBuild([](int code) {
          return code == kTableauAfterStockBuild || rules::tableauHookOf(code) != rules::TableauHook::None;
@@ -188,8 +196,11 @@ std::string compactSearchGap() {
   return {};
 }
 
+bool depthFirstMostly() { return pressedToSecondWaste(); }
+
 HashShape hashShapeOfGame() {
   HashShape shape;
+  shape.secondWasteTop = pressedToSecondWaste();
   shape.alikeTableau = tableauPilesAlike();
   shape.alikeReserves = reservePilesAlike();
   shape.foldDecks = decksAlike();
@@ -229,10 +240,18 @@ Game::Game(Table& table) : t_(table) {
     neighboursOnFoundations_ = neighboursOnFoundations_ && !rules::hasRuleBlock(code) && !in(code, kOwnFoundationCodes);
   }
   neighboursOnTableau_ = tableauInPlay_ > 0;
+  // A joker has no neighbours: with jokers in the pack every target is asked.
+  if (rule(R::Jokers) != 0) neighboursOnFoundations_ = neighboursOnTableau_ = false;
   for (int i = 0; i < tableauInPlay_; ++i) neighboursOnTableau_ = neighboursOnTableau_ && !rules::hasRuleBlock(rule(R::TableauBuild + i));
+  jokersHome_ = fnFoundationsTakeJokers();
+  turnsAbout_ = rule(R::Family) == rules::Family::Directions;
+  pressesHome_ = pressedToSecondWaste();
+  stockToSecondWaste_ = rule(R::SecondWasteTurn) != 0;
   shape_ = hashShapeOfGame();
   t_.hashCounter(Table::Pass, rule(R::Passes) > 0);
   t_.hashCounter(Table::FillPhase, rule(R::OpeningRule) != 0);
+  t_.hashCounter(Table::DirectionsLeft, turnsAbout_);
+  t_.hashCounter(Table::DirectionsRight, turnsAbout_);
 
   // The safe moves home: foundations alike and built in suit one way; the tableau built by plain
   // codes, so that the cards that may go onto a card are those of the neighbouring ranks its
@@ -363,6 +382,21 @@ void Game::addTargets(int from, int k, std::vector<Move>& moves) {
 void Game::listMoves(std::vector<Move>& moves) {
   moves.clear();
   t_.sync();
+  if (pressesHome_) {
+    if (discardsHopeless()) return;
+    // Only presses on the tableau's top cards, and the stock.
+    for (const int p : tableau_) {
+      if (t_.empty(p) || t_.topDown(p)) continue;
+      const int card = t_.top(p);
+      if (fnFitsSecondWaste(card, p - kFirstTableau))
+        moves.push_back(Move{Move::Kind::Press, static_cast<uint8_t>(p), 0, static_cast<uint8_t>(t_.size(p) - 1),
+                             static_cast<uint8_t>(card), 100});
+    }
+    const size_t mark = t_.mark();
+    if (stockClick()) moves.push_back(Move{Move::Kind::Stock, 0, 0, 0, 0, 20});
+    t_.undoTo(mark);
+    return;
+  }
   for (const int p : tableau_) {
     const int n = t_.size(p);
     if (n == 0) continue;
@@ -385,6 +419,13 @@ void Game::listMoves(std::vector<Move>& moves) {
   fromTop(kWastePile);
   for (const int f : foundations_) fromTop(f);
   for (const int r : reserves_) fromTop(r);
+  if (turnsAbout_ && t_.empty(kStockPile)) {
+    for (int i = kFirstTurnedAbout; i < kFirstTurnedAbout + kTurnedAboutCount && i < tableauInPlay_; ++i) {
+      const int pile = kFirstTableau + i;
+      if (rule(R::TableauBuild + i) == kTurnedAboutBuild && !t_.empty(pile))
+        moves.push_back(Move{Move::Kind::TurnAbout, static_cast<uint8_t>(pile), 0, 0, 0, 15});
+    }
+  }
   // The stock: tried by making it, since whether it changes anything depends on the whole stock group.
   const size_t mark = t_.mark();
   if (stockClick()) moves.push_back(Move{Move::Kind::Stock, 0, 0, 0, 0, 20});
@@ -394,6 +435,12 @@ void Game::listMoves(std::vector<Move>& moves) {
 bool Game::stockClick() {
   const bool openingOnly = rule(R::OpeningRule) == 1 && t_.counter(Table::FillPhase) == 0;
   if (openingOnly) return false;
+  if (stockToSecondWaste_) {
+    if (t_.empty(kStockPile)) return false;
+    t_.push(kSecondWastePile, t_.pop(kStockPile), false);
+    countMove();
+    return true;
+  }
   if (!wasteGame_) return dealRow();
   const int mode = rule(R::ClickMode);
   if (mode == 1 && !t_.empty(kWastePile)) return false;
@@ -450,6 +497,61 @@ void Game::moveRunHome(int pile) {
   }
 }
 
+void Game::settleJoker(int foundation) {
+  if (!jokersHome_) return;
+  t_.sync();
+  const int j = fnFoundationJokerToSettle(foundation - kFirstFoundation);
+  if (j < 0) return;
+  // The joker and the card placed on it change places: the cards from the joker up are lifted
+  // and laid back with the two exchanged.
+  int cards[256];
+  int count = 0;
+  while (t_.size(foundation) > j) cards[count++] = t_.pop(foundation);
+  std::swap(cards[0], cards[count - 1]);
+  while (count > 0) t_.push(foundation, cards[--count], false);
+}
+
+bool Game::discardsHopeless() const {
+  // Cards of each rank still to come onto the discard pile, from the tableau or the stock.
+  std::array<int, 15> toCome{};
+  for (const int p : tableau_)
+    for (int k = 0; k < t_.size(p); ++k) ++toCome[static_cast<size_t>(rankOf(t_.card(p, k)) + 1)];
+  for (int k = 0; k < t_.size(kStockPile); ++k) ++toCome[static_cast<size_t>(rankOf(t_.card(kStockPile, k)) + 1)];
+  const int topRank = t_.empty(kSecondWastePile) ? -1 : rankOf(t_.top(kSecondWastePile));
+  const bool wrap = rule(R::Family) == kKingOnAceFamily;
+  auto neighbours = [wrap](int a, int b) { return a - b == 1 || b - a == 1 || (wrap && a + b == 14 && (a == 1 || b == 1)); };
+  for (const int p : tableau_) {
+    for (int k = 0; k < t_.size(p); ++k) {
+      const int r = rankOf(t_.card(p, k));
+      if (r < 1 || r > 13) return false;
+      int coming = 0;
+      for (int q = 1; q <= 13; ++q)
+        if (neighbours(q, r)) coming += toCome[static_cast<size_t>(q + 1)];
+      // The cards under it come only after it.
+      for (int j = 0; j < k; ++j)
+        if (neighbours(rankOf(t_.card(p, j)), r)) --coming;
+      // No card it could go onto is left to come: only the discard pile's top card may take it,
+      // and only now, while it lies on top.
+      if (coming == 0 && !(k == t_.size(p) - 1 && topRank >= 1 && neighbours(topRank, r))) return true;
+    }
+  }
+  return false;
+}
+
+void Game::turnAbout(int pile) {
+  // The cards come off top first and go back in that order: the column lies the other way up.
+  int cards[256];
+  int count = 0;
+  while (!t_.empty(pile)) cards[count++] = t_.pop(pile);
+  for (int k = 0; k < count; ++k) t_.push(pile, cards[k], false);
+  // The column's direction is flipped by the rules' own routine, in the game model, and read back.
+  t_.sync();
+  rules::fnFlipDirectionDigit(pile - kFirstTableau - kFirstTurnedAbout);
+  t_.setCounter(Table::DirectionsLeft, model::MainGame().slot(model::Slot::SpecialSums));
+  t_.setCounter(Table::DirectionsRight, model::MainGame().slot(model::Slot::SpecialSums + 1));
+  countMove();
+}
+
 void Game::turnUpTops() {
   if (!autoTurnUp_) return;
   for (int i = 0; i < tableauInPlay_; ++i) {
@@ -484,6 +586,11 @@ void Game::make(const Move& move) {
   switch (move.kind) {
     case Move::Kind::Stock: stockClick(); break;
     case Move::Kind::TurnUp: t_.setDown(move.from, t_.size(move.from) - 1, false); break;
+    case Move::Kind::TurnAbout: turnAbout(move.from); break;
+    case Move::Kind::Press:
+      t_.push(kSecondWastePile, t_.pop(move.from), false);
+      countMove();
+      break;
     case Move::Kind::Drag: {
       const int from = move.from, to = move.to;
       const int n = t_.size(from);
@@ -497,6 +604,7 @@ void Game::make(const Move& move) {
         t_.push(to, t_.pop(from), false);
       }
       countMove();
+      if (isFoundation(to)) settleJoker(to);
       if (isTableau(to)) {
         if (isTableau(from)) moveRunHome(from);
         moveRunHome(to);
@@ -510,7 +618,8 @@ void Game::make(const Move& move) {
 
 bool Game::won() {
   if (!t_.empty(kStockPile) || !t_.empty(kWastePile)) return false;
-  for (int i = 0; i < tableauInPlay_; ++i)
+  // The direction family is won with its runs in the columns.
+  for (int i = 0; i < tableauInPlay_ && !turnsAbout_; ++i)
     if (!t_.empty(kFirstTableau + i)) return false;
   for (int i = 0; i < inPlay(model::Rule::ReserveCount, model::kReserveLines); ++i)
     if (!t_.empty(kFirstReserve + i)) return false;
@@ -554,14 +663,29 @@ int Game::score() const {
     }
   };
   scan(kFirstTableau, tableauInPlay_);
+  if (turnsAbout_) home += kingRunCards();
   scan(kFirstReserve, inPlay(model::Rule::ReserveCount, model::kReserveLines));
   return 100 * home - 10 * faceDown + 8 * empty - 3 * buried - blocking / 2;
+}
+
+int Game::kingRunCards() const {
+  int cards = 0;
+  for (int i = kFirstTurnedAbout; i < tableauInPlay_; ++i) {
+    const int pile = kFirstTableau + i;
+    for (int k = 0; k < t_.size(pile) && rankOf(t_.card(pile, k)) == 13 - k; ++k) {
+      if (k > 0 && model::fnIsRedCard(t_.card(pile, k)) == model::fnIsRedCard(t_.card(pile, k - 1))) break;
+      ++cards;
+    }
+  }
+  return cards;
 }
 
 PlayMove Game::playMove(const Move& move) const {
   switch (move.kind) {
     case Move::Kind::Stock: return PlayMove{PlayMove::Kind::StockClick, 0, {}, {}};
     case Move::Kind::TurnUp: return PlayMove{PlayMove::Kind::Press, 0, {}, nameOf(move.from)};
+    case Move::Kind::TurnAbout: return PlayMove{PlayMove::Kind::CtrlPress, 0, {}, nameOf(move.from)};
+    case Move::Kind::Press: return PlayMove{PlayMove::Kind::Press, move.card, {}, nameOf(move.from)};
     case Move::Kind::Drag: break;
   }
   return PlayMove{PlayMove::Kind::PileMove, move.card, nameOf(move.from), nameOf(move.to)};

@@ -16,18 +16,22 @@
 namespace engine::solver {
 
 struct Move {
-  enum class Kind : uint8_t { Drag, Stock, TurnUp };
+  enum class Kind : uint8_t { Drag, Stock, TurnUp, TurnAbout, Press };
   Kind kind = Kind::Drag;
-  uint8_t from = 0;   // Drag: the pile the card lies on; TurnUp: the pile pressed
+  uint8_t from = 0;   // Drag: the pile the card lies on; TurnUp, TurnAbout, Press: the pile pressed
   uint8_t to = 0;     // Drag: the target pile
   uint8_t index = 0;  // Drag: the lifted card's place in its pile, 0 the bottom
-  uint8_t card = 0;   // Drag: the lifted card
+  uint8_t card = 0;   // Drag: the lifted card; Press: the card pressed
   int16_t order = 0;  // the search tries the higher first
 };
 
 // Why the solver's table cannot play the game in play: the first rule it does not carry out;
 // empty when it plays every rule of the game.
 std::string compactSearchGap();
+
+// The game in play is mostly decided by searching its deals out (Golf's families): the depth-first
+// search, which proves a deal lost with little memory, gets the larger share of the means.
+bool depthFirstMostly();
 
 // How the hash of the game in play may tell positions apart (alike piles, alike decks).
 HashShape hashShapeOfGame();
@@ -68,7 +72,16 @@ class Game {
   bool stockClick();
   bool dealRow();
   void moveRunHome(int tableauPile);
+  // A joker on the foundation that the card just placed there stands for changes places with it.
+  void settleJoker(int foundation);
   void turnUpTops();
+  // The direction family: the column lies the other way up and builds the other way.
+  void turnAbout(int pile);
+  // Golf's families: some tableau card can never go onto the discard pile any more (every card of
+  // a neighbouring rank lies under its top card), so the game cannot be won from here.
+  bool discardsHopeless() const;
+  // The direction family: cards lying in runs from a King at the foot of a column.
+  int kingRunCards() const;
   void fill();
   void countMove();
 
@@ -81,6 +94,10 @@ class Game {
   bool runsOnlyFromTop_ = false;  // squared tableau: only top cards are picked
   bool pairwiseRuns_ = false;     // a run that does not hold together cannot grow into one that does
   bool completedRuns_ = false;
+  bool jokersHome_ = false;
+  bool turnsAbout_ = false;
+  bool pressesHome_ = false;        // Golf's family: tableau top cards pressed onto the second waste
+  bool stockToSecondWaste_ = false;  // the stock turns onto the second waste  // the direction family: columns turned about by a press  // the foundations take jokers in place of cards
   bool foundationsShown_ = true;
   HashShape shape_;
   bool neighboursOnFoundations_ = false;  // the build codes take only neighbouring ranks

@@ -258,9 +258,12 @@ SolveResult bestFirst(const SolveLimits& limits) {
 SolveResult searchTable(const SolveLimits& limits) {
   // Depth first for half the means: it decides most deals at once and proves the lost ones with
   // little memory. A deal it leaves undecided is searched again best first with the rest.
+  // Golf's families are mostly decided by searching a deal out: there the depth-first search has
+  // three quarters of the means.
+  const bool provesLosses = depthFirstMostly();
   SolveLimits half = limits;
-  half.maxStates = std::max(1L, limits.maxStates / 2);
-  half.seconds = limits.seconds / 2;
+  half.maxStates = std::max(1L, provesLosses ? limits.maxStates / 4 * 3 : limits.maxStates / 2);
+  half.seconds = provesLosses ? limits.seconds * 0.75 : limits.seconds / 2;
   // Each search leaves its last position in the game model: the second starts from the first's start.
   const SavedGame start = saveGame();
   SolveResult first = depthFirst(half);

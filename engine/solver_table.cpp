@@ -27,7 +27,8 @@ std::string& modelLine(int pile) {
   return lists.reserves[static_cast<size_t>(pile - kFirstReserve)];
 }
 
-constexpr int kCounterSlots[] = {model::Slot::PassNumber, model::Slot::FillPhase};
+constexpr int kCounterSlots[] = {model::Slot::PassNumber, model::Slot::FillPhase, model::Slot::SpecialSums,
+                                 model::Slot::SpecialSums + 1};
 
 }  // namespace
 
@@ -39,6 +40,7 @@ void Table::load(const HashShape& shape) {
   lists.tableau.resize(std::max<size_t>(lists.tableau.size(), model::kTableauLines));
   lists.reserves.resize(std::max<size_t>(lists.reserves.size(), model::kReserveLines));
   foldDecks_ = shape.foldDecks;
+  secondWasteTop_ = shape.secondWasteTop;
   journal_.clear();
   for (int p = 0; p < kPileCount; ++p) {
     // Alike piles share their salt, so that the sum over them does not depend on which holds what.
@@ -72,6 +74,10 @@ uint64_t Table::cardValue(uint16_t entry) const {
 }
 
 uint64_t Table::contribution(int pile) const {
+  if (pile == kSecondWastePile && secondWasteTop_) {
+    const Pile& p = piles_[static_cast<size_t>(pile)];
+    return p.cards.empty() ? 0 : mix(cardValue(p.cards.back()) ^ salt_[static_cast<size_t>(pile)]);
+  }
   return mix(piles_[static_cast<size_t>(pile)].prefix.back() ^ salt_[static_cast<size_t>(pile)]);
 }
 

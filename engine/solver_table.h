@@ -31,6 +31,9 @@ struct HashShape {
   bool alikeReserves = false;
   bool alikeFoundations = false;
   bool foldDecks = false;
+  // Only the second waste's top card tells positions apart (the cards under it are never played
+  // again: Golf's discard pile).
+  bool secondWasteTop = false;
 };
 
 class Table {
@@ -51,8 +54,9 @@ class Table {
   // Takes the top card off; its code.
   int pop(int pile);
   void setDown(int pile, int k, bool faceDown);
-  // Small numbers of the play beside the piles (the pass through the stock, moves made).
-  enum Counter { Pass, FillPhase, CounterCount };
+  // Small numbers of the play beside the piles (the pass through the stock, moves made, the
+  // directions of turned-about columns, four a number).
+  enum Counter { Pass, FillPhase, DirectionsLeft, DirectionsRight, CounterCount };
   int counter(Counter which) const { return counters_[static_cast<size_t>(which)]; }
   void setCounter(Counter which, int value);
 
@@ -100,6 +104,7 @@ class Table {
   std::array<bool, CounterCount> counterCounts_{};
   std::vector<Change> journal_;
   bool foldDecks_ = false;
+  bool secondWasteTop_ = false;
   uint64_t pilesSum_ = 0;
 };
 

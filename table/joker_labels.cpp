@@ -14,7 +14,9 @@
 namespace table {
 namespace {
 
-constexpr int kWidth = 59;
+constexpr int kMinWidth = 59;
+constexpr int kMargin = 2;     // from the box's left edge to the text, and around the suit picture
+constexpr int kSuitGap = 2;    // between the rank and the suit picture
 constexpr int kNoRank = 14;
 constexpr int kCardWidth = 3;         // characters of a card in a pile text
 constexpr int kShortFoundation = 14;  // after a King the joker is an Ace only on a shorter foundation
@@ -27,19 +29,34 @@ std::string separatorBefore(const std::string& rank) {
   return " = ";
 }
 
+std::string labelText(int rank) {
+  const std::string label = model::fnRankLabel(rank);
+  return std::string(labelsAt96Dpi() ? "Joker" : "J") + separatorBefore(label) + label;
+}
+
 }  // namespace
 
+int fnJokerLabelWidth() {
+  // One width for every rank, wide enough for the widest text and its suit picture, so that a
+  // label drawn over another, or erased, covers it whole.
+  int text = 0;
+  for (int rank = 1; rank <= 13; ++rank) text = std::max(text, fnLabelTextWidth(labelText(rank)));
+  return std::max(kMinWidth, kMargin + text + kSuitGap + suitPictureWidth() + kMargin + 1);
+}
+
 void fnDrawJokerLabel(int f, int y, int suit, int key, int rank) {
-  const int x = pileWindowX(Group::Foundation, f) + CardWidth() / 2 - kWidth / 2;
+  const int width = fnJokerLabelWidth();
+  const int x = pileWindowX(Group::Foundation, f) + CardWidth() / 2 - width / 2;
   if (rank < 1 || rank > 13) {
-    fnEraseLabel(QRect(x, y, kWidth, fnLabelLineHeight()));
+    fnEraseLabel(QRect(x, y, width, fnLabelLineHeight()));
     return;
   }
   model::MainGame().slot(model::Slot::JokerLabelCache) = static_cast<int16_t>(key);
-  fnDrawLabelBox(x, y, x + kWidth, y + fnLabelLineHeight());
-  const std::string label = model::fnRankLabel(rank);
-  fnDrawLabelText(x + 2, y, std::string(labelsAt96Dpi() ? "Joker" : "J") + separatorBefore(label) + label);
-  drawSuitPicture(x + 48, y + 2, suit);
+  fnDrawLabelBox(x, y, x + width, y + fnLabelLineHeight());
+  const std::string text = labelText(rank);
+  fnDrawLabelText(x + kMargin, y, text);
+  // The suit picture beside the rank, never over it.
+  drawSuitPicture(x + kMargin + fnLabelTextWidth(text) + kSuitGap, y + 2, suit);
   tableHost().updateMainWindows();
 }
 

@@ -11,5 +11,7 @@ void fnDrawJokerLabels();
 // The label of one foundation at y: rank 1..13 draws "Joker" (or "J" off 96 pixels per inch), an
 // equals sign and the rank, and the suit picture, and remembers the key; any other rank erases it.
 void fnDrawJokerLabel(int foundation, int y, int suit, int key, int rank);
+// The width of the label box, centred over its foundation: the whole text and the suit picture.
+int fnJokerLabelWidth();
 
 }  // namespace table

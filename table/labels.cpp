@@ -110,6 +110,11 @@ void drawSuitPicture(int x, int y, int suit) {
   onBoth([&](Surface& s) { s.drawImage(QPoint(x, y), picture); });
 }
 
+int suitPictureWidth() {
+  QImage picture;
+  return fnLoadLibraryBitmap(picture, "SUIT_HEARTS") ? picture.width() : 0;
+}
+
 void invertOnBothSurfaces(const QRect& rect) {
   onBoth([&](Surface& s) { s.invertRect(rect); });
 }

@@ -33,6 +33,8 @@ void fillLabelWhite(const QRect& rect);
 void fnEraseLabel(const QRect& rect);
 // The small suit picture (suit 0..3: hearts, diamonds, clubs, spades) at (x, y).
 void drawSuitPicture(int x, int y, int suit);
+// The width of those pictures (0 when the picture library has none).
+int suitPictureWidth();
 // Inverts a card rectangle on the window and the TableBitmap; a second call restores it.
 void invertOnBothSurfaces(const QRect& rect);
 

@@ -134,6 +134,9 @@ int main(int argc, char** argv) {
     ok &= extras(size.letter == 'X' ? "soladd" : "sol", size);
   }
   ok &= save(suitPicture(kSizes[2], 4, 0), "sol/bitmap/CB004H.png");
+  // The small suit pictures of the table's labels: red hearts and diamonds, black clubs and spades.
+  for (const char* name : {"SUIT_HEARTS", "SUIT_DIAMONDS"}) ok &= save(flat(10, 11, qRgb(220, 0, 0)), QString("sol/bitmap/") + name + ".png");
+  for (const char* name : {"SUIT_CLUBS", "SUIT_SPADES"}) ok &= save(flat(10, 11, qRgb(0, 0, 0)), QString("sol/bitmap/") + name + ".png");
   // Back 005 only as a size-B picture: left half red, right half green, to see it stretched.
   QImage back005 = flat(71, 96, qRgb(255, 0, 0));
   QPainter(&back005).fillRect(36, 0, 35, 96, QColor(0, 255, 0));

@@ -33,6 +33,7 @@ TEST(MoveNotation, MovesReadAndWriteInTheProgramsPileWords) {
       {"stock", "stock"},
       {"press:Fila4", "press:Fila04"},
       {"press:Mazzo", "press:Mazzo"},
+      {"cpress: Fila4", "cpress:Fila04"},
       {"27@Fila3->Fila1:5", "027@Fila03->Fila01:5"},
       {"027->Fila04 : 13", "027->Fila04:13"},
   };
@@ -46,7 +47,7 @@ TEST(MoveNotation, MovesReadAndWriteInTheProgramsPileWords) {
     }
   }
   for (const char* bad : {"", "xyz", "000->Dest01", "213->Dest01", "abc->Dest01", "027->Mazzo", "027->Fila99",
-                          "027@Nowhere->Dest01", "027->Fila3x", "press:", "press:Dest", "027-Dest01",
+                          "027@Nowhere->Dest01", "027->Fila3x", "press:", "press:Dest", "cpress:", "cpress:027@Fila04", "027-Dest01",
                           "209->Stock02", "027->Fila01:0", "027->Fila01:", "027->Fila01:x", "027->Fila01:100",
                           "027->Dest01:3", "027->Fila01:5:6"}) {
     PlayMove move;
@@ -269,6 +270,38 @@ TEST_F(DriverTest, ListedMovesChangeTheTableAndOthersAreRefused) {
     ASSERT_TRUE(fnPlayMove(legal[random() % legal.size()]));
   }
   EXPECT_GE(sampled, 50);
+}
+
+// Turnabout's columns are turned about by a press with Ctrl held once the stock is empty. A column
+// of one card turned about keeps its card but builds the other way: that is a move too, listed and
+// made like any other.
+TEST_F(DriverTest, AColumnTurnedAboutWithCtrlIsAMoveEvenOfOneCard) {
+  constexpr int kTurnabout = 170;
+  start(kTurnabout, "1");
+  const PlayMove turnFifth{PlayMove::Kind::CtrlPress, 0, {}, "Fila05"};
+  // With cards in the stock the press only tells the player why not.
+  EXPECT_FALSE(fnPlayMove(turnFifth));
+
+  model::TPileLists& piles = model::PileLists();
+  piles.stock[1] += piles.stock[0];
+  piles.stock[0].clear();
+  setPile(piles.tableau, 4, {13});
+  setPile(piles.tableau, 5, {13 + 13, 12, 11 + 13});
+  const int directions = model::MainGame().slot(model::Slot::SpecialSums);
+  const std::vector<PlayMove> legal = fnListLegalMoves();
+  for (const char* pile : {"Fila05", "Fila06"})
+    EXPECT_NE(std::find(legal.begin(), legal.end(), PlayMove{PlayMove::Kind::CtrlPress, 0, {}, pile}), legal.end()) << pile;
+
+  EXPECT_TRUE(fnPlayMove(turnFifth));
+  EXPECT_EQ(piles.tableau[4], model::fnCardText(13));
+  EXPECT_NE(model::MainGame().slot(model::Slot::SpecialSums), directions);
+  EXPECT_TRUE(fnPlayMove(PlayMove{PlayMove::Kind::CtrlPress, 0, {}, "Fila06"}));
+  EXPECT_EQ(piles.tableau[5], model::fnCardText(11 + 13) + model::fnCardText(12) + model::fnCardText(13 + 13));
+  EXPECT_TRUE(fnPlayMove(turnFifth));
+  EXPECT_TRUE(fnPlayMove(PlayMove{PlayMove::Kind::CtrlPress, 0, {}, "Fila06"}));
+  EXPECT_EQ(model::MainGame().slot(model::Slot::SpecialSums), directions);
+  // The two cells are not turned about.
+  EXPECT_FALSE(fnPlayMove(PlayMove{PlayMove::Kind::CtrlPress, 0, {}, "Fila01"}));
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <QFile>
 
 #include "engine/driver.h"
+#include "model/cards.h"
+#include "model/game_model.h"
 #include "support/play_run.h"
 #include "support/staged_games_fixture.h"
 
@@ -99,10 +101,12 @@ TEST_F(SolverSampleTest, LinesFoundOnTheCopyWinThroughThePlayTool) {
     int game;
     const char* number;
   };
-  // FreeCell, Yukon, Canfield, Baker's Dozen, Spider (One Suit) and Klondike:
+  // FreeCell, Yukon, Canfield, Baker's Dozen, Spider (One Suit), Klondike and Joker FreeCell:
   // free cells and runs, face-down cards, the reserve filling the tableau and the stock turned three
-  // at a time, plain building, a dealt row and completed runs, the waste turned back over.
-  const Deal deals[] = {{2, "1"}, {3, "2"}, {5, "1"}, {8, "1"}, {18, "3"}, {0, "1"}};
+  // at a time, plain building, a dealt row and completed runs, the waste turned back over, a joker
+  // standing in on a foundation until its card comes. (Golf's presses are checked move by move on
+  // its committed line: SolverGameTest.)
+  const Deal deals[] = {{2, "1"}, {3, "2"}, {5, "1"}, {8, "1"}, {18, "3"}, {0, "1"}, {169, "1"}};
   for (const Deal& deal : deals) {
     ASSERT_TRUE(startHeadlessGame(deal.game, deal.number)) << deal.game;
     const SolveResult result = fnSolveGame({20000, 600, 2000, 64});
@@ -115,10 +119,10 @@ TEST_F(SolverSampleTest, LinesFoundOnTheCopyWinThroughThePlayTool) {
   }
 }
 
-// Golf plays by pressing cards onto the second waste, which the copy of the table does not do: its
-// deals are searched through the driver's moves, and the answer says so.
+// Pyramid pairs cards by presses, which the copy of the table does not do: its deals are searched
+// through the driver's moves, and the answer says so.
 TEST_F(SolverSampleTest, GamesTheCopyDoesNotPlayAreSearchedThroughTheDriversMoves) {
-  ASSERT_TRUE(startHeadlessGame(6, "1"));
+  ASSERT_TRUE(startHeadlessGame(7, "1"));
   const SolveResult result = fnSolveGame({3, 600, 2000, 64});
   EXPECT_FALSE(result.compact);
   EXPECT_EQ(result.gap, "the moves of the game's family");
@@ -127,6 +131,50 @@ TEST_F(SolverSampleTest, GamesTheCopyDoesNotPlayAreSearchedThroughTheDriversMove
   const SolveResult freeCell = fnSolveGame({3, 600, 2000, 64});
   EXPECT_TRUE(freeCell.compact);
   EXPECT_EQ(freeCell.gap, "");
+}
+
+// Golf's discard pile: a position where a column card can never be played any more (every card of a
+// neighbouring rank already lies under the discard pile's top card) is lost at once, however many
+// stock cards are still to turn; the same card played while a neighbour shows on top wins.
+TEST_F(SolverSampleTest, GolfIsLostOnceAColumnCardHasNothingLeftToGoOnto) {
+  constexpr int kGolf = 6;
+  auto text = [](std::initializer_list<int> cards) {
+    std::string out;
+    for (const int card : cards) {
+      out += model::fnCardText(card);
+      model::fnSetFaceFlag(card, "1");
+    }
+    return out;
+  };
+  struct Case {
+    const char* what;
+    int discardTop;
+    bool withStock;
+    bool won;
+  };
+  // The five of hearts (5) in the first column; the fours (4, 17, 30, 43) and sixes (6, 19, 32, 45)
+  // on the discard pile, under its top card.
+  const Case cases[] = {
+      {"a King on top: the five has nothing left", 13, true, false},
+      {"the six of spades on top, the stock empty: the five is played", 45, false, true},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(startHeadlessGame(kGolf, "1")) << c.what;
+    model::TPileLists& piles = model::PileLists();
+    for (std::string& pile : piles.tableau) pile.clear();
+    piles.tableau[0] = text({5});
+    std::string discard = text({4, 17, 30, 43, 6, 19, 32});
+    discard += c.discardTop == 45 ? text({13, 45}) : text({45, 13});
+    piles.stock[2] = discard;
+    piles.stock[0] = c.withStock ? text({1, 2, 3, 14, 15, 16, 27, 28, 29}) : std::string();
+    const SolveResult result = fnSolveGame({1000, 600, 2000, 64});
+    EXPECT_EQ(result.won(), c.won) << c.what;
+    EXPECT_TRUE(result.compact) << c.what;
+    if (!c.won) {
+      EXPECT_EQ(result.end, SolveResult::End::Exhausted) << c.what;
+      EXPECT_LE(result.states, 2) << c.what << ": the stock was turned before the loss was seen";
+    }
+  }
 }
 
 }  // namespace

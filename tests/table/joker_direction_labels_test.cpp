@@ -3,7 +3,9 @@
 // TableBitmap alike.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -51,18 +53,31 @@ class OverlayLabelsTest : public DrawingTest {
     for (const Surface* s : surfaces())
       for (int xx = x; xx < x + width; ++xx) ASSERT_TRUE(isBackground(*s, xx, y + line() / 2)) << xx;
   }
-  static int jokerLabelX(int f) { return table::pileWindowX(table::Group::Foundation, f) + table::CardWidth() / 2 - 29; }
+  static int jokerWidth() { return table::fnJokerLabelWidth(); }
+  static int jokerLabelX(int f) {
+    return table::pileWindowX(table::Group::Foundation, f) + table::CardWidth() / 2 - jokerWidth() / 2;
+  }
   static int jokerLabelY() { return table::pileWindowY(table::Group::Foundation, 0) - 20; }
   static void setFoundation(int f, const std::vector<int>& cards) {
     std::string text;
     for (const int card : cards) text += model::fnCardText(card);
     model::PileLists().foundations[static_cast<size_t>(f)] = text;
   }
+  // Dark text pixels; the red suit picture is no text.
+  static bool isText(QRgb p) { return qGray(p) < 100 && qRed(p) < 100; }
   static int ink(const Surface& s, int x, int y, int width) {
     int n = 0;
     for (int yy = y + 1; yy < y + line() - 2; ++yy)
-      for (int xx = x + 1; xx < x + width - 2; ++xx) n += qGray(at(s, xx, yy)) < 100 ? 1 : 0;
+      for (int xx = x + 1; xx < x + width - 2; ++xx) n += isText(at(s, xx, yy)) ? 1 : 0;
     return n;
+  }
+  // The text lies whole inside its box: nothing drawn beyond the box, nothing dark touching its shadow.
+  static void expectTextInside(int x, int y, int width) {
+    for (const Surface* s : surfaces())
+      for (int yy = y + 1; yy < y + line() - 1; ++yy) {
+        EXPECT_EQ(at(*s, x + width - 2, yy), kWhite) << "the text runs into the shadow at row " << yy;
+        for (int xx = x + width; xx < x + width + 12; ++xx) ASSERT_TRUE(isBackground(*s, xx, yy)) << xx << "," << yy;
+      }
   }
 };
 
@@ -106,10 +121,10 @@ TEST_F(OverlayLabelsTest, AJokerIsLabelledWithTheCardItStandsFor) {
     table::fnDrawJokerLabels();
     for (int f = 0; f < 4; ++f) {
       if (f == c.labelled) {
-        expectBox(jokerLabelX(f), jokerLabelY(), 59);
+        expectBox(jokerLabelX(f), jokerLabelY(), jokerWidth());
         EXPECT_GT(ink(table::WindowSurface(), jokerLabelX(f), jokerLabelY(), 46), 10);
       } else {
-        expectErased(jokerLabelX(f), jokerLabelY(), 59);
+        expectErased(jokerLabelX(f), jokerLabelY(), jokerWidth());
       }
     }
   }
@@ -121,20 +136,50 @@ TEST_F(OverlayLabelsTest, TheJokerLabelIsDrawnAgainOnlyWhenTheJokerMoved) {
   const int key = model::MainGame().slot(model::Slot::JokerLabelCache);
   EXPECT_NE(key, -1);
   // Painted over, the label stays painted over while the joker lies where it lay...
-  const QRect label(jokerLabelX(0), jokerLabelY(), 59, line());
+  const QRect label(jokerLabelX(0), jokerLabelY(), jokerWidth(), line());
   table::fnEraseLabel(label);
   table::fnDrawJokerLabels();
-  expectErased(label.x(), label.y(), 59);
+  expectErased(label.x(), label.y(), label.width());
   // ...and comes back once the cache is reset, as the table redraw does.
   model::MainGame().slot(model::Slot::JokerLabelCache) = -1;
   table::fnDrawJokerLabels();
-  expectBox(label.x(), label.y(), 59);
+  expectBox(label.x(), label.y(), label.width());
   // At 120 pixels per inch the word is shortened to "J": less ink.
-  const int wide = ink(table::WindowSurface(), label.x(), label.y(), 46);
+  const int wide = ink(table::WindowSurface(), label.x(), label.y(), label.width());
   table::setLabelDpiForTesting(120);
-  table::fnEraseLabel(QRect(label.x(), label.y(), 59, 17));
+  table::fnEraseLabel(QRect(label.x(), label.y(), label.width(), 17));
   table::fnDrawJokerLabel(0, label.y(), 0, key, 3);
-  EXPECT_LT(ink(table::WindowSurface(), label.x(), label.y(), 46), wide);
+  EXPECT_LT(ink(table::WindowSurface(), jokerLabelX(0), label.y(), jokerWidth()), wide);
+}
+
+TEST_F(OverlayLabelsTest, TheJokerLabelShowsTheRankBesideTheSuitPicture) {
+  const int h9 = 9, h12 = 12;
+  const struct {
+    std::vector<int> foundation;
+    const char* shows;
+  } cases[] = {{{1, 2, kJoker}, "Joker = 3"}, {{1, 2, 3, 4, 5, 6, 7, 8, h9, kJoker}, "Joker=10"}, {{kJoker, h12}, "Joker = J"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shows);
+    model::MainGame().slot(model::Slot::JokerLabelCache) = -1;
+    setFoundation(0, c.foundation);
+    table::fnDrawJokerLabels();
+    const int x = jokerLabelX(0), y = jokerLabelY(), width = jokerWidth();
+    expectBox(x, y, width);
+    expectTextInside(x, y, width);
+    // The black text ends before the red heart begins.
+    int lastBlack = -1, firstRed = INT_MAX;
+    const Surface& s = table::WindowSurface();
+    for (int yy = y + 1; yy < y + line() - 1; ++yy)
+      for (int xx = x + 1; xx < x + width - 2; ++xx) {
+        const QRgb p = at(s, xx, yy);
+        if (isText(p)) lastBlack = std::max(lastBlack, xx);
+        if (qRed(p) > 150 && qGreen(p) < 100 && qBlue(p) < 100) firstRed = std::min(firstRed, xx);
+      }
+    EXPECT_GE(lastBlack, x + table::fnLabelTextWidth("Joker = ") - 2) << "the rank is drawn";
+    ASSERT_NE(firstRed, INT_MAX) << "the suit picture is drawn";
+    EXPECT_LT(lastBlack, firstRed) << "the suit picture lies over the rank";
+    EXPECT_GE(firstRed, x + table::fnLabelTextWidth(c.shows)) << "the suit picture stands beside the whole text";
+  }
 }
 
 TEST_F(OverlayLabelsTest, DirectionLabelsStandOverTheAscendingPilesOnly) {
@@ -148,9 +193,11 @@ TEST_F(OverlayLabelsTest, DirectionLabelsStandOverTheAscendingPilesOnly) {
   std::array<bool, table::kDirectionPiles> ascending{};
   ascending[0] = ascending[5] = true;  // piles 3 and 8
   table::fnDrawDirectionLabels(ascending);
-  const int width = table::CardWidth() < 59 ? 30 : 59;
+  const int width = table::fnDirectionLabel().width;
   expectBox(labelX(2, width), labelY(2), width);
   expectBox(labelX(7, width), labelY(7), width);
+  expectTextInside(labelX(7, width), labelY(7), width);
+  EXPECT_LE(width, table::CardWidth()) << "the label stands over its pile";
   EXPECT_GT(ink(table::WindowSurface(), labelX(2, width), labelY(2), width), 10);
   expectErased(labelX(3, width), labelY(3), width);
   // Pile 3 turned back to descending: its label goes.

@@ -49,6 +49,7 @@
 namespace {
 
 constexpr int kKlondike = 0, kFreeCell = 2, kYukon = 3, kCanfield = 5, kSpiderOneSuit = 18;
+constexpr int kJokerFreeCell = 169, kTurnabout = 170;
 
 using ChooserAnswer = std::function<void(ui::TfrmOpenGame&)>;
 
@@ -142,7 +143,7 @@ TEST_F(GameSelectionTest, CtrlF12ListsEveryGameUnderItsTypeAndOkStartsTheChosenG
     for (const int id : ids) EXPECT_EQ(groupsOf[id], 1) << model::MainGame().GameNameOf(id);
     const std::vector<std::string> klondikes = captions(c.tree(ui::kViewGroups), c.groupNode(-202030));
     EXPECT_EQ(klondikes, (std::vector<std::string>{"Easthaven", "Klondike", "Klondike (Draw Three)", "Saratoga",
-                                                  "Thumb and Pouch", "Trigon", "Westcliff", "Whitehead"}));
+                                                  "Thumb and Pouch", "Trigon", "Turnabout", "Westcliff", "Whitehead"}));
 
     // Klondike from the all-games view, then OK.
     QTest::mouseClick(c.viewButton(ui::kViewAllGames), Qt::LeftButton);
@@ -314,7 +315,7 @@ TEST_F(GameSelectionTest, ThePreviewShowsTheChosenGamesTableAndThePropertiesItsF
   std::map<int, QImage> previews;
   std::map<int, std::map<std::string, std::string>> shown;
   openChooser([&](ui::TfrmOpenGame& c) {
-    for (const int id : {kKlondike, kSpiderOneSuit, kYukon}) {
+    for (const int id : {kKlondike, kSpiderOneSuit, kYukon, kJokerFreeCell, kTurnabout}) {
       ASSERT_NE(c.selectGame(id), nullptr);
       ASSERT_TRUE(c.descriptionPanel()->isVisible());
       previews[id] = c.previewLabel()->pixmap().toImage();
@@ -332,10 +333,13 @@ TEST_F(GameSelectionTest, ThePreviewShowsTheChosenGamesTableAndThePropertiesItsF
   EXPECT_NE(previews[kKlondike], previews[kSpiderOneSuit]);
   EXPECT_NE(previews[kKlondike], previews[kYukon]);
   // A dealt card stands where the preview file puts Klondike's stock: not the green background.
-  int cardPixels = 0;
-  for (int y = 0; y < 200; ++y)
-    for (int x = 0; x < 306; ++x) cardPixels += qGray(previews[kKlondike].pixel(x, y)) > 200 ? 1 : 0;
-  EXPECT_GT(cardPixels, 500);
+  // So do the dealt cards of the games of the joker deck and of the columns turned about.
+  for (const int id : {kKlondike, kJokerFreeCell, kTurnabout}) {
+    int cardPixels = 0;
+    for (int y = 0; y < 200; ++y)
+      for (int x = 0; x < 306; ++x) cardPixels += qGray(previews[id].pixel(x, y)) > 200 ? 1 : 0;
+    EXPECT_GT(cardPixels, 500) << model::MainGame().GameNameOf(id);
+  }
 
   // The figures of data/games: Klondike is medium in time, difficulty and chance, moderate in
   // skill, 56 won in 100, one deck with unlimited passes; the one-suit Spider two decks, none.

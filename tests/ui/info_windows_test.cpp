@@ -106,6 +106,8 @@ TEST_F(InfoWindowsTest, GameInformationShowsThePlayersAndEverybodysResults) {
     EXPECT_EQ(d.label("lblGloGamesWon")->text(), "2 (50%)");
     EXPECT_EQ(d.label("lblGloGamesLosses")->text(), "2 (50%)");
     EXPECT_FALSE(d.label("lblChanceWin")->text().contains("-99"));
+    // The figure says what it is: the solver's wins in a sample of deals.
+    EXPECT_TRUE(d.label("lblChanceWin")->toolTip().contains("deals numbered 1 to 100")) << d.label("lblChanceWin")->toolTip().toStdString();
     return int(QDialog::Rejected);
   });
   QTest::keyClick(&window(), Qt::Key_F5);

@@ -178,7 +178,7 @@ class TableOnScreenTest : public testsupport::ProgramRunTest {
     if (!onScreen(press)) return "the place to press lies off the window";
     const Qt::MouseButton button = gesture.button == engine::Button::Right ? Qt::RightButton : Qt::LeftButton;
     QWidget* table = window().table();
-    QTest::mousePress(table, button, Qt::NoModifier, press);
+    QTest::mousePress(table, button, gesture.ctrl ? Qt::ControlModifier : Qt::NoModifier, press);
     QPoint release = press;
     if (gesture.drag) {
       int x = 0, y = 0;

@@ -113,6 +113,12 @@ TfrmAboutGame::TfrmAboutGame(QWidget* owner) : QDialog(owner) {
                        {"Date:", {"lblDate", best.date}},
                        {"Player:", {"lblPlayerHiScores", best.player}},
                        {"Chance of winning:", {"lblChanceWin", chance}}});
+  // What the figure is: games won of games played in the catalogue's reference sample.
+  const QString chanceMeaning =
+      "Games won of games played in a reference sample: for most games the deals numbered 1 to 100 that "
+      "the solver wins knowing every card, face-down ones included (deals it cannot decide within 2 "
+      "seconds count as not won); for the others an estimate.";
+  label("lblChanceWin")->setToolTip(chanceMeaning);
   auto* close = new QPushButton("Close", this);
   close->setObjectName("btnCancel");
   auto* buttons = new QHBoxLayout;
