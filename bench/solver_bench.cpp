@@ -18,6 +18,7 @@
 #include "engine/solver.h"
 #include "model/data_folder.h"
 #include "model/game_catalogue.h"
+#include "records/file_recorders.h"
 
 namespace {
 
@@ -91,6 +92,8 @@ BENCHMARK_CAPTURE(solveDeals, FortyThieves, 4)->Iterations(1)->Unit(benchmark::k
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
+  // A new deal ends the one before it, recorded in the scratch data folder.
+  const records::InstalledFileRecorders recorders;
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -18,11 +18,11 @@
 #include "model/game_model.h"
 #include "platform/core/paths.h"
 #include "platform/core/recording_notifier.h"
-#include "ui/game_chooser.h"
-#include "ui/main_window.h"
+#include "ui/choosing/game_chooser.h"
+#include "ui/main_window/main_window.h"
 #include "ui/modal.h"
 #include "ui/program.h"
-#include "ui/table_view.h"
+#include "ui/main_window/table_view.h"
 
 namespace {
 

@@ -32,3 +32,10 @@ function(kavelund_add_subfolders)
     endif()
   endforeach()
 endfunction()
+
+# kavelund_sources(<target>): every .cpp of the current folder (not recursive) joins a library made
+# in a parent folder, so that a large library's units can stand in sub-folders by subject.
+function(kavelund_sources target)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  target_sources(${target} PRIVATE ${sources})
+endfunction()

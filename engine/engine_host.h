@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/game_recorders.h"
 #include "rules/memory_families.h"
 
 namespace engine {
@@ -22,19 +23,6 @@ enum class Command {
 
 // The player's answer in the series-end window.
 enum class SeriesChoice { Cancel, NextGame, QuitSeries };
-
-// The result of a finished game as the records receive it.
-struct GameResult {
-  bool won = false;
-  int seconds = 0;     // playing time
-  QDateTime end;       // when the game ended
-  int gameId = -1;
-  std::string player;
-  std::string scoringCode;
-  int score = 0;
-  std::string gameName;
-  std::string gameNumber;
-};
 
 class EngineHost {
  public:
@@ -118,7 +106,7 @@ class EngineHost {
   virtual void removeFastSearchGame() {}
 
   // ---- After a game: the records and the series ----
-  // The recorders write the player's record files in the data folder by default, in the program
+  // By default each hands the game to the installed recorders (game_recorders.h), in the program
   // and the headless session alike (game_records.cpp); only tests replace them.
   virtual void ensureStatisticsFiles();
   // Around the recorders: the game's records are written all or nothing. A run killed between the

@@ -9,9 +9,10 @@
 
 #include <QDialog>
 
+#include "records/file_recorders.h"
 #include "ui/charts/qt_chart_kit.h"
-#include "ui/game_chooser.h"
-#include "ui/main_window.h"
+#include "ui/choosing/game_chooser.h"
+#include "ui/main_window/main_window.h"
 #include "ui/modal.h"
 #include "ui/program.h"
 
@@ -38,6 +39,9 @@ int main(int argc, char** argv) {
   // The charts are linked in, as the program has them from its module.
   ui::QtChartKit charts;
   ui::setChartKit(&charts);
+  // Finished games go to the player's record files, as in the program; tests that watch the
+  // recorders replace them in their host.
+  const records::InstalledFileRecorders recorders;
   // A dialog no test answers would wait for a player forever. Tests answer the dialogs they are
   // about; any other is cancelled, except that the game chooser the first activation opens starts
   // the last game played, as a returning player would.

@@ -9,7 +9,7 @@
 #include "platform/ui/qt_link_opener.h"
 #include "platform/ui/qt_notifier.h"
 #include "platform/ui/sound_module.h"
-#include "ui/main_window.h"
+#include "ui/main_window/main_window.h"
 #include "ui/program.h"
 
 int main(int argc, char* argv[]) {

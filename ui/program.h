@@ -7,8 +7,9 @@
 #include <memory>
 
 #include "engine/family_host_adapter.h"
+#include "records/file_recorders.h"
 #include "rules/family_host.h"
-#include "ui/main_shell_hooks.h"
+#include "ui/main_window/main_shell_hooks.h"
 
 namespace ui {
 
@@ -34,6 +35,8 @@ class Program {
   TfrmMain& window() { return *window_; }
 
  private:
+  // Finished games are recorded in the player's files for the program's whole life.
+  records::InstalledFileRecorders recorders_;
   MainShellHooks shellHooks_;
   engine::FamilyHostAdapter familyHost_;
   rules::ScopedFamilyHost familyHostScope_{familyHost_};

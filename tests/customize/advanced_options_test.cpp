@@ -34,7 +34,7 @@
 #include "model/text_helpers.h"
 #include "support/program_fixture.h"
 #include "table/highlights.h"
-#include "ui/table_view.h"
+#include "ui/main_window/table_view.h"
 
 namespace {
 

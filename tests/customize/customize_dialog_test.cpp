@@ -28,7 +28,7 @@
 #include "table/canvas.h"
 #include "table/card_metrics.h"
 #include "table/card_pictures.h"
-#include "ui/table_view.h"
+#include "ui/main_window/table_view.h"
 
 namespace {
 

@@ -31,7 +31,7 @@
 #include "support/program_fixture.h"
 #include "table/card_metrics.h"
 #include "table/random_appearance.h"
-#include "ui/table_view.h"
+#include "ui/main_window/table_view.h"
 
 namespace {
 

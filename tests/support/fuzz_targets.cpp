@@ -29,6 +29,7 @@
 #include "platform/core/recording_notifier.h"
 #include "platform/core/resource_library.h"
 #include "platform/core/wave_data.h"
+#include "records/file_recorders.h"
 #include "records/record_checks.h"
 #include "records/record_formats.h"
 #include "records/series.h"
@@ -210,6 +211,7 @@ std::string recordFiles(const uint8_t* data, size_t size) {
   r.score = 60;
   r.won = true;
   r.end = QDateTime(QDate(2004, 3, 5), QTime(14, 30));
+  const records::InstalledFileRecorders fileRecorders;
   engine::EngineHost recorders;
   recorders.ensureStatisticsFiles();
   recorders.beginGameRecords(r);

@@ -24,7 +24,7 @@
 #include "platform/core/sound.h"
 #include "support/delivering_clock.h"
 #include "support/temp_folder.h"
-#include "ui/main_window.h"
+#include "ui/main_window/main_window.h"
 #include "ui/program.h"
 
 namespace testsupport {

@@ -15,8 +15,8 @@
 #include "table/pile_repaint.h"
 #include "table/table_host.h"
 #include "table/table_redraw.h"
-#include "ui/main_window.h"
-#include "ui/table_view.h"
+#include "ui/main_window/main_window.h"
+#include "ui/main_window/table_view.h"
 
 namespace testsupport {
 namespace {

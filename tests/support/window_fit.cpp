@@ -23,7 +23,7 @@
 #include <QTreeView>
 #include <algorithm>
 
-#include "ui/pile_info.h"
+#include "ui/main_window/pile_info.h"
 
 namespace testsupport {
 namespace {

@@ -27,9 +27,9 @@
 #include "table/card_pictures.h"
 #include "table/card_sets.h"
 #include "table/custom_card_files.h"
-#include "ui/card_set_wizard.h"
-#include "ui/card_single_editor.h"
-#include "ui/table_view.h"
+#include "ui/customizing/card_set_wizard.h"
+#include "ui/customizing/card_single_editor.h"
+#include "ui/main_window/table_view.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "ui/chart_kit.h"
+#include "ui/records/chart_kit.h"
 
 #include <gtest/gtest.h>
 
 #include <QWidget>
 #include <memory>
 
-#include "ui/record_views.h"
+#include "ui/records/record_views.h"
 
 namespace {
 

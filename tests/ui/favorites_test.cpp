@@ -1,4 +1,4 @@
-#include "ui/favorites.h"
+#include "ui/choosing/favorites.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ui/game_name_lists.h"
+#include "ui/choosing/game_name_lists.h"
 
 #include <gtest/gtest.h>
 

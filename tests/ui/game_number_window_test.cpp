@@ -27,10 +27,10 @@
 #include "records/statistics.h"
 #include "support/modal_script.h"
 #include "support/program_fixture.h"
-#include "ui/comments_dialog.h"
-#include "ui/game_number_dialog.h"
-#include "ui/statistics_log_window.h"
-#include "ui/table_view.h"
+#include "ui/main_window/comments_dialog.h"
+#include "ui/choosing/game_number_dialog.h"
+#include "ui/records/statistics_log_window.h"
+#include "ui/main_window/table_view.h"
 
 namespace {
 

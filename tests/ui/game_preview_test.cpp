@@ -1,4 +1,4 @@
-#include "ui/game_preview.h"
+#include "ui/choosing/game_preview.h"
 
 #include <gtest/gtest.h>
 

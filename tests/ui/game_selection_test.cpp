@@ -1,4 +1,4 @@
-#include "ui/game_selection.h"
+#include "ui/choosing/game_selection.h"
 
 #include <gtest/gtest.h>
 
@@ -36,15 +36,15 @@
 #include "platform/core/recording_notifier.h"
 #include "platform/core/sound.h"
 #include "support/program_fixture.h"
-#include "ui/fast_search.h"
-#include "ui/favorite_dialogs.h"
-#include "ui/favorites.h"
-#include "ui/game_chooser.h"
-#include "ui/game_trees.h"
-#include "ui/main_window.h"
+#include "ui/choosing/fast_search.h"
+#include "ui/choosing/favorite_dialogs.h"
+#include "ui/choosing/favorites.h"
+#include "ui/choosing/game_chooser.h"
+#include "ui/choosing/game_trees.h"
+#include "ui/main_window/main_window.h"
 #include "ui/modal.h"
 #include "ui/program.h"
-#include "ui/table_view.h"
+#include "ui/main_window/table_view.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include "records/statistics.h"
 #include "support/modal_script.h"
 #include "support/program_fixture.h"
-#include "ui/game_information.h"
-#include "ui/info_windows.h"
+#include "ui/records/game_information.h"
+#include "ui/main_window/info_windows.h"
 #include "ui/modal.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "model/game_model.h"
 #include "model/settings_record.h"
 #include "support/program_fixture.h"
-#include "ui/table_view.h"
+#include "ui/main_window/table_view.h"
 
 namespace {
 

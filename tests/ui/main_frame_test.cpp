@@ -23,15 +23,15 @@
 #include "support/program_fixture.h"
 #include "table/canvas.h"
 #include "table/library_pictures.h"
-#include "ui/card_counter.h"
-#include "ui/fast_search.h"
-#include "ui/game_chooser.h"
-#include "ui/game_information.h"
-#include "ui/game_preview.h"
-#include "ui/info_windows.h"
+#include "ui/main_window/card_counter.h"
+#include "ui/choosing/fast_search.h"
+#include "ui/choosing/game_chooser.h"
+#include "ui/records/game_information.h"
+#include "ui/choosing/game_preview.h"
+#include "ui/main_window/info_windows.h"
 #include "ui/modal.h"
-#include "ui/players_dialog.h"
-#include "ui/table_view.h"
+#include "ui/choosing/players_dialog.h"
+#include "ui/main_window/table_view.h"
 
 namespace {
 

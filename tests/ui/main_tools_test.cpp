@@ -30,12 +30,12 @@
 #include "table/canvas.h"
 #include "table/card_metrics.h"
 #include "table/pile_geometry.h"
-#include "ui/card_counter.h"
-#include "ui/demo_window.h"
-#include "ui/main_menu.h"
+#include "ui/main_window/card_counter.h"
+#include "ui/main_window/demo_window.h"
+#include "ui/main_window/main_menu.h"
 #include "ui/modal.h"
-#include "ui/pile_info.h"
-#include "ui/table_view.h"
+#include "ui/main_window/pile_info.h"
+#include "ui/main_window/table_view.h"
 
 namespace {
 

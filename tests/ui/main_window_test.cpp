@@ -1,4 +1,4 @@
-#include "ui/main_window.h"
+#include "ui/main_window/main_window.h"
 
 #include <gtest/gtest.h>
 
@@ -37,8 +37,8 @@
 #include "table/canvas.h"
 #include "table/card_metrics.h"
 #include "table/card_pictures.h"
-#include "ui/main_menu.h"
-#include "ui/table_view.h"
+#include "ui/main_window/main_menu.h"
+#include "ui/main_window/table_view.h"
 
 namespace {
 

@@ -30,11 +30,11 @@
 #include "table/card_metrics.h"
 #include "table/hit_testing.h"
 #include "table/pile_geometry.h"
-#include "ui/main_window.h"
-#include "ui/memory_end_window.h"
+#include "ui/main_window/main_window.h"
+#include "ui/family_panels/memory_end_window.h"
 #include "ui/modal.h"
 #include "ui/program.h"
-#include "ui/table_view.h"
+#include "ui/main_window/table_view.h"
 
 namespace {
 

@@ -26,10 +26,10 @@
 #include "records/statistics.h"
 #include "support/modal_script.h"
 #include "support/program_fixture.h"
-#include "ui/game_chooser.h"
-#include "ui/multi_player_dialogs.h"
-#include "ui/players_dialog.h"
-#include "ui/table_view.h"
+#include "ui/choosing/game_chooser.h"
+#include "ui/choosing/multi_player_dialogs.h"
+#include "ui/choosing/players_dialog.h"
+#include "ui/main_window/table_view.h"
 
 namespace {
 

@@ -27,11 +27,11 @@
 #include "support/program_fixture.h"
 #include "table/card_metrics.h"
 #include "table/hit_testing.h"
-#include "ui/game_won_window.h"
-#include "ui/main_window.h"
+#include "ui/records/game_won_window.h"
+#include "ui/main_window/main_window.h"
 #include "ui/modal.h"
 #include "ui/program.h"
-#include "ui/table_view.h"
+#include "ui/main_window/table_view.h"
 
 namespace {
 

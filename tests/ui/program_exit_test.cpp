@@ -11,7 +11,7 @@
 #include "platform/core/help_viewer.h"
 #include "platform/ui/help_window.h"
 #include "support/program_fixture.h"
-#include "ui/main_window.h"
+#include "ui/main_window/main_window.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "engine/game_recorders.h"
 #include "model/data_folder.h"
 #include "model/game_model.h"
 #include "model/sectioned_file.h"
@@ -25,16 +26,20 @@
 #include "records/record_files.h"
 #include "records/statistics.h"
 #include "support/program_fixture.h"
-#include "ui/main_shell_hooks.h"
-#include "ui/main_window.h"
-#include "ui/overall_correction_dialog.h"
+#include "ui/main_window/main_shell_hooks.h"
+#include "ui/main_window/main_window.h"
+#include "ui/records/overall_correction_dialog.h"
 #include "ui/program.h"
-#include "ui/table_view.h"
+#include "ui/main_window/table_view.h"
 
 namespace {
 
 class ProgramRecordsTest : public testsupport::ProgramRunTest {
  protected:
+  // The test runner's recorders are taken away before the program starts: what is recorded here,
+  // the program's own recorders wrote (without them, game over would refuse).
+  engine::ScopedGameRecorders runnerRecordersAway_{nullptr};
+
   void SetUp() override {
     ProgramRunTest::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;

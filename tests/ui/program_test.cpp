@@ -40,11 +40,11 @@
 #include "table/hit_testing.h"
 #include "table/pile_geometry.h"
 #include "table/table_redraw.h"
-#include "ui/game_chooser.h"
-#include "ui/main_window.h"
+#include "ui/choosing/game_chooser.h"
+#include "ui/main_window/main_window.h"
 #include "ui/modal.h"
 #include "ui/splash_window.h"
-#include "ui/table_view.h"
+#include "ui/main_window/table_view.h"
 
 namespace {
 

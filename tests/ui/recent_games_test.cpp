@@ -1,4 +1,4 @@
-#include "ui/recent_games.h"
+#include "ui/choosing/recent_games.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The rules wizard and the menu look on the program's real main window (offscreen platform).
-#include "ui/rules_wizard.h"
+#include "ui/customizing/rules_wizard.h"
 
 #include <gtest/gtest.h>
 
@@ -38,14 +38,14 @@
 #include "records/record_files.h"
 #include "records/statistics.h"
 #include "support/program_fixture.h"
-#include "ui/flat_menu.h"
-#include "ui/game_chooser.h"
-#include "ui/game_selection.h"
-#include "ui/main_window.h"
+#include "ui/main_window/flat_menu.h"
+#include "ui/choosing/game_chooser.h"
+#include "ui/choosing/game_selection.h"
+#include "ui/main_window/main_window.h"
 #include "ui/modal.h"
 #include "ui/program.h"
 #include "table/table_host.h"
-#include "ui/table_view.h"
+#include "ui/main_window/table_view.h"
 #include <QDir>
 
 namespace {

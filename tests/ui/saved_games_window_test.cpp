@@ -19,8 +19,8 @@
 #include "records/series.h"
 #include "support/program_fixture.h"
 #include "support/saved_games_fixture.h"
-#include "ui/hold_and_exit.h"
-#include "ui/table_view.h"
+#include "ui/main_window/hold_and_exit.h"
+#include "ui/main_window/table_view.h"
 
 namespace {
 

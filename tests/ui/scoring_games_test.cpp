@@ -30,11 +30,11 @@
 #include "table/labels.h"
 #include "table/layout_context.h"
 #include "table/pile_geometry.h"
-#include "ui/cribbage_square_window.h"
-#include "ui/main_window.h"
+#include "ui/family_panels/cribbage_square_window.h"
+#include "ui/main_window/main_window.h"
 #include "ui/modal.h"
 #include "ui/program.h"
-#include "ui/table_view.h"
+#include "ui/main_window/table_view.h"
 
 namespace {
 

@@ -42,13 +42,13 @@
 #include "records/single_game_values.h"
 #include "support/program_fixture.h"
 #include "support/saved_games_fixture.h"
-#include "ui/game_chooser.h"
+#include "ui/choosing/game_chooser.h"
 #include "ui/modal.h"
-#include "ui/publishing_windows.h"
-#include "ui/record_maintenance_windows.h"
-#include "ui/series_hi_score_window.h"
-#include "ui/series_windows.h"
-#include "ui/table_view.h"
+#include "ui/records/publishing_windows.h"
+#include "ui/records/record_maintenance_windows.h"
+#include "ui/records/series_hi_score_window.h"
+#include "ui/records/series_windows.h"
+#include "ui/main_window/table_view.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include "model/settings_record.h"
 #include "support/program_fixture.h"
 #include "table/canvas.h"
-#include "ui/demo_window.h"
-#include "ui/main_window.h"
+#include "ui/main_window/demo_window.h"
+#include "ui/main_window/main_window.h"
 
 namespace {
 

@@ -27,9 +27,9 @@
 #include "support/program_fixture.h"
 #include "support/table_picture_check.h"
 #include "table/table_redraw.h"
-#include "ui/main_window.h"
+#include "ui/main_window/main_window.h"
 #include "ui/modal.h"
-#include "ui/table_view.h"
+#include "ui/main_window/table_view.h"
 
 namespace {
 

@@ -40,7 +40,7 @@
 #include "model/data_folder.h"
 #include "support/program_fixture.h"
 #include "support/window_fit.h"
-#include "ui/main_window.h"
+#include "ui/main_window/main_window.h"
 #include "ui/modal.h"
 
 namespace {

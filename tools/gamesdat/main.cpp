@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "records/file_recorders.h"
 #include "tools/gamesdat/definitions.h"
 #include "tools/gamesdat/dump.h"
 #include "tools/gamesdat/game_data_output.h"
@@ -130,6 +131,8 @@ int measure(const std::vector<tools::gamesdat::GameDefinition>& games, int argc,
 
 int main(int argc, char** argv) {
   if (argc < 3) return usage();
+  // The checks deal game after game; each new deal ends the one before, recorded in a scratch folder.
+  const records::InstalledFileRecorders recorders;
   const std::string command = argv[1];
   const std::string folder = argv[2];
   std::vector<tools::gamesdat::GameDefinition> games;

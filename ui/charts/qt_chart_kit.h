@@ -1,7 +1,7 @@
 #pragma once
 // The record windows' charts drawn with Qt Charts: built into the module kavelund-charts, and
 // linked into the tests.
-#include "ui/chart_kit.h"
+#include "ui/records/chart_kit.h"
 
 namespace ui {
 

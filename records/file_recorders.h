@@ -1,0 +1,34 @@
+#pragma once
+// The recorders of finished games that write the player's record files: the game log, the
+// progression, the statistics, the single-game values and the hi-scores, all within one journal of
+// the game. The program, the play tool and the test runner install them at their start.
+#include "engine/game_recorders.h"
+
+namespace records {
+
+class FileRecorders final : public engine::GameRecorders {
+ public:
+  void ensureStatisticsFiles() override;
+  void beginGameRecords(const engine::GameResult& result) override;
+  void endGameRecords() override;
+  void appendGameLog(const engine::GameResult& result) override;
+  void appendProgression(const engine::GameResult& result) override;
+  void recordGameResult(const engine::GameResult& result) override;
+  void updateSingleGameValues(const engine::GameResult& result) override;
+  int enterHiScore(const engine::GameResult& result) override;
+  std::string hiScoreEntryCaption(std::string_view gameName) override;
+};
+
+// The file recorders, installed for the lifetime of the object (the previous ones come back).
+class InstalledFileRecorders {
+ public:
+  InstalledFileRecorders() = default;
+  InstalledFileRecorders(const InstalledFileRecorders&) = delete;
+  InstalledFileRecorders& operator=(const InstalledFileRecorders&) = delete;
+
+ private:
+  FileRecorders recorders_;
+  engine::ScopedGameRecorders scope_{&recorders_};
+};
+
+}  // namespace records
