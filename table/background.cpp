@@ -87,11 +87,6 @@ void paintColourOn(QPainter& painter, const ColourPaint& paint) {
     painter.fillRect(QRect(0, 0, width, paint.area.height() + 1), QColor(paint.rgb));
 }
 
-void paintColour(Surface& surface, const ColourPaint& paint) {
-  CanvasPainter painter(surface, CanvasPainter::Coordinates::Surface);
-  if (painter->isActive()) paintColourOn(*painter, paint);
-}
-
 // The paint's colour of each of the first `height` rows: its bands and fills span the whole width.
 QImage rowColours(const ColourPaint& paint, int height) {
   QImage rows(1, std::max(height, 0), QImage::Format_RGB32);
@@ -99,6 +94,20 @@ QImage rowColours(const ColourPaint& paint, int height) {
   QPainter painter(&rows);
   paintColourOn(painter, paint);
   return rows;
+}
+
+// A surface the paint covers wholly keeps only its column of row colours until something is drawn
+// on it: a table-sized picture of one colour is not made (and its memory not taken) before it is
+// needed, which at start-up behind the game chooser is never.
+void paintColour(Surface& surface, const ColourPaint& paint) {
+  const QSize size = surface.bounds().size();
+  const int paintedHeight = paint.fade ? paint.fadeHeight : paint.area.height() + 1;
+  if (!size.isEmpty() && size.width() <= paint.area.width() + 1 && size.height() <= paintedHeight) {
+    surface.assignRows(size, rowColours(paint, size.height()));
+    return;
+  }
+  CanvasPainter painter(surface, CanvasPainter::Coordinates::Surface);
+  if (painter->isActive()) paintColourOn(*painter, paint);
 }
 
 bool sameColourPaint(const ColourPaint& a, const ColourPaint& b) {
