@@ -163,7 +163,7 @@ TEST_F(DeckKindTest, LeadersOpenPilesAndRanksChoosePiles) {
     for (int k = 0; k < 4; ++k) {
       ASSERT_FALSE(tableau(k).empty()) << kind;
       EXPECT_EQ(model::fnCardRank(tableau(k).front()), leader) << kind;
-      EXPECT_EQ(std::ranges::count_if(tableau(k), [leader](int c) { return model::fnCardRank(c) == leader; }), 1);
+      EXPECT_EQ(std::ranges::count_if(tableau(k), [leader = leader](int c) { return model::fnCardRank(c) == leader; }), 1);
       EXPECT_EQ(faces(tableau(k)), std::string(tableau(k).size(), '1'));
     }
     EXPECT_EQ(tableCards().size(), 52u);

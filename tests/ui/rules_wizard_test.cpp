@@ -326,7 +326,7 @@ TEST_F(RulesWizardTest, BadNamesAndNumbersAreRefusedAndWriteNothing) {
   for (const auto& [name, message] : refused) {
     SCOPED_TRACE(name.toStdString());
     notes.clear();
-    openWizard([&](ui::TfrmWizardRules& w) {
+    openWizard([&, name = name](ui::TfrmWizardRules& w) {
       finishAs(w, name);
       EXPECT_EQ(w.page(), ui::TfrmWizardRules::kFinish) << "the wizard stays on its page";
       EXPECT_EQ(w.storedGameId(), -1);
