@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <map>
+#include <memory>
 #include <utility>
 
 #include "platform/core/paths.h"
@@ -13,14 +14,18 @@
 namespace ui {
 namespace {
 
-// The icon's pictures are read from their files when asked for and not kept: the window system
-// is given every size once per window, and the program shows the icon nowhere else (keeping the
-// six pictures cost 350 kB for the whole run).
+// The icon's pictures are read from their files once, when first asked for, and kept for the run
+// (about 350 kB): the window system is given every size for each window, and reading the largest
+// files again for every window cost more start-up time than the rest of the icon's work.
 class IconFilesEngine final : public QIconEngine {
  public:
   explicit IconFilesEngine(std::map<int, QString> files) : files_(std::move(files)) {}
 
-  QIconEngine* clone() const override { return new IconFilesEngine(files_); }
+  QIconEngine* clone() const override {
+    auto* copy = new IconFilesEngine(files_);
+    copy->read_ = read_;
+    return copy;
+  }
   QString key() const override { return QStringLiteral("IconFilesEngine"); }
   bool isNull() override { return files_.empty(); }
 
@@ -38,7 +43,7 @@ class IconFilesEngine final : public QIconEngine {
   QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
     const int side = fileSideFor(size);
     if (side == 0) return {};
-    QImage picture(files_.at(side));
+    QImage picture = read(side);
     if (picture.isNull()) return {};
     if (picture.width() > size.width() || picture.height() > size.height())
       picture = picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
@@ -61,7 +66,15 @@ class IconFilesEngine final : public QIconEngine {
     return fits != files_.end() ? fits->first : files_.rbegin()->first;
   }
 
+  QImage read(int side) {
+    auto kept = read_->find(side);
+    if (kept == read_->end()) kept = read_->emplace(side, QImage(files_.at(side))).first;
+    return kept->second;
+  }
+
   std::map<int, QString> files_;
+  // Shared with the engine's clones.
+  std::shared_ptr<std::map<int, QImage>> read_ = std::make_shared<std::map<int, QImage>>();
 };
 
 }  // namespace
