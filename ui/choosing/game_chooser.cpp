@@ -97,7 +97,11 @@ TfrmOpenGame::TfrmOpenGame(QWidget* owner) : QDialog(owner) {
   edtFind = new QLineEdit(this);
   edtFind->setObjectName("edtFind");
   edtFind->setPlaceholderText("Find a game");
-  edtFind->setClearButtonEnabled(true);
+  // The clear button's picture is looked up in the icon theme, which costs more than the rest of
+  // the window; the button shows only over a text, so it is set up with the first letter typed.
+  connect(edtFind, &QLineEdit::textChanged, this, [this](const QString& text) {
+    if (!text.isEmpty() && !edtFind->isClearButtonEnabled()) edtFind->setClearButtonEnabled(true);
+  });
   heading->addWidget(Label1);
   heading->addWidget(edtFind, 1);
   left->addLayout(heading);
