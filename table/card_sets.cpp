@@ -284,6 +284,24 @@ bool fnCardSetSizeLetter(std::string_view name, char& letter) {
   return loadChosenSet(resolveChosenSet(name), picture, letter) == SetProblem::None;
 }
 
+namespace {
+
+// The suit whose strip shows a suit's faces: the game's suit layout may draw every suit as spades,
+// or the red suits as hearts and the black as spades.
+char suitStripSuit(char suitLetter) {
+  const int layout = model::rule(kRuleSuitLayout);
+  if (layout == 1) return 'S';
+  if (layout == 2) return (suitLetter == 'H' || suitLetter == 'D') ? 'H' : 'S';
+  return suitLetter;
+}
+
+// The library picture of a suit's thirteen faces in the chosen set and size.
+std::string suitStripName(char suitLetter) {
+  return "C" + std::string(1, sizeLetter()) + model::fnGetSetting(CardSet, 3) + suitStripSuit(suitLetter);
+}
+
+}  // namespace
+
 void fnApplyCardSetSize() {
   if (chosen(kCustomSetChosen) || chosen(kAddOnSetChosen)) {
     const ChosenSet set = resolveChosenSet("");
@@ -331,6 +349,9 @@ void fnLoadCardImages(bool facesOnly) {
   };
 
   if (!chosen(kCustomSetChosen) && !chosen(kAddOnSetChosen)) {
+    // The four strips are the largest pictures read at start-up: decoded at once on several cores.
+    if (const platform::ResourceLibrary* library = platform::pictureLibrary())
+      library->decodeAhead({suitStripName('H'), suitStripName('D'), suitStripName('C'), suitStripName('S')});
     for (char suit : {'H', 'D', 'C', 'S'}) {
       fnLoadSuitImages(suit, -1);
       if (overtaken()) return;
@@ -364,20 +385,14 @@ void fnLoadSuitImages(char suitLetter, int startIndex) {
     case 'S': startIndex = 39; break;
     default: break;
   }
-  char pictureSuit = suitLetter;
-  const int layout = model::rule(kRuleSuitLayout);
-  if (layout == 1) pictureSuit = 'S';
-  if (layout == 2) pictureSuit = (suitLetter == 'H' || suitLetter == 'D') ? 'H' : 'S';
-
   const char letter = sizeLetter();
-  const std::string size(1, letter);
-  const std::string number = model::fnGetSetting(CardSet, 3);
+  const char pictureSuit = suitStripSuit(suitLetter);
   QImage picture;
   // A set the library lacks falls back to set "001" at the same size, then to the built-in set at
   // size B; blank faces are cut only when even that is missing (or for the preview size, which
   // has no card sets of its own).
-  if (!fnLoadLibraryBitmap(picture, "C" + size + number + pictureSuit) &&
-      !fnLoadLibraryBitmap(picture, "C" + size + "001" + pictureSuit) && isCardSetSize(letter) &&
+  if (!fnLoadLibraryBitmap(picture, suitStripName(suitLetter)) &&
+      !fnLoadLibraryBitmap(picture, "C" + std::string(1, letter) + "001" + pictureSuit) && isCardSetSize(letter) &&
       !resetUnderway()) {
     fnResetCardSet();
     return;

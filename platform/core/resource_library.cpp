@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <charconv>
 #include <cstring>
+#include <thread>
 
 #include "platform/core/text.h"
 
@@ -257,8 +258,45 @@ QByteArray ResourceLibrary::lookup(ResourceType type, std::string_view name) con
 }
 
 QImage ResourceLibrary::bitmap(std::string_view name) const {
-  const QByteArray bytes = lookup(ResourceType::Bitmap, name);
+  const auto folder = folders_.find(ResourceType::Bitmap);
+  if (folder == folders_.end()) return {};
+  const Entry* entry = find(folder->second, name);
+  if (const auto ahead = ahead_.find(entry); entry && ahead != ahead_.end()) {
+    const auto [batch, place] = ahead->second;
+    ahead_.erase(ahead);
+    return batch.get()[place];
+  }
+  const QByteArray bytes = data(entry);
   return bytes.isEmpty() ? QImage() : QImage::fromData(bytes);
+}
+
+void ResourceLibrary::decodeAhead(const std::vector<std::string>& names) const {
+  const auto folder = folders_.find(ResourceType::Bitmap);
+  if (folder == folders_.end()) return;
+  // The bytes are read here (the file is not shared between threads), the decoding is not.
+  std::vector<std::pair<const Entry*, QByteArray>> wanted;
+  for (const std::string& name : names) {
+    const Entry* entry = find(folder->second, name);
+    if (!entry || ahead_.count(entry)) continue;
+    QByteArray bytes = data(entry);
+    if (!bytes.isEmpty()) wanted.emplace_back(entry, std::move(bytes));
+  }
+  const size_t batches = std::min<size_t>(wanted.size(), std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+  for (size_t b = 0; b < batches; ++b) {
+    std::vector<QByteArray> bytes;
+    std::vector<const Entry*> entries;
+    for (size_t i = b; i < wanted.size(); i += batches) {
+      bytes.push_back(wanted[i].second);
+      entries.push_back(wanted[i].first);
+    }
+    std::shared_future<std::vector<QImage>> batch = std::async(std::launch::async, [bytes = std::move(bytes)] {
+      std::vector<QImage> images;
+      images.reserve(bytes.size());
+      for (const QByteArray& picture : bytes) images.push_back(QImage::fromData(picture));
+      return images;
+    });
+    for (size_t place = 0; place < entries.size(); ++place) ahead_[entries[place]] = {batch, place};
+  }
 }
 
 QByteArray ResourceLibrary::jpeg(std::string_view name) const { return lookup(ResourceType::Jpeg, name); }

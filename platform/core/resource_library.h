@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QPoint>
 #include <cstdint>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -39,6 +40,10 @@ class ResourceLibrary {
 
   // A null image when the name is absent or its data does not decode.
   QImage bitmap(std::string_view name) const;
+  // Starts decoding these bitmaps on other threads, a few at once: the next bitmap() of each takes
+  // its picture from there. For pictures read together (the card faces, the chooser's preview
+  // pictures), so that several cores decode them while the first are cut. Absent names are skipped.
+  void decodeAhead(const std::vector<std::string>& names) const;
   // Empty when the name is absent.
   QByteArray jpeg(std::string_view name) const;
   QByteArray wave(std::string_view name) const;
@@ -71,6 +76,9 @@ class ResourceLibrary {
   QByteArray bytes_;             // the library's bytes otherwise
   std::map<ResourceType, Folder> folders_;
   Folder hotSpots_;  // cursor/<NAME>.hot
+  // Bitmaps being decoded ahead: the batch holding each and its place in it. Touched only by the
+  // thread that owns the library; the batches hold copies of the bytes they decode.
+  mutable std::map<const Entry*, std::pair<std::shared_future<std::vector<QImage>>, size_t>> ahead_;
 };
 
 // The program's picture library ("SOL.RGF"), installed by start-up; nullptr until then.

@@ -54,6 +54,9 @@ std::string wordOf(const char* const (&words)[N], int value) {
 void PreviewPictures::LoadPreviewPictures() {
   const platform::ResourceLibrary* library = platform::pictureLibrary();
   if (!library) return;
+  std::vector<std::string> names{"CL003H", "CL003D", "CL003C", "CL003S"};
+  names.insert(names.end(), std::begin(kNamedPictures), std::end(kNamedPictures));
+  library->decodeAhead(names);
   CutSuitPictures('H', 1);
   CutSuitPictures('D', 14);
   CutSuitPictures('C', 27);
@@ -91,17 +94,27 @@ void PreviewPictures::useBack(const QImage& back) {
     long long r = 0, g = 0, b = 0, n = 0;
   };
   std::map<QRgb, Sum> sums;
-  for (int y = 0; y < library.height(); ++y)
+  // Both pictures are 32-bit ARGB (the library's was keyed), so their lines are read directly; a
+  // run of one colour looks its sum up once.
+  for (int y = 0; y < library.height(); ++y) {
+    const auto* fromLine = reinterpret_cast<const QRgb*>(library.constScanLine(y));
+    const auto* toLine = reinterpret_cast<const QRgb*>(chosen.constScanLine(y));
+    Sum* sum = nullptr;
+    QRgb summed = 0;
     for (int x = 0; x < library.width(); ++x) {
-      const QRgb from = library.pixel(x, y);
+      const QRgb from = fromLine[x];
       if (qAlpha(from) == 0) continue;
-      const QRgb to = chosen.pixel(x, y);
-      Sum& sum = sums[from];
-      sum.r += qRed(to);
-      sum.g += qGreen(to);
-      sum.b += qBlue(to);
-      ++sum.n;
+      if (!sum || from != summed) {
+        sum = &sums[from];
+        summed = from;
+      }
+      const QRgb to = toLine[x];
+      sum->r += qRed(to);
+      sum->g += qGreen(to);
+      sum->b += qBlue(to);
+      ++sum->n;
     }
+  }
   std::map<QRgb, QRgb> colours;
   for (const auto& [from, sum] : sums)
     colours[from] = qRgb(static_cast<int>(sum.r / sum.n), static_cast<int>(sum.g / sum.n), static_cast<int>(sum.b / sum.n));
@@ -110,10 +123,20 @@ void PreviewPictures::useBack(const QImage& back) {
     const std::string_view name = kNamedPictures[number - 53];
     if (number != kBackPicture && !name.starts_with("Tab_")) continue;
     QImage& picture = pictures_[number];
-    for (int y = 0; y < picture.height(); ++y)
-      for (int x = 0; x < picture.width(); ++x)
-        if (const auto found = colours.find(picture.pixel(x, y)); found != colours.end())
-          picture.setPixel(x, y, found->second);
+    if (picture.format() != QImage::Format_ARGB32) picture = picture.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+      auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+      const QRgb* replacement = nullptr;
+      QRgb looked = 0;
+      for (int x = 0; x < picture.width(); ++x) {
+        if (x == 0 || line[x] != looked) {
+          looked = line[x];
+          const auto found = colours.find(looked);
+          replacement = found == colours.end() ? nullptr : &found->second;
+        }
+        if (replacement) line[x] = *replacement;
+      }
+    }
   }
 }
 
