@@ -69,10 +69,9 @@ void Program::start(std::function<void()> afterFirstTable) {
   window_->setFirstActivationDuty([selection, main, afterFirstTable = std::move(afterFirstTable)] {
     // Posted first, so that it also runs while a dialog of the duties (the game chooser) is open.
     platform::traceStartupStep("first activation");
-    if (afterFirstTable) QTimer::singleShot(0, main, afterFirstTable);
     records::fnOpenRecordFiles();
     main->fnFirstActivationWindows();
-    selection->firstActivation([] { return records::fnResumeHeldGame(true); });
+    selection->firstActivation([] { return records::fnResumeHeldGame(true); }, afterFirstTable);
   });
   installOverallCorrectionNotice(window_.get());
   customize::installCustomizeCommand(window_->action("mnuCustomize"), window_.get(),

@@ -30,7 +30,8 @@ class Program {
 
   // Runs the start-up; a missing picture library or game data file ends the program in here.
   // The first activation's duties are posted to run once the message loop runs; `afterFirstTable`
-  // runs from the message loop once they have shown the first table (or opened the game chooser).
+  // runs from the message loop once the first screen has shown: the resumed table, or else the game
+  // chooser once it has been painted (or closed).
   void start(std::function<void()> afterFirstTable = {});
   TfrmMain& window() { return *window_; }
 

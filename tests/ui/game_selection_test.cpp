@@ -235,8 +235,10 @@ TEST_F(GameSelectionTest, TheSearchFindsAGameByPartOfItsNameAndEnterStartsIt) {
     c.showView(ui::kViewFavorites);
     // The player clicks into the field and types; every key goes where the focus is.
     QTest::mouseClick(c.findField(), Qt::LeftButton);
+    EXPECT_FALSE(c.findField()->isClearButtonEnabled()) << "set up with the first letter";
     for (const char key : std::string("yuk")) QTest::keyClick(c.focusWidget(), key);
     EXPECT_EQ(c.findField()->text(), "yuk");
+    EXPECT_TRUE(c.findField()->isClearButtonEnabled()) << "a typed text can be cleared with one click";
     EXPECT_EQ(c.visibleView(), ui::kViewAllGames);
     QTreeWidget* all = c.tree(ui::kViewAllGames);
     ASSERT_NE(all->currentItem(), nullptr);

@@ -290,6 +290,31 @@ TEST_F(ProgramTest, TheSplashSoundIsSwitchedOffByItsPreference) {
   EXPECT_EQ(std::count(played.begin(), played.end(), "Splash"), 0);
 }
 
+TEST_F(ProgramTest, WorkLeftForAfterTheFirstScreenWaitsForTheChoosersFirstPaintAndRunsOnce) {
+  program.reset();
+  model::setDataFolder("");
+  model::resetGameModel();
+  int ran = 0;
+  int ranWhenShown = -1, ranWhilePainted = -1;
+  ui::ScopedModalAnswer answer{[&](QDialog& dialog) {
+    dialog.show();
+    ranWhenShown = ran;
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    QTest::qWaitFor([&] { return ran > 0; }, 5000);
+    ranWhilePainted = ran;
+    return static_cast<int>(QDialog::Rejected);
+  }};
+  program = std::make_unique<ui::Program>();
+  program->start([&] { ++ran; });
+  window().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+  QTest::qWaitFor([&] { return ranWhilePainted >= 0; }, 5000);
+  settle();
+  EXPECT_EQ(ranWhenShown, 0) << "not before the chooser has been painted";
+  EXPECT_EQ(ranWhilePainted, 1) << "while the chooser is open, once it has been painted";
+  EXPECT_EQ(ran, 1) << "not again when the chooser closes";
+}
+
 TEST_F(ProgramTest, MShowsALegalMoveForThreeTicks) {
   const std::string before = tableText();
   QTest::keyClick(window().table(), Qt::Key_M);

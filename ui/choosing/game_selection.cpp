@@ -1,5 +1,8 @@
 #include "ui/choosing/game_selection.h"
 
+#include <QTimer>
+#include <memory>
+
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
@@ -14,6 +17,7 @@
 #include "model/text_helpers.h"
 #include "platform/core/notifier.h"
 #include "platform/core/startup_trace.h"
+#include "platform/ui/after_first_paint.h"
 #include "ui/choosing/fast_search.h"
 #include "ui/choosing/favorite_dialogs.h"
 #include "ui/choosing/favorites.h"
@@ -69,15 +73,28 @@ GameSelection::~GameSelection() {
   if (theSelection() == this) theSelection() = nullptr;
 }
 
-void GameSelection::firstActivation(const std::function<bool()>& resumeHeldGame) {
+void GameSelection::firstActivation(const std::function<bool()>& resumeHeldGame, std::function<void()> afterFirstScreen) {
   fnCreateFastSearch(&window_);
   fnSetRandomTypeMenuIcons();
   fnBuildFavoritesMenu();
   platform::traceStartupStep("fast search and game menus");
-  if (resumeHeldGame && resumeHeldGame()) return;
+  if (resumeHeldGame && resumeHeldGame()) {
+    if (afterFirstScreen) QTimer::singleShot(0, &window_, std::move(afterFirstScreen));
+    return;
+  }
   platform::traceStartupStep("no held game: game chooser opens");
   platform::traceFirstPaint(chooser_.get(), "game chooser painted");
+  // The chooser is the first screen: the later work waits for its first paint, or its closing.
+  const auto later = std::make_shared<std::function<void()>>(std::move(afterFirstScreen));
+  const auto runLater = [later] {
+    if (!*later) return;
+    const std::function<void()> work = std::move(*later);
+    *later = nullptr;
+    work();
+  };
+  platform::afterFirstPaint(chooser_.get(), runLater);
   mnuOpenClick();
+  runLater();
 }
 
 void GameSelection::mnuOpenClick() {

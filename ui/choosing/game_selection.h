@@ -22,7 +22,8 @@ class GameSelection : public QObject {
   // pictures, the Favorites menu is built, and the chooser opens.
   // The chooser's part of the first activation: the fast search and the game menus are made, then
   // `resumeHeldGame` runs, and the chooser opens unless it resumed a game.
-  void firstActivation(const std::function<bool()>& resumeHeldGame);
+  // `afterFirstScreen` runs once the first screen (the resumed table, or else the chooser) shows.
+  void firstActivation(const std::function<bool()>& resumeHeldGame, std::function<void()> afterFirstScreen = {});
   // "Open a game": the chooser shown modally; the game chosen starts for the player chosen.
   void mnuOpenClick();
   void mnuGamesFastSearchClick();

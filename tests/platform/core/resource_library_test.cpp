@@ -61,6 +61,25 @@ TEST(ResourceLibraryTest, AbsentNamesAndWrongTypesGiveNothing) {
   EXPECT_TRUE(library->contains(ResourceType::Wave, "CHIME.WAV"));
 }
 
+TEST(ResourceLibraryTest, BitmapsDecodedAheadAreTheSamePicturesAndAreTakenOnce) {
+  const auto library = ResourceLibrary::open(KAVELUND_MEDIA_TEST_LIBRARY);
+  ASSERT_NE(library, nullptr);
+  const QImage direct = library->bitmap("TestPattern");
+  ASSERT_FALSE(direct.isNull());
+  // Absent names, other types and the same picture named twice are skipped.
+  library->decodeAhead({"testpattern", "NoSuchBitmap", "Chime", "TESTPATTERN.png", ""});
+  EXPECT_EQ(library->bitmap("TestPattern"), direct);
+  // Taken once; the next read decodes it again.
+  EXPECT_EQ(library->bitmap("TestPattern"), direct);
+  EXPECT_TRUE(library->bitmap("NoSuchBitmap").isNull());
+
+  // A library let go while pictures are still being decoded for it waits for them.
+  auto other = ResourceLibrary::open(KAVELUND_MEDIA_TEST_LIBRARY);
+  ASSERT_NE(other, nullptr);
+  other->decodeAhead({"TestPattern"});
+  other.reset();
+}
+
 TEST(ResourceLibraryTest, MissingTruncatedOrGarbageFilesFailToOpen) {
   EXPECT_EQ(ResourceLibrary::open("/no/such/folder/test.rgf"), nullptr);
 
