@@ -65,10 +65,18 @@ std::string fnSingleGameScoreCode(std::string_view lost, std::string_view won, s
   const std::string g = model::fnZeroPad(gameId, 4);
   std::string plain = model::fnPadRight(lost.substr(0, 10), 10) + model::fnPadRight(won.substr(0, 10), 10) +
                       model::fnPadRight(model::fnTrimRight(player), kPlayerWidth);
-  // The version tag "1600" spread out among random digits, then the game id the same way.
-  plain += std::string("0") + g[3] + "1" + digitChar(digit, 1) + "60" + digitChar(digit, 8) + "0" + digitChar(digit, 8);
-  plain += std::string("3") + digitChar(digit, 4) + g[0] + digitChar(digit, 8) + g[1] + g[2] + digitChar(digit, 2) + g[3] +
-           digitChar(digit, 8);
+  // The version tag "1600" spread out among random digits, then the game id the same way. The
+  // digits are drawn one by one from left to right: the operands of one long + would be drawn in
+  // whatever order the compiler picks, so one seed would give different codes from different builds.
+  const auto then = [&](int max) { return std::string(1, digitChar(digit, max)); };
+  plain += std::string("0") + g[3] + "1";
+  plain += then(1) + "60";
+  plain += then(8) + "0";
+  plain += then(8) + "3";
+  plain += then(4) + g[0];
+  plain += then(8) + g[1] + g[2];
+  plain += then(2) + g[3];
+  plain += then(8);
   plain = checksum(plain) + plain;
   return "2" + model::fnBase64Encode(model::fnXorEncrypt(model::fnScrambleWithKey(plain, kRecordKey), kSingleGameCodeKey));
 }
