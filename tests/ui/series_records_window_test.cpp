@@ -561,8 +561,8 @@ TEST_F(SeriesRecordsWindowTest, TheSingleGameCodeIsCopiedForTheSelectedPlayer) {
   });
   window().action("mnuSingleGame")->trigger();
   EXPECT_EQ(copied,
-            "2HH-BZUVcfgOtoF88FRFppbxFOpiypp+ysCXClnqbe54gFjv7uZ2nNW5ePdn70zlQX0-zb"
-            "bSTsaZjZ0bWNaSoEYdk8X-d-D+KCVnfyg==");
+            "2HH-BZUVdfk7Ps+UfMh3qMgw-Slvp31cHcv-FITUIKE4W60RuHzIHNhYyun2HwoTngMLt8Zr"
+            "Th4ZntmLNOZVr2pN3mNUzL6CNFnBr9g==");
   const auto ann = records::fnDecodeSingleGameScoreCode(copied);
   ASSERT_TRUE(ann.has_value());
   EXPECT_TRUE(ann->checksumOk);
