@@ -198,12 +198,23 @@ std::string compactSearchGap() {
 
 bool depthFirstMostly() { return pressedToSecondWaste(); }
 
+namespace {
+// The stock only turns onto the waste, whose top card plays like any other: a stock click matters
+// only for the card it brings up (Game::reachWaste).
+bool stockOnlyBringsUp() {
+  return rule(R::WasteUsed) == 1 && rule(R::FillKind) == 0 && rule(R::ClickMode) == 0 && rule(R::WasteFaceDown) == 0 &&
+         rule(R::OpeningRule) == 0 && rule(R::CardsPerTurn) >= 1 && rule(R::SecondWasteTurn) == 0 &&
+         !pressedToSecondWaste() && rule(R::Family) != rules::Family::Directions;
+}
+}  // namespace
+
 HashShape hashShapeOfGame() {
   HashShape shape;
   shape.secondWasteTop = pressedToSecondWaste();
   shape.alikeTableau = tableauPilesAlike();
   shape.alikeReserves = reservePilesAlike();
   shape.foldDecks = decksAlike();
+  shape.stockRound = stockOnlyBringsUp() && rule(R::CardsPerTurn) == 1 && rule(R::Passes) == -1;
   return shape;
 }
 
@@ -278,9 +289,7 @@ Game::Game(Table& table) : t_(table) {
   bool oneBuild = tableauInPlay_ > 0;
   for (int i = 1; i < tableauInPlay_; ++i) oneBuild = oneBuild && rule(R::TableauBuild + i) == build;
   if (oneBuild) buildKin_ = build == 0 ? Kin::Suit : build == 1 ? Kin::Colour : build == 3 ? Kin::OtherColour : Kin::Any;
-  wasteReachable_ = wasteGame_ && rule(R::FillKind) == 0 && rule(R::ClickMode) == 0 && rule(R::WasteFaceDown) == 0 &&
-                    rule(R::OpeningRule) == 0 && rule(R::CardsPerTurn) >= 1 && !stockToSecondWaste_ && !pressesHome_ &&
-                    !turnsAbout_;
+  wasteReachable_ = stockOnlyBringsUp();
   if (safe) {
     // Builds go round the corner (a King on an Ace) only past a tableau rule or foundations that
     // do not start at the Ace; otherwise an Ace takes nothing going down and a King nothing going up.
