@@ -397,7 +397,10 @@ void Game::addTargets(int from, int k, std::vector<Move>& moves) {
   }
 }
 
-void Game::reachWaste(bool on) { reachWaste_ = on && wasteReachable_; }
+void Game::readForSearch(bool on) {
+  reachWaste_ = on && wasteReachable_;
+  twinsPruned_ = on;
+}
 
 void Game::addReachableWaste(std::vector<Move>& moves) {
   const size_t mark = t_.mark();
@@ -443,7 +446,7 @@ bool Game::kin(int a, int b) const {
 bool Game::pointlessTwinMove(int from, int k, int to) {
   // Only where the tableau's piles build alike by a plain code and no reserve could take the
   // card under the run on its own.
-  if (!isTableau(from) || k == 0 || !reserves_.empty() || !shape_.alikeTableau || buildOnNeighbours_.empty()) return false;
+  if (!twinsPruned_ || !isTableau(from) || k == 0 || !reserves_.empty() || !shape_.alikeTableau || buildOnNeighbours_.empty()) return false;
   if (rule(R::TableauBuild) == 21) return false;
   const int under = t_.card(from, k - 1);
   if (t_.down(from, k - 1) || !kin(under, t_.top(to))) return false;

@@ -45,11 +45,13 @@ class Game {
   // Every legal move of the position. A card goes to only one of the empty piles of a group whose
   // piles are alike.
   void listMoves(std::vector<Move>& moves);
-  // The search's reading of the stock: in the games where the stock only turns onto the waste, a
-  // stock click matters only for the card it brings up, so instead of the click the moves offered
-  // play each card the clicks of one round of the stock can bring to the waste's top, the clicks
-  // made first (Move::clicks). Off, a click is a move of its own, as the player makes it.
-  void reachWaste(bool on);
+  // The search's readings, off unless asked for (then the moves are those a player makes):
+  // - in the games where the stock only turns onto the waste, a stock click matters only for the
+  //   card it brings up, so instead of the click the moves offered play each card the clicks of
+  //   one round of the stock can bring to the waste's top, the clicks made first (Move::clicks);
+  // - a run is not moved onto a card alike to the one it lies on (the two piles would only change
+  //   places), unless the card under it can then go home.
+  void readForSearch(bool on);
   // Makes the move and everything that follows it in play.
   void make(const Move& move);
   // The game is won in this position.
@@ -122,6 +124,7 @@ class Game {
   // those of its suit, its colour or the other colour.
   enum class Kin : uint8_t { Any, Suit, Colour, OtherColour } buildKin_ = Kin::Any;
   bool reachWaste_ = false;
+  bool twinsPruned_ = false;
   bool wasteReachable_ = false;  // the game's stock may be read as reachable waste cards
 };
 

@@ -78,7 +78,7 @@ SolveResult depthFirst(const SolveLimits& limits) {
   Table table;
   table.load(hashShapeOfGame());
   Game game(table);
-  game.reachWaste(true);
+  game.readForSearch(true);
   SeenSet seen(limits.maxMegabytes * size_t{1024} * 1024);
   seen.insert(table.hash());
 
@@ -173,7 +173,7 @@ SolveResult bestFirst(const SolveLimits& limits) {
   Table table;
   table.load(hashShapeOfGame());
   Game game(table);
-  game.reachWaste(true);
+  game.readForSearch(true);
   SeenSet seen(static_cast<size_t>(limits.maxMegabytes) * 1024 * 1024 / 2);
   seen.insert(table.hash());
   const size_t root = table.mark();
