@@ -200,7 +200,7 @@ bool depthFirstMostly() { return pressedToSecondWaste(); }
 
 namespace {
 // The stock only turns onto the waste, whose top card plays like any other: a stock click matters
-// only for the card it brings up (Game::reachWaste).
+// only for the card it brings up (Game::readForSearch).
 bool stockOnlyBringsUp() {
   return rule(R::WasteUsed) == 1 && rule(R::FillKind) == 0 && rule(R::ClickMode) == 0 && rule(R::WasteFaceDown) == 0 &&
          rule(R::OpeningRule) == 0 && rule(R::CardsPerTurn) >= 1 && rule(R::SecondWasteTurn) == 0 &&

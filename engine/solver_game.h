@@ -79,7 +79,7 @@ class Game {
   // May the card (with the cards on it) be lifted? holdsTogether: false when a run does not hold.
   bool pickable(int pile, int k, bool& holdsTogether);
   void addTargets(int from, int k, std::vector<Move>& moves);
-  // The waste cards one round of the stock brings to the top, each with its moves (reachWaste).
+  // The waste cards one round of the stock brings to the top, each with its moves (readForSearch).
   void addReachableWaste(std::vector<Move>& moves);
   // The run from k would go onto a card alike to the one it lies on, for nothing: the card under
   // it cannot go home either.
