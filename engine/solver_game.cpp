@@ -199,10 +199,12 @@ std::string compactSearchGap() {
 bool depthFirstMostly() { return pressedToSecondWaste(); }
 
 namespace {
-// The stock only turns onto the waste, whose top card plays like any other: a stock click matters
-// only for the card it brings up (Game::readForSearch).
+// The stock only turns onto the waste, whose top card plays like any other, and turns over as
+// often as the player likes: a stock click matters only for the card it brings up
+// (Game::readForSearch). With a limited number of passes the cards a search would bring up from
+// deep in the stock bury the others for good.
 bool stockOnlyBringsUp() {
-  return rule(R::WasteUsed) == 1 && rule(R::FillKind) == 0 && rule(R::ClickMode) == 0 && rule(R::WasteFaceDown) == 0 &&
+  return rule(R::WasteUsed) == 1 && rule(R::Passes) == -1 && rule(R::FillKind) == 0 && rule(R::ClickMode) == 0 && rule(R::WasteFaceDown) == 0 &&
          rule(R::OpeningRule) == 0 && rule(R::CardsPerTurn) >= 1 && rule(R::SecondWasteTurn) == 0 &&
          !pressedToSecondWaste() && rule(R::Family) != rules::Family::Directions;
 }
@@ -214,7 +216,7 @@ HashShape hashShapeOfGame() {
   shape.alikeTableau = tableauPilesAlike();
   shape.alikeReserves = reservePilesAlike();
   shape.foldDecks = decksAlike();
-  shape.stockRound = stockOnlyBringsUp() && rule(R::CardsPerTurn) == 1 && rule(R::Passes) == -1;
+  shape.stockRound = stockOnlyBringsUp() && rule(R::CardsPerTurn) == 1;
   return shape;
 }
 

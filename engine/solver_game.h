@@ -46,8 +46,8 @@ class Game {
   // piles are alike.
   void listMoves(std::vector<Move>& moves);
   // The search's readings, off unless asked for (then the moves are those a player makes):
-  // - in the games where the stock only turns onto the waste, a stock click matters only for the
-  //   card it brings up, so instead of the click the moves offered play each card the clicks of
+  // - in the games where the stock only turns onto the waste, with no limit to the passes, a
+  //   stock click matters only for the card it brings up, so instead of the click the moves offered play each card the clicks of
   //   one round of the stock can bring to the waste's top, the clicks made first (Move::clicks);
   // - a run is not moved onto a card alike to the one it lies on (the two piles would only change
   //   places), unless the card under it can then go home.
