@@ -198,12 +198,25 @@ std::string compactSearchGap() {
 
 bool depthFirstMostly() { return pressedToSecondWaste(); }
 
+namespace {
+// The stock only turns onto the waste, whose top card plays like any other, and turns over as
+// often as the player likes: a stock click matters only for the card it brings up
+// (Game::readForSearch). With a limited number of passes the cards a search would bring up from
+// deep in the stock bury the others for good.
+bool stockOnlyBringsUp() {
+  return rule(R::WasteUsed) == 1 && rule(R::Passes) == -1 && rule(R::FillKind) == 0 && rule(R::ClickMode) == 0 && rule(R::WasteFaceDown) == 0 &&
+         rule(R::OpeningRule) == 0 && rule(R::CardsPerTurn) >= 1 && rule(R::SecondWasteTurn) == 0 &&
+         !pressedToSecondWaste() && rule(R::Family) != rules::Family::Directions;
+}
+}  // namespace
+
 HashShape hashShapeOfGame() {
   HashShape shape;
   shape.secondWasteTop = pressedToSecondWaste();
   shape.alikeTableau = tableauPilesAlike();
   shape.alikeReserves = reservePilesAlike();
   shape.foldDecks = decksAlike();
+  shape.stockRound = stockOnlyBringsUp() && rule(R::CardsPerTurn) == 1;
   return shape;
 }
 
@@ -273,6 +286,12 @@ Game::Game(Table& table) : t_(table) {
   }
   constexpr int kNoBuildReserves[] = {0, 4, 12};
   for (int i = 0; i < reserves && safe; ++i) safe = in(rule(R::ReserveBuild + i), kNoBuildReserves);
+  // Which cards of a neighbouring rank the tableau lets onto a card, when every pile builds alike.
+  const int build = tableauInPlay_ > 0 ? rule(R::TableauBuild) : -1;
+  bool oneBuild = tableauInPlay_ > 0;
+  for (int i = 1; i < tableauInPlay_; ++i) oneBuild = oneBuild && rule(R::TableauBuild + i) == build;
+  if (oneBuild) buildKin_ = build == 0 ? Kin::Suit : build == 1 ? Kin::Colour : build == 3 ? Kin::OtherColour : Kin::Any;
+  wasteReachable_ = stockOnlyBringsUp();
   if (safe) {
     // Builds go round the corner (a King on an Ace) only past a tableau rule or foundations that
     // do not start at the Ace; otherwise an Ace takes nothing going down and a King nothing going up.
@@ -360,6 +379,7 @@ void Game::addTargets(int from, int k, std::vector<Move>& moves) {
     const bool empty = t_.empty(p);
     if (empty && shape_.alikeTableau && (toEmptyTableau || (isTableau(from) && k == 0))) continue;
     if (!mayTake(neighboursOnTableau_, p, card)) continue;
+    if (!empty && pointlessTwinMove(from, k, p)) continue;
     if (!fnCanDropOnTableau(lists.tableau, p - kFirstTableau, card)) continue;
     toEmptyTableau = toEmptyTableau || empty;
     int order = isTableau(from) ? 30 : isFoundation(from) ? 5 : 50;
@@ -377,6 +397,69 @@ void Game::addTargets(int from, int k, std::vector<Move>& moves) {
     toEmptyReserve = toEmptyReserve || empty;
     add(r, uncovers ? 25 : 10);
   }
+}
+
+void Game::readForSearch(bool on) {
+  reachWaste_ = on && wasteReachable_;
+  twinsPruned_ = on;
+}
+
+void Game::addReachableWaste(std::vector<Move>& moves) {
+  const size_t mark = t_.mark();
+  const int perTurn = rule(R::CardsPerTurn);
+  const int stock = t_.size(kStockPile), all = stock + t_.size(kWastePile);
+  // Through the stock, over, and once through the whole of it again: after the first turn back
+  // every round brings up the same cards.
+  const int most = std::min(250, (stock + perTurn - 1) / perTurn + (all + perTurn - 1) / perTurn + 2);
+  std::array<bool, 256> offered{};
+  for (int clicks = 0; clicks <= most; ++clicks) {
+    if (clicks > 0 && !stockClick()) break;
+    if (t_.empty(kWastePile)) continue;
+    const int top = t_.size(kWastePile) - 1;
+    bool& before = offered[static_cast<size_t>(t_.card(kWastePile, top) & 0xff)];
+    if (before) continue;
+    before = true;
+    if (!mayGoSomewhere(kWastePile, top)) continue;
+    t_.sync();
+    bool holdsTogether = true;
+    const size_t first = moves.size();
+    if (!pickable(kWastePile, top, holdsTogether)) continue;
+    addTargets(kWastePile, top, moves);
+    for (size_t m = first; m < moves.size(); ++m) {
+      moves[m].clicks = static_cast<uint8_t>(clicks);
+      moves[m].order = static_cast<int16_t>(moves[m].order - std::min(clicks, 20));
+    }
+  }
+  t_.undoTo(mark);
+  t_.sync();
+}
+
+bool Game::kin(int a, int b) const {
+  if (rankOf(a) != rankOf(b)) return false;
+  switch (buildKin_) {
+    case Kin::Suit: return model::fnCardSuit(a) == model::fnCardSuit(b);
+    case Kin::Colour:
+    case Kin::OtherColour: return model::fnIsRedCard(a) == model::fnIsRedCard(b);
+    case Kin::Any: return true;
+  }
+  return false;
+}
+
+bool Game::pointlessTwinMove(int from, int k, int to) {
+  // Only where the tableau's piles build alike by a plain code and no reserve could take the
+  // card under the run on its own.
+  if (!twinsPruned_ || !isTableau(from) || k == 0 || !reserves_.empty() || !shape_.alikeTableau || buildOnNeighbours_.empty()) return false;
+  if (rule(R::TableauBuild) == 21) return false;
+  const int under = t_.card(from, k - 1);
+  if (t_.down(from, k - 1) || !kin(under, t_.top(to))) return false;
+  // The card under it going home is what the move is for.
+  model::TPileLists& lists = model::PileLists();
+  for (const int f : foundations_)
+    if (mayTake(neighboursOnFoundations_, f, under) && fnCanDropOnFoundation(lists.foundations, f - kFirstFoundation, under))
+      return false;
+  // The card under it moves with the run anyway: the two piles would only change places.
+  bool holdsTogether = true;
+  return pickable(from, k - 1, holdsTogether);
 }
 
 void Game::listMoves(std::vector<Move>& moves) {
@@ -416,7 +499,8 @@ void Game::listMoves(std::vector<Move>& moves) {
   auto fromTop = [&](int pile) {
     if (!t_.empty(pile) && pickable(pile, t_.size(pile) - 1, holdsTogether)) addTargets(pile, t_.size(pile) - 1, moves);
   };
-  fromTop(kWastePile);
+  if (reachWaste_) addReachableWaste(moves);
+  else fromTop(kWastePile);
   for (const int f : foundations_) fromTop(f);
   for (const int r : reserves_) fromTop(r);
   if (turnsAbout_ && t_.empty(kStockPile)) {
@@ -426,6 +510,7 @@ void Game::listMoves(std::vector<Move>& moves) {
         moves.push_back(Move{Move::Kind::TurnAbout, static_cast<uint8_t>(pile), 0, 0, 0, 15});
     }
   }
+  if (reachWaste_) return;
   // The stock: tried by making it, since whether it changes anything depends on the whole stock group.
   const size_t mark = t_.mark();
   if (stockClick()) moves.push_back(Move{Move::Kind::Stock, 0, 0, 0, 0, 20});
@@ -592,6 +677,7 @@ void Game::make(const Move& move) {
       countMove();
       break;
     case Move::Kind::Drag: {
+      for (int c = 0; c < move.clicks; ++c) stockClick();
       const int from = move.from, to = move.to;
       const int n = t_.size(from);
       if (move.index < n - 1) {
@@ -631,13 +717,24 @@ bool Game::safeToFoundation(const Move& move) const {
   if (move.kind != Move::Kind::Drag || !isFoundation(move.to) || buildOnNeighbours_.empty()) return false;
   if (isFoundation(move.from)) return false;
   // A card off the waste changes which cards later turns of more than one card bring up.
-  if (move.from == kWastePile && rule(R::CardsPerTurn) != 1) return false;
+  if (move.from == kWastePile && (rule(R::CardsPerTurn) != 1 || move.clicks > 0)) return false;
   const int wanted = buildOnNeighbours_[static_cast<size_t>(rankOf(move.card))];
-  // Every card of a wanted rank must be home already.
+  const bool red = model::fnIsRedCard(move.card);
+  const int suit = model::fnCardSuit(move.card);
+  // Every card of a wanted rank that the tableau would let onto it must be home already.
   for (int p = 0; p < kPileCount; ++p) {
     if (isFoundation(p) || p == kSecondWastePile) continue;
-    for (int k = 0; k < t_.size(p); ++k)
-      if (wanted & (1 << rankOf(t_.card(p, k)))) return false;
+    for (int k = 0; k < t_.size(p); ++k) {
+      const int card = t_.card(p, k);
+      if (!(wanted & (1 << rankOf(card)))) continue;
+      switch (buildKin_) {
+        case Kin::Suit: if (model::fnCardSuit(card) != suit) continue; break;
+        case Kin::Colour: if (model::fnIsRedCard(card) != red) continue; break;
+        case Kin::OtherColour: if (model::fnIsRedCard(card) == red) continue; break;
+        case Kin::Any: break;
+      }
+      return false;
+    }
   }
   return true;
 }
@@ -678,6 +775,11 @@ int Game::kingRunCards() const {
     }
   }
   return cards;
+}
+
+void Game::appendPlay(const Move& move, std::vector<PlayMove>& line) const {
+  for (int c = 0; c < move.clicks; ++c) line.push_back(PlayMove{PlayMove::Kind::StockClick, 0, {}, {}});
+  line.push_back(playMove(move));
 }
 
 PlayMove Game::playMove(const Move& move) const {

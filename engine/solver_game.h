@@ -23,6 +23,7 @@ struct Move {
   uint8_t index = 0;  // Drag: the lifted card's place in its pile, 0 the bottom
   uint8_t card = 0;   // Drag: the lifted card; Press: the card pressed
   int16_t order = 0;  // the search tries the higher first
+  uint8_t clicks = 0;  // Drag from the waste: the stock clicks made first to bring the card up
 };
 
 // Why the solver's table cannot play the game in play: the first rule it does not carry out;
@@ -44,6 +45,13 @@ class Game {
   // Every legal move of the position. A card goes to only one of the empty piles of a group whose
   // piles are alike.
   void listMoves(std::vector<Move>& moves);
+  // The search's readings, off unless asked for (then the moves are those a player makes):
+  // - in the games where the stock only turns onto the waste, with no limit to the passes, a
+  //   stock click matters only for the card it brings up, so instead of the click the moves offered play each card the clicks of
+  //   one round of the stock can bring to the waste's top, the clicks made first (Move::clicks);
+  // - a run is not moved onto a card alike to the one it lies on (the two piles would only change
+  //   places), unless the card under it can then go home.
+  void readForSearch(bool on);
   // Makes the move and everything that follows it in play.
   void make(const Move& move);
   // The game is won in this position.
@@ -57,8 +65,10 @@ class Game {
   // and every card above a pile's lowest card, cost.
   int score() const;
 
-  // The move as the driver plays it (engine/driver.h).
+  // The move as the driver plays it (engine/driver.h); the stock clicks before it not included.
   PlayMove playMove(const Move& move) const;
+  // The move as the driver plays it, the stock clicks before it first.
+  void appendPlay(const Move& move, std::vector<PlayMove>& line) const;
 
  private:
   int rule(int index) const;
@@ -69,6 +79,13 @@ class Game {
   // May the card (with the cards on it) be lifted? holdsTogether: false when a run does not hold.
   bool pickable(int pile, int k, bool& holdsTogether);
   void addTargets(int from, int k, std::vector<Move>& moves);
+  // The waste cards one round of the stock brings to the top, each with its moves (readForSearch).
+  void addReachableWaste(std::vector<Move>& moves);
+  // The run from k would go onto a card alike to the one it lies on, for nothing: the card under
+  // it cannot go home either.
+  bool pointlessTwinMove(int from, int k, int to);
+  // Cards a and b are alike for the tableau's building (same rank, and the suit or colour it asks).
+  bool kin(int a, int b) const;
   bool stockClick();
   bool dealRow();
   void moveRunHome(int tableauPile);
@@ -103,6 +120,12 @@ class Game {
   bool neighboursOnFoundations_ = false;  // the build codes take only neighbouring ranks
   bool neighboursOnTableau_ = false;
   std::vector<int> buildOnNeighbours_;  // per rank: ranks whose cards may be built on it
+  // Which cards of a neighbouring rank the tableau's building lets onto a card: every one, or only
+  // those of its suit, its colour or the other colour.
+  enum class Kin : uint8_t { Any, Suit, Colour, OtherColour } buildKin_ = Kin::Any;
+  bool reachWaste_ = false;
+  bool twinsPruned_ = false;
+  bool wasteReachable_ = false;  // the game's stock may be read as reachable waste cards
 };
 
 }  // namespace engine::solver

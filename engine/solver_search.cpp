@@ -78,6 +78,7 @@ SolveResult depthFirst(const SolveLimits& limits) {
   Table table;
   table.load(hashShapeOfGame());
   Game game(table);
+  game.readForSearch(true);
   SeenSet seen(limits.maxMegabytes * size_t{1024} * 1024);
   seen.insert(table.hash());
 
@@ -127,8 +128,8 @@ SolveResult depthFirst(const SolveLimits& limits) {
     const size_t mark = table.mark();
     game.make(move);
     if (game.won()) {
-      for (size_t k = 1; k < frames.size(); ++k) result.moves.push_back(game.playMove(frames[k].move));
-      result.moves.push_back(game.playMove(move));
+      for (size_t k = 1; k < frames.size(); ++k) game.appendPlay(frames[k].move, result.moves);
+      game.appendPlay(move, result.moves);
       end = SolveResult::End::Won;
       break;
     }
@@ -172,6 +173,7 @@ SolveResult bestFirst(const SolveLimits& limits) {
   Table table;
   table.load(hashShapeOfGame());
   Game game(table);
+  game.readForSearch(true);
   SeenSet seen(static_cast<size_t>(limits.maxMegabytes) * 1024 * 1024 / 2);
   seen.insert(table.hash());
   const size_t root = table.mark();
@@ -225,8 +227,8 @@ SolveResult bestFirst(const SolveLimits& limits) {
       const size_t before = table.mark();
       game.make(m);
       if (game.won()) {
-        for (const Move& step : line) result.moves.push_back(game.playMove(step));
-        result.moves.push_back(game.playMove(m));
+        for (const Move& step : line) game.appendPlay(step, result.moves);
+        game.appendPlay(m, result.moves);
         result.end = SolveResult::End::Won;
         result.seconds = since(start);
         table.undoTo(root);

@@ -41,6 +41,7 @@ void Table::load(const HashShape& shape) {
   lists.reserves.resize(std::max<size_t>(lists.reserves.size(), model::kReserveLines));
   foldDecks_ = shape.foldDecks;
   secondWasteTop_ = shape.secondWasteTop;
+  stockRound_ = shape.stockRound;
   journal_.clear();
   for (int p = 0; p < kPileCount; ++p) {
     // Alike piles share their salt, so that the sum over them does not depend on which holds what.
@@ -164,8 +165,25 @@ void Table::undoTo(size_t mark) {
   }
 }
 
+uint64_t Table::roundHash() const {
+  // The round in dealing order: the stock from its top down, then the waste from its bottom up.
+  const Pile& stock = piles_[kStockPile];
+  const Pile& waste = piles_[kWastePile];
+  const size_t n = stock.cards.size() + waste.cards.size();
+  auto at = [&](size_t i) {
+    return static_cast<uint16_t>((i < stock.cards.size() ? stock.cards[stock.cards.size() - 1 - i] : waste.cards[i - stock.cards.size()]) & kCodeMask);
+  };
+  size_t first = 0;
+  for (size_t i = 1; i < n; ++i)
+    if (at(i) < at(first)) first = i;
+  uint64_t h = kPileSeed + 0x9e3779b97f4a7c15ull;
+  for (size_t i = 0; i < n; ++i) h = mix(h ^ cardValue(at((first + i) % n)));
+  return h;
+}
+
 uint64_t Table::hash() const {
   uint64_t h = pilesSum_;
+  if (stockRound_) h = h - contributions_[kStockPile] - contributions_[kWastePile] + roundHash();
   for (int c = 0; c < CounterCount; ++c)
     if (counterCounts_[static_cast<size_t>(c)])
       h += mix(0x5bd1e995ull * static_cast<uint64_t>(c + 1) + static_cast<uint64_t>(counters_[static_cast<size_t>(c)]));

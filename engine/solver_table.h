@@ -34,6 +34,9 @@ struct HashShape {
   // Only the second waste's top card tells positions apart (the cards under it are never played
   // again: Golf's discard pile).
   bool secondWasteTop = false;
+  // The stock and the waste count as one round of cards, wherever the round stands (one card a
+  // click and no limit to the passes: every card of the round can be brought up from anywhere).
+  bool stockRound = false;
 };
 
 class Table {
@@ -105,6 +108,9 @@ class Table {
   std::vector<Change> journal_;
   bool foldDecks_ = false;
   bool secondWasteTop_ = false;
+  bool stockRound_ = false;
+  // The hash of the stock and the waste as a round of cards, started at its lowest card code.
+  uint64_t roundHash() const;
   uint64_t pilesSum_ = 0;
 };
 

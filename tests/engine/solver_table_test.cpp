@@ -111,5 +111,36 @@ TEST_F(SolverTableTest, TheHashTellsApartWhatTheShapeTellsApart) {
   }
 }
 
+// Where each card of the stock comes up is all that matters of the stock and the waste when one
+// card turns a click and the passes are unlimited: the round of cards hashes alike wherever it
+// stands, and another order of its cards is another position.
+TEST_F(SolverTableTest, TheStockRoundHashesAlikeWhereverItStands) {
+  for (const bool round : {false, true}) {
+    SetUp();
+    model::PileLists().stock[0].clear();
+    lay(model::PileLists().stock[0], {card(4, 'C'), card(5, 'H'), card(6, 'S')}, true);
+    HashShape shape;
+    shape.stockRound = round;
+    Table table;
+    table.load(shape);
+    const uint64_t hash = table.hash();
+    const size_t mark = table.mark();
+    table.push(kWastePile, table.pop(kStockPile), false);
+    table.push(kWastePile, table.pop(kStockPile), false);
+    EXPECT_EQ(table.hash() == hash, round) << round;
+    table.push(kStockPile, table.pop(kWastePile), true);
+    table.push(kStockPile, table.pop(kWastePile), true);
+    EXPECT_EQ(table.hash(), hash);
+
+    // The five and the four change places: 6S 4C 5H is not the round 6S 5H 4C.
+    table.undoTo(mark);
+    const int six = table.pop(kStockPile), five = table.pop(kStockPile), four = table.pop(kStockPile);
+    table.push(kStockPile, five, true);
+    table.push(kStockPile, four, true);
+    table.push(kStockPile, six, true);
+    EXPECT_NE(table.hash(), hash) << round;
+  }
+}
+
 }  // namespace
 }  // namespace engine::solver

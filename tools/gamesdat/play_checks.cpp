@@ -91,6 +91,8 @@ SampleMeasure measureGame(int id, int deals, const engine::SolveLimits& limits) 
       ++measure.lost;
     } else {
       ++measure.undecided;
+      // Past half the sample undecided the game keeps its estimate whatever the other deals give.
+      if (2 * measure.undecided >= deals) break;
     }
   }
   return measure;

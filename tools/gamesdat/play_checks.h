@@ -54,7 +54,7 @@ struct SampleMeasure {
   int lost = 0;       // deals searched out without a win on the solver's copy of the table
   int undecided = 0;  // deals a cap stopped before a win or the end of the search
 };
-// Solves the deals numbered 1 .. deals of the game.
+// Solves the deals numbered 1 .. deals of the game; stops once half of them are undecided.
 SampleMeasure measureGame(int id, int deals, const engine::SolveLimits& limits);
 
 }  // namespace tools::gamesdat

@@ -81,8 +81,9 @@ TEST_F(PlayChecksTest, APileOffTheTableIsAProblemOfItsGame) {
 TEST_F(PlayChecksTest, MeasuringCountsWonLostAndUndecidedDeals) {
   PlayBench bench(games_);
   ASSERT_TRUE(bench.ok()) << bench.error();
-  // Two tables are too few to decide a FreeCell deal.
-  const SampleMeasure capped = measureGame(2, 2, {2, 60, 2000});
+  // Two tables are too few to decide a FreeCell deal; once half the sample of four is undecided
+  // the rest is not searched (the game keeps its estimate whatever it would give).
+  const SampleMeasure capped = measureGame(2, 4, {2, 60, 2000});
   EXPECT_EQ(capped.played, 2);
   EXPECT_EQ(capped.won, 0);
   EXPECT_EQ(capped.lost, 0);
