@@ -11,7 +11,9 @@
 #include <QScreen>
 #include <QToolBar>
 #include <QTimer>
+#include <QScrollBar>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -162,7 +164,28 @@ void TfrmFastSearch::FillTree() {
       refreshRecents(fnLastPlayedGames());
       break;
   }
+  widenToNames();
   QApplication::restoreOverrideCursor();
+}
+
+void TfrmFastSearch::widenToNames() {
+  // The window opens 189 pixels wide; a longer game name widens it so that the name shows whole.
+  const QFontMetrics metrics(trvFastSearch->font());
+  const int icon = trvFastSearch->iconSize().isValid() ? trvFastSearch->iconSize().width() : 16;
+  int widest = 0;
+  for (QTreeWidgetItemIterator it(trvFastSearch); *it; ++it) {
+    const QTreeWidgetItem* item = *it;
+    int depth = 0;
+    for (const QTreeWidgetItem* up = item->parent(); up; up = up->parent()) ++depth;
+    widest = std::max(widest, depth * trvFastSearch->indentation() + icon + 4 +
+                                  metrics.horizontalAdvance(item->text(0)) + 8);
+  }
+  if (trvFastSearch->rootIsDecorated()) widest += trvFastSearch->indentation();
+  // The list fills the window's width: its frame and its scroll bar take room beside the names.
+  int wanted = widest + trvFastSearch->verticalScrollBar()->sizeHint().width() + 2 * trvFastSearch->frameWidth();
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    wanted = std::min(wanted, screen->availableGeometry().width() / 2);
+  if (wanted > width()) resize(wanted, height());
 }
 
 void TfrmFastSearch::refreshRecents(const std::vector<int>& games) {
@@ -192,6 +215,7 @@ void TfrmFastSearch::refreshRecents(const std::vector<int>& games) {
       break;
     }
   }
+  widenToNames();
 }
 
 void TfrmFastSearch::RestorePlacement() {

@@ -46,6 +46,7 @@ class TfrmFastSearch : public QWidget {
   void addGame(const std::string& name, int id);
   void filterClick(int filter);
   void saveSettings();
+  void widenToNames();
 
   QTreeWidget* trvFastSearch = nullptr;
   QPushButton* btnOptions = nullptr;
