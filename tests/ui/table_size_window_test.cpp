@@ -43,8 +43,9 @@ TEST_P(TableSizeWindowTest, TheLayoutChecksTableIsTheWindowsAndEveryPileCanBeRea
   EXPECT_EQ(window().clientHeight(), checked.clientHeight())
       << "the menu bar, toolbar and status bar take " << screen.height() - window().clientHeight() << " pixels";
 
-  // The games with the fullest tables: five rows of cards, thirteen-card rows, ten piles in a row.
-  for (const char* game : {"Monte Carlo", "Memory 40", "Neighbour", "Gaps", "Spider", "Spider (One Suit)"}) {
+  // The games with the fullest tables: five rows of cards, rows of thirteen cards (with wide gaps
+  // in Chess Colours), a circle of thirteen places.
+  for (const char* game : {"Monte Carlo", "Memory 40", "Neighbour", "Gaps", "Chess Colours", "Round Dance"}) {
     SCOPED_TRACE(game);
     startGame(game, "1");
     const QScrollBar* bar = window().findChild<QScrollBar*>("scrBarMain");
