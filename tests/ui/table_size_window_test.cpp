@@ -44,8 +44,8 @@ TEST_P(TableSizeWindowTest, TheLayoutChecksTableIsTheWindowsAndEveryPileCanBeRea
       << "the menu bar, toolbar and status bar take " << screen.height() - window().clientHeight() << " pixels";
 
   // The games with the fullest tables: five rows of cards, rows of thirteen cards (with wide gaps
-  // in Chess Colours), a circle of thirteen places.
-  for (const char* game : {"Monte Carlo", "Memory 40", "Neighbour", "Gaps", "Chess Colours", "Round Dance"}) {
+  // in Chess Colours), a circle of thirteen places, ten piles in a row under eight foundations.
+  for (const char* game : {"Monte Carlo", "Memory 40", "Neighbour", "Gaps", "Chess Colours", "Round Dance", "Spider"}) {
     SCOPED_TRACE(game);
     startGame(game, "1");
     const QScrollBar* bar = window().findChild<QScrollBar*>("scrBarMain");
