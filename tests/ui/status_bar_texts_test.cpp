@@ -13,6 +13,7 @@
 #include "model/game_model.h"
 #include "model/scramblers.h"
 #include "model/settings_record.h"
+#include "model/text_helpers.h"
 #include "support/program_fixture.h"
 #include "ui/main_window/main_window.h"
 #include "ui/main_window/pile_info.h"
@@ -34,18 +35,22 @@ std::array<std::vector<std::string>, Panels::kPanels> candidates() {
                             "Click to deal a new row of cards to the reserve"})
     texts[3].push_back(click);
   texts[4] = {"Unlimited redeals", "No redeal", "99/99 redeals"};
-  // The games' own texts: "nnnnKDnn" keys name a pile ("name,count"), the others describe one.
+  // The games' own texts, by their keys: "nnnnKxxx" describes pile xxx of kind K (000: every pile
+  // of the kind), "nnnnKDxx" names pile xx ("name,count").
   model::TMainGame& game = model::MainGame();
+  const auto text = [&](const std::string& key, std::string& value) {
+    return game.GameText(model::fnScrambleWithKey(key, model::kGameTextsKey), value);
+  };
   for (const std::string& line : game.GameCatalogue) {
-    game.LoadGameTexts(model::fnCatalogueLineId(line));
-    for (const std::string& text : game.GameTexts) {
-      const size_t equals = text.find('=');
-      if (equals == std::string::npos) continue;
-      const std::string key = model::fnUnscrambleWithKey(std::string_view(text).substr(0, equals), model::kGameTextsKey);
-      const std::string value = model::fnUnscrambleWithKey(std::string_view(text).substr(equals + 1), model::kGameTextsKey);
-      if (key.size() > 5 && key[5] == 'D') texts[0].push_back(value.substr(0, value.find(',')));
-      else texts[3].push_back(value);
-    }
+    const int id = model::fnCatalogueLineId(line);
+    game.LoadGameTexts(id);
+    for (const char kind : {'S', 'W', 'F', 'T', 'R'})
+      for (int pile = 0; pile <= 40; ++pile) {
+        const std::string prefix = model::fnZeroPad(id, 4) + kind;
+        std::string value;
+        if (text(prefix + model::fnZeroPad(pile, 3), value)) texts[3].push_back(value);
+        if (text(prefix + "D" + model::fnZeroPad(pile, 2), value)) texts[0].push_back(value.substr(0, value.find(',')));
+      }
   }
   game.LoadGameTexts(model::fnGetSettingInteger(model::Setting::GameId, 4, -1));
   return texts;

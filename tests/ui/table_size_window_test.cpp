@@ -37,7 +37,7 @@ class TableSizeWindowTest : public testsupport::ProgramRunTest, public ::testing
 TEST_P(TableSizeWindowTest, TheLayoutChecksTableIsTheWindowsAndEveryPileCanBeReached) {
   ASSERT_TRUE(program) << "the program did not start";
   const QSize screen = GetParam();
-  ASSERT_EQ(window().frameGeometry().size(), screen);
+  ASSERT_EQ(window().size(), screen);
   const table::MaximizedWindowHost checked(screen.width(), screen.height());
   EXPECT_EQ(window().clientWidth(), checked.clientWidth());
   EXPECT_EQ(window().clientHeight(), checked.clientHeight())

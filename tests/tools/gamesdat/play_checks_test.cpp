@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <set>
 
 #include "support/model_files_fixture.h"
+#include "table/table_host.h"
 #include "tools/gamesdat/definitions.h"
 
 namespace tools::gamesdat {
@@ -63,7 +63,9 @@ TEST_F(PlayChecksTest, APileOffTheTableIsAProblemOfItsGame) {
     EXPECT_EQ(problem.key, "layout");
   }
   EXPECT_NE(problems.text().find("Fila20 at "), std::string::npos) << problems.text();
-  EXPECT_NE(problems.text().find("lies outside the table of 1280 x 1023"), std::string::npos) << problems.text();
+  // The table a maximized window leaves: the bars take their height, the last line is the edge.
+  const std::string table = "1280 x " + std::to_string(1024 - table::kMainWindowBarsHeight - 1);
+  EXPECT_NE(problems.text().find("lies outside the table of " + table), std::string::npos) << problems.text();
 }
 
 TEST_F(PlayChecksTest, MeasuringCountsWonLostAndUndecidedDeals) {
