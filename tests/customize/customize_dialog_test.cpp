@@ -34,8 +34,6 @@ namespace {
 
 class CustomizeDialogTest : public testsupport::ProgramRunTest {
  protected:
-  // Klondike dealt first: a game that keeps the chosen cards on any screen.
-  std::string startPreferences() const override { return "[Preference]\r\nGame=0\r\nGame_name=Klondike\r\n"; }
   void TearDown() override {
     customize::TfrmCustomize::pictureChooser() = savedChooser;
     customize::TfrmCustomize::colourChooser() = savedColours;
