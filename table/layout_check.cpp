@@ -39,9 +39,12 @@ PileRect rectOf(Group group, int index) {
   if (group != Group::Stock) {
     const std::string& text = pileText(group, index);
     const int n = model::pileGroupCount(text);
+    // A row's places are counted from one past the top card (where the next card goes): its cards
+    // lie at the places 0 to n - 1.
+    const int past = group == Group::Tableau && groupFanKind(group, index) == 9 ? 1 : 0;
     for (int g = 0; g < n; ++g) {
-      const int x = fnPileCardX(rect.pile, index, n - 1 - g, false);
-      const int y = fnPileCardY(rect.pile, index, n - 1 - g, false);
+      const int x = fnPileCardX(rect.pile, index, n - 1 - g + past, false);
+      const int y = fnPileCardY(rect.pile, index, n - 1 - g + past, false);
       left = std::min(left, x);
       top = std::min(top, y);
       right = std::max(right, x + CardWidth());
@@ -54,6 +57,9 @@ PileRect rectOf(Group group, int index) {
   rect.fanHeight = bottom - top;
   return rect;
 }
+
+// Whether the pile's cards fan downwards from its place (the table scrolls for those).
+bool fansDownwards(const PileRect& p) { return p.fanX == p.x && p.fanWidth == p.width && p.fanHeight > p.height; }
 
 bool overlap(const PileRect& a, const PileRect& b) {
   return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
@@ -102,6 +108,14 @@ LayoutCheck fnCheckLayout() {
     if (p.x < 0 || p.y < 0 || p.x + p.width > check.tableWidth || p.y + p.height > check.tableHeight)
       check.problems.push_back(p.pile + " at " + place(p) + " lies outside the table of " +
                                std::to_string(check.tableWidth) + " x " + std::to_string(check.tableHeight));
+    // The pile's last dealt card too: a row or a fan that runs off the table's side cuts its cards.
+    // (Piles fanned downwards may reach below it: the scroll bar shows them.)
+    else if (p.fanX < 0 || p.fanY < 0 || p.fanX + p.fanWidth > check.tableWidth ||
+             (!fansDownwards(p) && p.fanY + p.fanHeight > check.tableHeight))
+      check.problems.push_back(p.pile + "'s cards at " + std::to_string(p.fanX) + " " + std::to_string(p.fanY) + " " +
+                               std::to_string(p.fanWidth) + " " + std::to_string(p.fanHeight) +
+                               " reach beyond the table of " + std::to_string(check.tableWidth) + " x " +
+                               std::to_string(check.tableHeight));
     for (size_t b = a + 1; b < piles.size(); ++b) {
       const PileRect& q = piles[b].first;
       // An arrangement may lay some piles over each other by design (a pyramid's rows).

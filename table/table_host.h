@@ -91,6 +91,25 @@ class ScreenFillingHost final : public TableHost {
   int height_;
 };
 
+// The table of the main window maximized on a screen of the given size, as a new player first sees
+// it: the menu bar, the toolbar and the status bar take `kMainWindowBarsHeight` pixels of the
+// screen's height; the table is as wide as the screen. The layout checks lay games out on it (a
+// test measures the real window, so the figure follows the window).
+inline constexpr int kMainWindowBarsHeight = 93;
+class MaximizedWindowHost final : public TableHost {
+ public:
+  MaximizedWindowHost(int width, int height) : width_(width), height_(height) {}
+  int screenWidth() const override { return width_; }
+  int screenHeight() const override { return height_; }
+  int formHeight() const override { return height_; }
+  int clientWidth() const override { return width_; }
+  int clientHeight() const override { return height_ - kMainWindowBarsHeight; }
+
+ private:
+  int width_;
+  int height_;
+};
+
 // The host in use.
 TableHost& tableHost();
 // Installs `host` (not owned); nullptr restores the default one.

@@ -86,6 +86,11 @@ bool fnPrepareTable() {
     game.slot(Slot::LoadedFaceLayout) = static_cast<int16_t>(rule(50));
   }
 
+  // The wider gaps only where a row of thirteen cards still fits the table with them (a chess
+  // board's rows would otherwise run off a 1024 or 800 pixel wide table).
+  if (game.slot(Slot::RowGap) > 2 && rule(Rule::TableauFanKind) == 9 && 13 * CardWidth() + 12 * game.slot(Slot::RowGap) + 30 > fnLayoutTableInputs().playWidth)
+    game.slot(Slot::RowGap) = 2;
+
   fnHideAllPiles();
   setCommandsByRules();
   fnSetFanSteps();

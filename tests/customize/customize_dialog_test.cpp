@@ -24,6 +24,7 @@
 #include "model/game_model.h"
 #include "model/settings_record.h"
 #include "platform/core/paths.h"
+#include "platform/core/screen.h"
 #include "support/program_fixture.h"
 #include "table/canvas.h"
 #include "table/card_metrics.h"
@@ -34,7 +35,13 @@ namespace {
 
 class CustomizeDialogTest : public testsupport::ProgramRunTest {
  protected:
+  // A screen wide enough for the first deal to keep the chosen cards.
+  void SetUp() override {
+    platform::setScreenSizeForTesting({1024, 768});
+    ProgramRunTest::SetUp();
+  }
   void TearDown() override {
+    platform::setScreenSizeForTesting({});
     customize::TfrmCustomize::pictureChooser() = savedChooser;
     customize::TfrmCustomize::colourChooser() = savedColours;
     ProgramRunTest::TearDown();

@@ -6,6 +6,7 @@
 
 #include "engine/driver.h"
 #include "support/staged_games_fixture.h"
+#include "table/card_metrics.h"
 #include "table/layout_context.h"
 #include "table/table_preparation.h"
 #include "table/table_host.h"
@@ -64,6 +65,25 @@ TEST_F(LayoutCheckTest, ReportsPilesOffTheTableHiddenOrOverlapping) {
     const LayoutCheck check = fnCheckLayout();
     EXPECT_TRUE(reports(check, c.problem)) << (check.problems.empty() ? "no problem" : check.problems.front());
   }
+}
+
+TEST_F(LayoutCheckTest, APileIsCheckedToItsLastCard) {
+  // Gaps: rows of thirteen cards. A row spans its thirteen cards, no place more.
+  ASSERT_TRUE(engine::startHeadlessGame(13, "42"));
+  const auto row = [] {
+    const LayoutCheck check = fnCheckLayout();
+    return *std::find_if(check.piles.begin(), check.piles.end(), [](const PileRect& p) { return p.pile == "Fila01"; });
+  };
+  EXPECT_EQ(row().fanWidth, 12 * (CardWidth() + 2) + CardWidth());
+  // Moved right, the row's first card still lies on the table, its last does not.
+  setPile(Group::Tableau, 0, 1280 - CardWidth() - 300, pileY(Group::Tableau, 0));
+  EXPECT_TRUE(reports(fnCheckLayout(), "Fila01's cards at"));
+
+  // Klondike: a pile fanned downwards may reach below the table (the scroll bar shows its cards).
+  ASSERT_TRUE(engine::startHeadlessGame(0, "42"));
+  setPile(Group::Tableau, 6, pileX(Group::Tableau, 6), 1024 - CardHeight() - 10);
+  const LayoutCheck check = fnCheckLayout();
+  EXPECT_TRUE(check.problems.empty()) << check.problems.front();
 }
 
 }  // namespace

@@ -123,6 +123,7 @@ TEST_F(TablePreparationTest, CardSizeCheckCases) {
     const char* cardSet;
     const char* advice;
     int sizeCheckAfter;
+    bool chosen = true;  // the player chose a look of the cards (its size is among the preferences)
   };
   const char* const k640 = "Your video card's display is 640x480";
   const char* const k800 = "Your video card's display is 800x600";
@@ -146,6 +147,11 @@ TEST_F(TablePreparationTest, CardSizeCheckCases) {
       {"a second lowering keeps the first kept letter", 800, 2, "B", "S", 0, false, "M", "S", "003", "", 1},
       {"advice already shown this run", 800, 2, "B", "", 0, true, "M", "B", "003", "", 1},
       {"start-up state: no advice", 800, 2, "B", "", 2, false, "M", "B", "003", "", 2},
+      {"row 3 for a player who chose no cards: lowered without advice", 800, 2, "B", "", 0, false, "M", "B", "003", "", 1,
+       false},
+      {"row 6 for a player who chose no cards", 1000, 3, "B", "", 0, false, "M", "B", "003", "", 1, false},
+      {"the Large advice is about the player's own choice", 1024, 2, "S", "", 0, false, "B", "S", "001", kLarge, 1,
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -156,6 +162,7 @@ TEST_F(TablePreparationTest, CardSizeCheckCases) {
     RuleTable()[40] = static_cast<int16_t>(c.demand);
     fnSetSetting(Setting::GameName, 50, "Klondike");
     fnSetSetting(Setting::CardSize, 1, c.letter);
+    writeDataFile("Cfg.dat", c.chosen ? "[Preference]\r\nCard_Size=" + std::string(c.letter) + "\r\n" : "");
     fnSetSetting(Setting::PlayerCardSize, 1, c.kept);
     if (*c.kept) fnSetSetting(Setting::PlayerCardSet, 3, "001");
     fnSetSetting(Setting::CardSet, 3, "");
@@ -176,7 +183,8 @@ TEST_F(TablePreparationTest, CardSizeCheckCases) {
       EXPECT_EQ(notes.adviceRequests[0].picturePage, 0);
     }
     // The main windows are repainted whenever an advice was due, shown or not.
-    const bool due = *c.advice != 0 || c.shownBefore;
+    // (An advice due but left unsaid to a player who chose no cards repaints them too.)
+    const bool due = *c.advice != 0 || c.shownBefore || !c.chosen;
     EXPECT_EQ(host.calls, due ? std::vector<std::string>{"update"} : std::vector<std::string>{});
   }
 }

@@ -93,6 +93,8 @@ void setName(QWidget* window, const char* text) { window->findChild<QLineEdit*>(
 
 class CardEditorsWindowTest : public testsupport::ProgramRunTest {
  protected:
+  // Klondike dealt first: the standard cards, the size of the decks made here, on any screen.
+  std::string startPreferences() const override { return "[Preference]\r\nGame=0\r\nGame_name=Klondike\r\n"; }
   void SetUp() override {
     ProgramRunTest::SetUp();
     if (IsSkipped()) return;

@@ -44,11 +44,13 @@ TEST_F(RandomBackgroundsOn, StartUpAndNewGamesDrawTheMarkedBackgroundAndBack) {
   EXPECT_EQ(setting(43, 4), "263");
   EXPECT_EQ(setting(27, 1), "N");
   EXPECT_EQ(setting(21, 3), "018");
+  // The cards the first deal took (on a small screen the library's smaller set).
+  const std::string cards = setting(24, 3);
   for (int game = 0; game < 3; ++game) {
     newGame();
     EXPECT_EQ(setting(43, 4), "263");
     EXPECT_EQ(setting(21, 3), "018");
-    EXPECT_EQ(setting(24, 3), "001") << "random cards are off";
+    EXPECT_EQ(setting(24, 3), cards) << "random cards are off";
   }
 }
 

@@ -42,7 +42,7 @@ bool load(const std::string& folder, std::vector<tools::gamesdat::GameDefinition
   return false;
 }
 
-// Every game dealt and laid out on the two table sizes the program must fit.
+// Every game dealt and laid out on the table sizes the program must fit.
 bool checkTables(const std::vector<tools::gamesdat::GameDefinition>& games) {
   tools::gamesdat::PlayBench bench(games);
   if (!bench.ok()) {
@@ -51,7 +51,7 @@ bool checkTables(const std::vector<tools::gamesdat::GameDefinition>& games) {
   }
   tools::gamesdat::Problems problems;
   std::vector<std::string> notes;
-  for (const auto& [width, height] : {std::pair{1280, 1024}, std::pair{800, 600}})
+  for (const auto& [width, height] : {std::pair{1280, 1024}, std::pair{1024, 768}, std::pair{800, 600}})
     tools::gamesdat::checkLayouts(games, width, height, problems, notes);
   for (const std::string& note : notes) std::printf("waiting: %s\n", note.c_str());
   if (problems.empty()) return true;

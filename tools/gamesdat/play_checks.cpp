@@ -51,7 +51,7 @@ PlayBench::~PlayBench() {
 
 void checkLayouts(const std::vector<GameDefinition>& games, int width, int height, Problems& problems,
                   std::vector<std::string>& notes) {
-  table::ScreenFillingHost window(width, height);
+  table::MaximizedWindowHost window(width, height);
   table::ScopedTableHost windowScope(window);
   const std::string size = std::to_string(width) + " x " + std::to_string(height);
   for (const GameDefinition& game : games) {

@@ -81,7 +81,7 @@ int layoutCommand(const std::vector<std::string>& args, std::ostream& out, std::
   // preferences: those go to a scratch folder, not into the working folder.
   const QTemporaryDir scratch;
   if (scratch.isValid()) model::setDataFolder(scratch.path().toStdString());
-  table::ScreenFillingHost window(width, height);
+  table::MaximizedWindowHost window(width, height);
   table::ScopedTableHost windowScope(window);
   if (startGame(options, number, session, err) < 0) return kFailed;
   const table::LayoutCheck check = table::fnCheckLayout();

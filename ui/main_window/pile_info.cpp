@@ -1,5 +1,7 @@
 #include "ui/main_window/pile_info.h"
 
+#include <algorithm>
+
 #include <QEvent>
 #include <cstdlib>
 #include <QHelpEvent>
@@ -266,9 +268,22 @@ int PileInfoPanels::textWidth(int panel) const {
   return width + metrics.horizontalAdvance(platform::fromBytes(text));
 }
 
+std::array<int, 6> PileInfoPanels::cellWidths() const {
+  constexpr size_t kRule = 3;
+  std::array<int, 6> widths = kWidths;
+  int others = 0;
+  for (size_t panel = 0; panel < widths.size(); ++panel) {
+    if (panel == kRule) continue;
+    if (panel < kPanels) widths[panel] = std::max(widths[panel], textWidth(static_cast<int>(panel)) + 3);
+    others += widths[panel];
+  }
+  widths[kRule] = std::max(kWidths[kRule], width() - others);
+  return widths;
+}
+
 int PileInfoPanels::textRoom(int panel) const {
   // A cell is two pixels narrower than its panel and drawn within its one-pixel frame.
-  return panel < 0 || panel >= kPanels ? 0 : kWidths[static_cast<size_t>(panel)] - 3;
+  return panel < 0 || panel >= kPanels ? 0 : cellWidths()[static_cast<size_t>(panel)] - 3;
 }
 
 void PileInfoPanels::setTexts(const std::array<std::string, kPanels>& texts) {
@@ -281,8 +296,9 @@ bool PileInfoPanels::event(QEvent* event) {
   if (event->type() == QEvent::ToolTip) {
     auto* help = static_cast<QHelpEvent*>(event);
     int right = 0;
+    const std::array<int, 6> widths = cellWidths();
     for (int panel = 0; panel < kPanels; ++panel) {
-      right += kWidths[static_cast<size_t>(panel)];
+      right += widths[static_cast<size_t>(panel)];
       if (help->pos().x() < right) {
         QToolTip::showText(help->globalPos(), hint(panel), this);
         return true;
@@ -299,8 +315,9 @@ void PileInfoPanels::paintEvent(QPaintEvent*) {
   painter.setPen(palette().color(QPalette::WindowText));
   const int textTop = (height() - fontMetrics().height()) / 2;
   int left = 0;
-  for (int panel = 0; panel < static_cast<int>(kWidths.size()); ++panel) {
-    const int width = kWidths[static_cast<size_t>(panel)];
+  const std::array<int, 6> widths = cellWidths();
+  for (int panel = 0; panel < static_cast<int>(widths.size()); ++panel) {
+    const int width = widths[static_cast<size_t>(panel)];
     const QRect cell(left, 0, width - 2, height() - 1);
     painter.setPen(palette().color(QPalette::Mid));
     painter.drawRect(cell);

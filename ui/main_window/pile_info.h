@@ -67,6 +67,9 @@ class PileInfoPanels final : public QWidget {
   // What a panel's text takes (pictures included) and the room its cell gives it, in pixels.
   int textWidth(int panel) const;
   int textRoom(int panel) const;
+  // The cells' widths: each at least its standard width and as wide as its text; the rule's cell
+  // takes what the others leave of the bar, so that a long rule is cut only on a narrow window.
+  std::array<int, 6> cellWidths() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <set>
 
 #include "support/model_files_fixture.h"
+#include "table/table_host.h"
 #include "tools/gamesdat/definitions.h"
 
 namespace tools::gamesdat {
@@ -33,25 +33,13 @@ TEST_F(PlayChecksTest, TheCatalogueLaysOutAndOnlyTheGamesWaitingAreNoted) {
   ASSERT_TRUE(bench.ok()) << bench.error();
   Problems problems;
   std::vector<std::string> notes;
-  // The screens the program is played on; the cards are the standard ones the play tool deals
-  // with, lowered only where a game asks for smaller cards on a small screen.
+  // The screens the program is played on, each with the table a maximized window leaves; the cards
+  // are the standard ones the play tool deals with, lowered only where a game asks for smaller
+  // cards on a small screen.
   checkLayouts(games_, 1280, 1024, problems, notes);
   checkLayouts(games_, 1024, 768, problems, notes);
+  checkLayouts(games_, 800, 600, problems, notes);
   EXPECT_TRUE(problems.empty()) << problems.text();
-  // The three Spiders still do not fit 800 x 600: they are the game a new player is dealt first,
-  // and asking for smaller cards there brings up the advice box at that first deal. They must still
-  // fail, so that a mend takes them off this list; every other game fits.
-  const std::set<int> waiting800 = {18, 19, 20};
-  Problems small;
-  checkLayouts(games_, 800, 600, small, notes);
-  std::set<int> failing;
-  for (const Problem& problem : small.list()) {
-    const auto game = std::find_if(games_.begin(), games_.end(), [&](const GameDefinition& g) { return g.path == problem.file; });
-    ASSERT_NE(game, games_.end()) << problem.text();
-    if (waiting800.contains(game->id)) failing.insert(game->id);
-    else ADD_FAILURE() << problem.text();
-  }
-  EXPECT_EQ(failing, waiting800) << "a Spider fits 800 x 600 now: take it off the list";
   for (const auto& [id, wait] : layoutsAwaited()) {
     const std::string name = game(id).name + " (waits for issue " + std::to_string(wait.issue) + ")";
     EXPECT_TRUE(std::any_of(notes.begin(), notes.end(), [&](const std::string& n) { return n.starts_with(name); }))
@@ -75,7 +63,9 @@ TEST_F(PlayChecksTest, APileOffTheTableIsAProblemOfItsGame) {
     EXPECT_EQ(problem.key, "layout");
   }
   EXPECT_NE(problems.text().find("Fila20 at "), std::string::npos) << problems.text();
-  EXPECT_NE(problems.text().find("lies outside the table of 1280 x 1023"), std::string::npos) << problems.text();
+  // The table a maximized window leaves: the bars take their height, the last line is the edge.
+  const std::string table = "1280 x " + std::to_string(1024 - table::kMainWindowBarsHeight - 1);
+  EXPECT_NE(problems.text().find("lies outside the table of " + table), std::string::npos) << problems.text();
 }
 
 TEST_F(PlayChecksTest, MeasuringCountsWonLostAndUndecidedDeals) {

@@ -4,6 +4,7 @@
 
 #include "support/play_run.h"
 #include "support/staged_games_fixture.h"
+#include "table/table_host.h"
 #include "tools/play/play_commands.h"
 
 namespace tools::play {
@@ -41,7 +42,9 @@ TEST_F(VerifyCommandsTest, LayoutPrintsEveryPileInPlayAndPassesForKlondike) {
     const std::vector<std::string> out = lines(run.out);
     // Stock and waste, four foundations, seven tableau piles.
     ASSERT_EQ(out.size(), 1u + 2u + 4u + 7u) << run.out;
-    EXPECT_EQ(out[0], std::string("table ") + width + " x " + std::to_string(std::stoi(height) - 1));
+    // The table of the window maximized on that screen: the bars take their height.
+    EXPECT_EQ(out[0], std::string("table ") + width + " x " +
+                          std::to_string(std::stoi(height) - table::kMainWindowBarsHeight - 1));
     EXPECT_TRUE(out[1].starts_with("Mazzo ")) << out[1];
     EXPECT_TRUE(out[13].starts_with("Fila07 ")) << out[13];
     // Tableau pile 7 is dealt seven cards: its fanned extent is taller than its first card.
