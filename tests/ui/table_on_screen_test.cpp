@@ -44,16 +44,17 @@ constexpr Screen kScreens[] = {{"1280x1024", 1280, 1024}, {"1024x768", 1024, 768
 // that no longer differs fails too, so that it is taken off this list.
 struct KnownDifference {
   const char* file;
+  const char* screen;  // the screen it differs on, nullptr on both
   const char* what;
 };
 constexpr KnownDifference kKnownDifferences[] = {
-    {"010-la-belle-lucie.win", "the redeal leaves the old fans painted"},
-    {"070-super-flower-garden.win", "a strip of the old fan stays painted after the redeal"},
+    {"010-la-belle-lucie.win", nullptr, "the redeal leaves the old fans painted"},
+    {"070-super-flower-garden.win", nullptr, "a strip of the old fan stays painted after the redeal"},
 };
 
-const KnownDifference* knownDifference(const std::string& file) {
+const KnownDifference* knownDifference(const std::string& file, const std::string& screen) {
   for (const KnownDifference& k : kKnownDifferences)
-    if (file == k.file) return &k;
+    if (file == k.file && (k.screen == nullptr || screen == k.screen)) return &k;
   return nullptr;
 }
 
@@ -224,7 +225,7 @@ TEST_P(WinningLineOnScreenTest, EveryMoveLeavesTheTableAsARedrawShowsIt) {
   ASSERT_EQ(error, "");
   ASSERT_GE(model::MainGame().CatalogueIndexOf(line.game), 0) << file << ": no such game in the catalogue";
 
-  const KnownDifference* known = knownDifference(file);
+  const KnownDifference* known = knownDifference(file, screen_.name);
   tolerated = known != nullptr;
 
   deal(line.game, line.number);
