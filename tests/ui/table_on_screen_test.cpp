@@ -139,6 +139,8 @@ class TableOnScreenTest : public testsupport::ProgramRunTest {
   // The table as shown must be the table redrawn; a difference is a failure named `what` (for a
   // game of kKnownDifferences it is only counted).
   void expectTableShown(const std::string& what, const std::string& fileName) {
+    // A known difference, once seen, is not drawn and written again at every later move.
+    if (tolerated && toleratedDifferences > 0) return;
     const std::string difference =
         testsupport::compareTables(testsupport::shownTable(window()), testsupport::redrawnTable(window()), fileName);
     if (tolerated && !difference.empty()) {
