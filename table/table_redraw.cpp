@@ -285,7 +285,7 @@ void fnRedrawTable(Surface& canvas, bool animateDeal) {
     // A redraw asked for during the last one (a resize in the middle of the deal's animation
     // lays the table out anew and paints its background): the whole table is drawn again from
     // the background up, and shown, or what the last pass drew at the old places stays.
-    if (pass > 0) fnPaintBackgroundChoice(*next);
+    if (pass > 0) fnBlitBackground(*next);
     redrawTable(*next, animate);
     if (pass > 0) fnShowTableBitmap();
     next = state.heldBack;
