@@ -124,9 +124,12 @@ FamilyAnswer gapPress(const TablePress& press, bool&) {
     if (won()) playServices().gameOver();
     return FamilyAnswer::Ended;
   }
-  // A left press lifts the card for a drop into a gap, as in the other row layouts.
-  if (left(press) && rules::fnCanPickUp(playRuleContext(), press.card, false, rules::familyHost()))
+  // A left press lifts the card alone for a drop into a gap. The pick-up rule would count the
+  // cards after it in the row as lying on it, and refuse every card but the row's last.
+  if (left(press) && press.card >= 1 && !model::fnIsFaceDown(press.card)) {
+    model::MainGame().slot(model::Slot::LastPickedCard) = static_cast<int16_t>(press.card);
     return FamilyAnswer::Picked;
+  }
   return FamilyAnswer::Ended;
 }
 // After a turn in the memory families: the score, the result, and a fresh background once

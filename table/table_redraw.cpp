@@ -282,7 +282,12 @@ void fnRedrawTable(Surface& canvas, bool animateDeal) {
   bool animate = animateDeal;
   for (int pass = 0; pass < kMostPasses && next != nullptr; ++pass) {
     state.heldBack = nullptr;
+    // A redraw asked for during the last one (a resize in the middle of the deal's animation
+    // lays the table out anew and paints its background): the whole table is drawn again from
+    // the background up, and shown, or what the last pass drew at the old places stays.
+    if (pass > 0) fnBlitBackground(*next);
     redrawTable(*next, animate);
+    if (pass > 0) fnShowTableBitmap();
     next = state.heldBack;
     animate = false;
   }

@@ -20,13 +20,20 @@ class DeliveringClock final : public platform::Clock {
     QCoreApplication::processEvents();
   }
   void busyWait(int ms) override { clock_.advance(ms); }
-  void processMessages() override { QCoreApplication::processEvents(); }
+  void processMessages() override {
+    ++messageRuns;
+    if (onMessages) onMessages(messageRuns);
+    QCoreApplication::processEvents();
+  }
   QDateTime now() override { return clock_.now(); }
   void advance(int ms) { clock_.advance(ms); }
   void startAt(const QDateTime& when) { clock_ = platform::VirtualClock(when); }
 
   int waits = 0;
   std::function<void(int waits)> onWait;  // runs in every wait that delivers events, before them
+  // The same for the deliveries outside a wait (the deal delivers events between its piles).
+  int messageRuns = 0;
+  std::function<void(int runs)> onMessages;
 
  private:
   platform::VirtualClock clock_;

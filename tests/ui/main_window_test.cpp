@@ -205,6 +205,9 @@ TEST_F(MainWindowTest, ToolbarButtonsShowTheirToolTipsOnlyWhileToolTipsAreSwitch
 }
 
 TEST_F(MainWindowTest, GameCommandsFollowTheGameAndTheOthersStayAvailable) {
+  // A fresh window, before any deal, has nothing to take back or take again.
+  EXPECT_FALSE(window->action("mnuUndo")->isEnabled());
+  EXPECT_FALSE(window->action("mnuRedo")->isEnabled());
   model::RuleTable()[47] = 1;
   window->fnEnableGameCommands(true);
   // Nothing to take back or take again yet: Undo and Redo wait for a step.
@@ -454,6 +457,10 @@ TEST_F(MainWindowTest, TheBlockingHookSwallowsClicksKeysAndShortcutsButNotMovesO
   ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
   InputCounter counter;
   window->table()->installEventFilter(&counter);
+  // A step to take back, so that Ctrl+Z reaches Undo.
+  model::fnSetFlag(model::Flag::GameInProgress, 1);
+  engine::fnPushUndoState(true, false);
+  window->fnEnableUndoRedoCommands(true);
   QSignalSpy undo(window->action("mnuUndo"), &QAction::triggered);
   QTest::keyClick(window->table(), Qt::Key_Z, Qt::ControlModifier);
   ASSERT_EQ(undo.count(), 1);
@@ -486,6 +493,8 @@ TEST_F(MainWindowTest, TheBlockingHookSwallowsClicksKeysAndShortcutsButNotMovesO
   window->SavedAppMessage();
   QTest::mouseClick(window->table(), Qt::LeftButton);
   EXPECT_EQ(counter.presses, 1);
+  engine::resetUndoStore();
+  model::fnSetFlag(model::Flag::GameInProgress, 0);
 }
 
 TEST_F(MainWindowTest, TheInterruptHookStopsTheOperationAndSwallowsTheKey) {

@@ -25,6 +25,7 @@
 #include "platform/core/recording_notifier.h"
 #include "platform/core/sound.h"
 #include "support/program_fixture.h"
+#include "support/table_picture_check.h"
 #include "table/card_metrics.h"
 #include "table/hit_testing.h"
 #include "ui/records/game_won_window.h"
@@ -36,6 +37,7 @@
 namespace {
 
 constexpr int kAccordion = 17;
+constexpr int kGaps = 13;
 
 // Counts the presses that reach the table.
 class PressCounter final : public QObject {
@@ -136,6 +138,49 @@ TEST_F(PressGamesWindowTest, AccordionIsWonByPressesAndTheLastRemovalLetsADialog
   EXPECT_EQ(model::pileGroupCount(model::PileLists().tableau[0]), 1);
   EXPECT_FALSE(window().hooks().hooked());
   EXPECT_NE(std::find(modalWindows.begin(), modalWindows.end(), "frmGameWon"), modalWindows.end());
+}
+
+// Gaps by the left button: a card dragged into a gap it may fill moves there, as a right press on
+// it moves it; dragged into a gap it may not fill, it goes back to its place. Deal 3: card 32 lies
+// sixth in row 1; the gap fifth in row 3 follows card 31, the one before it in its suit; the gap
+// fifth in row 2 follows card 24, of another suit.
+TEST_F(PressGamesWindowTest, AGapsCardDraggedIntoAGapMovesThereOnlyWhenItFollowsTheCardBefore) {
+  struct Case {
+    int row, place;  // the gap aimed at
+    bool moves;
+  };
+  for (const Case c : {Case{3, 5, true}, Case{2, 5, false}}) {
+    SCOPED_TRACE("Fila0" + std::to_string(c.row) + ":" + std::to_string(c.place));
+    model::fnSetSetting(model::Setting::GameNumber, 15, "3");
+    model::fnSetSetting(model::Setting::GameId, 4, "-1");
+    engine::fnStartGame(kGaps, model::MainGame().GameNameOf(kGaps), "Player 1", engine::NumberMode::Keep, false);
+    settle();
+    const model::StringList& rows = model::PileLists().tableau;
+    ASSERT_EQ(model::pileCardAt(rows[0], 5), 32);
+    ASSERT_EQ(model::pileCardAt(rows[static_cast<size_t>(c.row - 1)], c.place - 1), 0);
+
+    engine::PlayMove move;
+    move.card = 32;
+    move.from = "Fila01";
+    move.to = "Fila0" + std::to_string(c.row);
+    move.slot = c.place;
+    engine::MoveGesture gesture;
+    ASSERT_TRUE(engine::fnMoveGesture(move, gesture));
+    ASSERT_TRUE(gesture.drag);
+    const QPoint press(gesture.pressX, gesture.pressY);
+    QTest::mousePress(window().table(), Qt::LeftButton, Qt::NoModifier, press);
+    int x = 0, y = 0;
+    ASSERT_TRUE(engine::fnMoveRelease(move, x, y)) << "the press did not take hold of the card";
+    QTest::mouseMove(window().table(), QPoint(x, y));
+    QTest::mouseRelease(window().table(), Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
+    settle();
+
+    EXPECT_EQ(model::pileCardAt(rows[static_cast<size_t>(c.row - 1)], c.place - 1), c.moves ? 32 : 0);
+    EXPECT_EQ(model::pileCardAt(rows[0], 5), c.moves ? 0 : 32);
+    EXPECT_EQ(testsupport::compareTables(testsupport::shownTable(window()), testsupport::redrawnTable(window()),
+                                         "gaps-drag-" + std::to_string(c.row)),
+              "");
+  }
 }
 
 }  // namespace

@@ -44,16 +44,17 @@ constexpr Screen kScreens[] = {{"1280x1024", 1280, 1024}, {"1024x768", 1024, 768
 // that no longer differs fails too, so that it is taken off this list.
 struct KnownDifference {
   const char* file;
+  const char* screen;  // the screen it differs on, nullptr on both
   const char* what;
 };
 constexpr KnownDifference kKnownDifferences[] = {
-    {"010-la-belle-lucie.win", "the redeal leaves the old fans painted"},
-    {"070-super-flower-garden.win", "a strip of the old fan stays painted after the redeal"},
+    {"010-la-belle-lucie.win", nullptr, "the redeal leaves the old fans painted"},
+    {"070-super-flower-garden.win", nullptr, "a strip of the old fan stays painted after the redeal"},
 };
 
-const KnownDifference* knownDifference(const std::string& file) {
+const KnownDifference* knownDifference(const std::string& file, const std::string& screen) {
   for (const KnownDifference& k : kKnownDifferences)
-    if (file == k.file) return &k;
+    if (file == k.file && (k.screen == nullptr || screen == k.screen)) return &k;
   return nullptr;
 }
 
@@ -138,6 +139,8 @@ class TableOnScreenTest : public testsupport::ProgramRunTest {
   // The table as shown must be the table redrawn; a difference is a failure named `what` (for a
   // game of kKnownDifferences it is only counted).
   void expectTableShown(const std::string& what, const std::string& fileName) {
+    // A known difference, once seen, is not drawn and written again at every later move.
+    if (tolerated && toleratedDifferences > 0) return;
     const std::string difference =
         testsupport::compareTables(testsupport::shownTable(window()), testsupport::redrawnTable(window()), fileName);
     if (tolerated && !difference.empty()) {
@@ -224,7 +227,7 @@ TEST_P(WinningLineOnScreenTest, EveryMoveLeavesTheTableAsARedrawShowsIt) {
   ASSERT_EQ(error, "");
   ASSERT_GE(model::MainGame().CatalogueIndexOf(line.game), 0) << file << ": no such game in the catalogue";
 
-  const KnownDifference* known = knownDifference(file);
+  const KnownDifference* known = knownDifference(file, screen_.name);
   tolerated = known != nullptr;
 
   deal(line.game, line.number);
@@ -266,31 +269,31 @@ INSTANTIATE_TEST_SUITE_P(EveryWin, WinningLineOnScreenTest,
                          ::testing::Combine(::testing::ValuesIn(winFiles()), ::testing::Range(0, 2)), caseName);
 
 // A window resized while the deal is still being animated shows the table laid out and drawn
-// anew for its new size, as a full redraw at that size shows it. Disabled: such a resize still
-// leaves the table part drawn until the next one.
-TEST_F(TableOnScreenTest, DISABLED_AResizeDuringTheDealAnimationEndsWithTheTableRedrawnAtTheNewSize) {
+// anew for its new size, as a full redraw at that size shows it. The deal delivers the window's
+// events between its piles; the resize comes in one of those deliveries.
+TEST_F(TableOnScreenTest, AResizeDuringTheDealAnimationEndsWithTheTableRedrawnAtTheNewSize) {
   struct Case {
     const char* game;
-    int waits;  // the deal's waits before the resize
+    int runs;  // the deal's deliveries of events before the resize
   };
   ASSERT_NO_FATAL_FAILURE(startOn(kScreens[0]));
   ASSERT_TRUE(program) << "the program did not start";
-  for (const Case& c : {Case{"Spider (One Suit)", 8}, Case{"Klondike", 5}, Case{"Golf", 12}, Case{"Gaps", 20}}) {
+  for (const Case& c : {Case{"Spider (One Suit)", 30}, Case{"Klondike", 20}, Case{"Golf", 15}, Case{"Gaps", 25}}) {
     SCOPED_TRACE(c.game);
     window().setGeometry(0, 0, kScreens[0].width, kScreens[0].height);
     settle();
     bool resized = false;
-    clock.onWait = [&](int) {
-      if (resized || clock.waits < c.waits) return;
+    clock.onMessages = [&](int runs) {
+      if (resized || runs < c.runs) return;
       resized = true;
       window().setGeometry(0, 0, kScreens[1].width - 40, kScreens[1].height - 60);
     };
-    clock.waits = 0;
+    clock.messageRuns = 0;
     const int id = gameNamed(c.game);
     ASSERT_GE(id, 0);
     deal(id, "1234567890123");
-    clock.onWait = nullptr;
-    ASSERT_TRUE(resized) << "the deal ended before the resize";
+    clock.onMessages = nullptr;
+    ASSERT_TRUE(resized) << "the deal ended before the resize, after " << clock.messageRuns << " deliveries";
     settle();
     ASSERT_EQ(window().table()->width(), kScreens[1].width - 40);
     const std::string stem = std::string("resize-") + std::to_string(id);

@@ -15,6 +15,7 @@
 #include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
+#include <string_view>
 
 #include "engine/undo.h"
 #include "engine/status_labels.h"
@@ -196,7 +197,9 @@ void TfrmMain::createMenus() {
     command->setShortcut(fnShortcutKeys(item.shortcut));
     command->setStatusTip(item.hint);
     command->setData(item.tag);
-    command->setEnabled(commandAvailable(item.name));
+    // Undo and Redo wait for a step to take back or take again: none exists before the first deal.
+    const bool waitsForAStep = std::string_view(item.name) == "mnuUndo" || std::string_view(item.name) == "mnuRedo";
+    command->setEnabled(commandAvailable(item.name) && !waitsForAStep);
     parent->addAction(command);
     actions_[item.name] = command;
   }
