@@ -69,13 +69,9 @@ QRgb SurfaceMirror::pixel(int x, int y) const {
   return reinterpret_cast<const QRgb*>(tile.own.constScanLine(y % kTile))[x % kTile];
 }
 
-void SurfaceMirror::read(const QRect& rect, QImage& into, QPoint at) const {
-  // Runs of neighbouring tiles shown from one picture at one offset are read in one go, as they
-  // are painted.
-  const QRect r = rect.intersected(QRect(QPoint(0, 0), size_));
-  if (r.isEmpty()) return;
-  uchar* const bits = into.bits();
-  const qsizetype stride = into.bytesPerLine();
+template <typename OwnTile, typename SharedRun>
+void SurfaceMirror::forRuns(const QRect& r, OwnTile ownTile, SharedRun sharedRun) const {
+  // Runs of neighbouring tiles shown from one picture at one offset are handled in one go.
   for (int row = r.top() / kTile; row <= r.bottom() / kTile; ++row) {
     int column = r.left() / kTile;
     const int last = r.right() / kTile;
@@ -83,13 +79,8 @@ void SurfaceMirror::read(const QRect& rect, QImage& into, QPoint at) const {
       const std::size_t index = std::size_t(row) * std::size_t(columns_) + std::size_t(column);
       const Tile& tile = tiles_[index];
       QRect part = tileRect(index).intersected(r);
-      const QPoint to = at + (part.topLeft() - rect.topLeft());
       if (!tile.own.isNull()) {
-        const QRect inTile = part.translated(-tileRect(index).topLeft());
-        for (int y = 0; y < part.height(); ++y)
-          std::memcpy(reinterpret_cast<QRgb*>(bits + (to.y() + y) * stride) + to.x(),
-                      reinterpret_cast<const QRgb*>(tile.own.constScanLine(inTile.top() + y)) + inTile.left(),
-                      sizeof(QRgb) * size_t(part.width()));
+        ownTile(tile, part, part.translated(-tileRect(index).topLeft()));
         ++column;
         continue;
       }
@@ -99,38 +90,42 @@ void SurfaceMirror::read(const QRect& rect, QImage& into, QPoint at) const {
         if (!next.own.isNull() || next.from != tile.from || next.dy != tile.dy) break;
         part |= tileRect(index + std::size_t(end - column)).intersected(r);
       }
-      tile.from->readRaw(part.translated(0, tile.dy), into, to);
+      sharedRun(tile, part);
       column = end;
     }
   }
 }
 
+void SurfaceMirror::read(const QRect& rect, QImage& into, QPoint at) const {
+  const QRect r = rect.intersected(QRect(QPoint(0, 0), size_));
+  if (r.isEmpty()) return;
+  uchar* const bits = into.bits();
+  const qsizetype stride = into.bytesPerLine();
+  forRuns(
+      r,
+      [&](const Tile& tile, const QRect& part, const QRect& inTile) {
+        const QPoint to = at + (part.topLeft() - rect.topLeft());
+        for (int y = 0; y < part.height(); ++y)
+          std::memcpy(reinterpret_cast<QRgb*>(bits + (to.y() + y) * stride) + to.x(),
+                      reinterpret_cast<const QRgb*>(tile.own.constScanLine(inTile.top() + y)) + inTile.left(),
+                      sizeof(QRgb) * size_t(part.width()));
+      },
+      [&](const Tile& tile, const QRect& part) {
+        tile.from->readRaw(part.translated(0, tile.dy), into, at + (part.topLeft() - rect.topLeft()));
+      });
+}
+
 void SurfaceMirror::paint(QPainter& painter, const QRect& area) const {
-  // Runs of neighbouring tiles shown from one picture at one offset are painted in one go.
   const QRect r = area.intersected(QRect(QPoint(0, 0), size_));
   if (r.isEmpty()) return;
-  for (int row = r.top() / kTile; row <= r.bottom() / kTile; ++row) {
-    int column = r.left() / kTile;
-    const int last = r.right() / kTile;
-    while (column <= last) {
-      const std::size_t index = std::size_t(row) * std::size_t(columns_) + std::size_t(column);
-      const Tile& tile = tiles_[index];
-      QRect part = tileRect(index).intersected(r);
-      if (!tile.own.isNull()) {
-        painter.drawImage(part.topLeft(), tile.own, part.translated(-tileRect(index).topLeft()));
-        ++column;
-        continue;
-      }
-      int end = column + 1;
-      for (; end <= last; ++end) {
-        const Tile& next = tiles_[index + std::size_t(end - column)];
-        if (!next.own.isNull() || next.from != tile.from || next.dy != tile.dy) break;
-        part |= tileRect(index + std::size_t(end - column)).intersected(r);
-      }
-      tile.from->paintRaw(painter, part.topLeft(), part.translated(0, tile.dy));
-      column = end;
-    }
-  }
+  forRuns(
+      r,
+      [&](const Tile& tile, const QRect& part, const QRect& inTile) {
+        painter.drawImage(part.topLeft(), tile.own, inTile);
+      },
+      [&](const Tile& tile, const QRect& part) {
+        tile.from->paintRaw(painter, part.topLeft(), part.translated(0, tile.dy));
+      });
 }
 
 bool SurfaceMirror::holds(const QRect& rect, const QImage& picture, QPoint at) const {

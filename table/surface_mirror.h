@@ -86,6 +86,10 @@ class SurfaceMirror {
   // The indices of the tiles under `rect`.
   template <typename Visit>
   void forTiles(const QRect& rect, Visit visit) const;
+  // The tiles under `r` (inside the mirror): each own tile with its part of `r` (and that part
+  // within the tile), each run of neighbouring shown tiles of one picture and offset as one part.
+  template <typename OwnTile, typename SharedRun>
+  void forRuns(const QRect& r, OwnTile ownTile, SharedRun sharedRun) const;
   void makeOwn(std::size_t index);
   void shareFrom(std::size_t index, const Surface& from, int dy);
   void dropUnusedOldPictures();
