@@ -82,6 +82,7 @@ TfrmOpenGame* frmOpenGame() { return theChooser(); }
 void setFrmOpenGame(TfrmOpenGame* chooser) { theChooser() = chooser; }
 
 TfrmOpenGame::TfrmOpenGame(QWidget* owner) : QDialog(owner) {
+  decodeIconsAhead();
   setObjectName("frmOpenGame");
   setWindowTitle("Open a game");
   setModal(true);
