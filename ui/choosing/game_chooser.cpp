@@ -82,6 +82,7 @@ TfrmOpenGame* frmOpenGame() { return theChooser(); }
 void setFrmOpenGame(TfrmOpenGame* chooser) { theChooser() = chooser; }
 
 TfrmOpenGame::TfrmOpenGame(QWidget* owner) : QDialog(owner) {
+  decodeIconsAhead();
   setObjectName("frmOpenGame");
   setWindowTitle("Open a game");
   setModal(true);
@@ -379,6 +380,9 @@ void TfrmOpenGame::viewButtonClick(int view) {
   viewButtons_[static_cast<size_t>(view)]->setChecked(true);
   QTreeWidget* tree = trees_[static_cast<size_t>(view)];
   stack_->setCurrentIndex(view);
+  // A shown list that is being filled would work out where its rows lie (laying out the text of
+  // every row above) for each selection made meanwhile; it is drawn whole once filled.
+  tree->setUpdatesEnabled(false);
   switch (view) {
     case kViewAllGames:
       if (tree->topLevelItemCount() == 0) FillAllGames(currentGame());
@@ -403,6 +407,7 @@ void TfrmOpenGame::viewButtonClick(int view) {
       refreshRecents(fnLastPlayedGames(), tree->topLevelItemCount() == 0 ? currentGame() : -1);
       break;
   }
+  tree->setUpdatesEnabled(true);
   tree->setFocus();
   ShowGameProperties();
   QApplication::restoreOverrideCursor();

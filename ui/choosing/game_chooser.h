@@ -95,6 +95,7 @@ class TfrmOpenGame : public QDialog {
 
  private:
   void buildGroupTree();
+  static void decodeIconsAhead();
   void FillAllGames(int select);
   void FillGroupFromSection(std::string_view header, QTreeWidget* tree, int select, QTreeWidgetItem* parent);
   void FillFeatureGroup(QTreeWidgetItem* node, int select);

@@ -104,6 +104,19 @@ QString latin1(std::string_view text) {
 
 }  // namespace
 
+void TfrmOpenGame::decodeIconsAhead() {
+  // The group tree's folders, and the pictures of the game types: the list's games and the menu
+  // of random games by type show them.
+  std::vector<std::string> names;
+  for (const char* letter : {"F", "D", "", "I", "T", "C"}) names.push_back(std::string(letter) + (*letter ? "_" : "") + "TREE1");
+  for (const TypeGroup& group : kTypeGroups) {
+    std::string name;
+    model::fnGameTypeIcon(group.type, name);
+    if (!name.empty()) names.push_back(name);
+  }
+  decodeLibraryIconsAhead(names);
+}
+
 void TfrmOpenGame::buildGroupTree() {
   QTreeWidget* groups = trees_[kViewGroups];
   addGroup(groups, nullptr, kCustomizedGroupCode, "Customized games", "F", true);

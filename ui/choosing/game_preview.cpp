@@ -32,12 +32,21 @@ static_assert(std::size(kNamedPictures) == kPreviewPictureCount - 52);
 // Magenta becomes transparent.
 QImage keyed(const QImage& image) {
   QImage result = image.convertToFormat(QImage::Format_ARGB32);
-  for (int y = 0; y < result.height(); ++y) {
+  const int width = result.width(), height = result.height();
+  for (int y = 0; y < height; ++y) {
     auto* line = reinterpret_cast<QRgb*>(result.scanLine(y));
-    for (int x = 0; x < result.width(); ++x)
+    for (int x = 0; x < width; ++x)
       if ((line[x] & 0xFFFFFF) == (kMagenta & 0xFFFFFF)) line[x] = 0;
   }
   return result;
+}
+
+constexpr int kBackPicture = 54;  // "DL001"
+
+// The library's back and the pile pictures made of it show the chosen back.
+bool showsTheBack(int number) {
+  return number == kBackPicture ||
+         (number > 53 && number <= kPreviewPictureCount && std::string_view(kNamedPictures[number - 53]).starts_with("Tab_"));
 }
 
 bool readNumber(std::string_view text, int& value) {
@@ -52,96 +61,140 @@ std::string wordOf(const char* const (&words)[N], int value) {
 }  // namespace
 
 void PreviewPictures::LoadPreviewPictures() {
-  const platform::ResourceLibrary* library = platform::pictureLibrary();
-  if (!library) return;
-  std::vector<std::string> names{"CL003H", "CL003D", "CL003C", "CL003S"};
-  names.insert(names.end(), std::begin(kNamedPictures), std::end(kNamedPictures));
-  library->decodeAhead(names);
-  CutSuitPictures('H', 1);
-  CutSuitPictures('D', 14);
-  CutSuitPictures('C', 27);
-  CutSuitPictures('S', 40);
-  for (size_t i = 0; i < std::size(kNamedPictures); ++i) {
-    const QImage image = library->bitmap(kNamedPictures[i]);
-    if (!image.isNull()) pictures_[53 + i] = keyed(image);
-  }
+  // Nearly every preview shows cards of each suit and the back: their pictures are decoded on
+  // other cores meanwhile.
+  if (const platform::ResourceLibrary* library = platform::pictureLibrary())
+    library->decodeAhead({"CL003H", "CL003D", "CL003C", "CL003S", kNamedPictures[kBackPicture - 53]});
+  pictures_ = {};
+  made_.reset();
+  libraryBack_ = QImage();
+  libraryBackRead_ = false;
+  back_ = QImage();
+  backColours_.clear();
+  backColoursMade_ = false;
   loaded_ = true;
-}
-
-void PreviewPictures::CutSuitPictures(char suit, int first) {
-  const QImage strip = platform::pictureLibrary()->bitmap(std::string("CL003") + suit);
-  if (strip.isNull()) return;
-  // Rows of five cells: ace to 5, 6 to 10, jack to king.
-  for (int i = 0; i < 13; ++i)
-    pictures_[static_cast<size_t>(first + i)] =
-        keyed(strip.copy(kCellWidth * (i % 5), kCellHeight * (i / 5), kCellWidth, kCellHeight));
 }
 
 const QImage& PreviewPictures::picture(int number) const {
   static const QImage none;
-  return number >= 1 && number <= kPreviewPictureCount ? pictures_[static_cast<size_t>(number)] : none;
+  if (number < 1 || number > kPreviewPictureCount) return none;
+  if (loaded_ && !made_[static_cast<size_t>(number)]) makePicture(number);
+  return pictures_[static_cast<size_t>(number)];
+}
+
+void PreviewPictures::makePicture(int number) const {
+  const platform::ResourceLibrary* library = platform::pictureLibrary();
+  if (library && number <= 52) {
+    const int suit = (number - 1) / 13;
+    CutSuitPictures("HDCS"[suit], 1 + 13 * suit);
+    return;
+  }
+  made_[static_cast<size_t>(number)] = true;
+  if (!library) return;
+  QImage& picture = pictures_[static_cast<size_t>(number)];
+  if (number == kBackPicture) {
+    picture = libraryBack();
+  } else {
+    const QImage image = library->bitmap(kNamedPictures[number - 53]);
+    if (image.isNull()) return;
+    picture = keyed(image);
+  }
+  if (showsTheBack(number)) showChosenBack(picture);
+}
+
+const QImage& PreviewPictures::libraryBack() const {
+  if (!libraryBackRead_) {
+    libraryBackRead_ = true;
+    if (const platform::ResourceLibrary* library = platform::pictureLibrary()) {
+      const QImage image = library->bitmap(kNamedPictures[kBackPicture - 53]);
+      if (!image.isNull()) libraryBack_ = keyed(image);
+    }
+  }
+  return libraryBack_;
+}
+
+void PreviewPictures::CutSuitPictures(char suit, int first) const {
+  const QImage strip = platform::pictureLibrary()->bitmap(std::string("CL003") + suit);
+  // Rows of five cells: ace to 5, 6 to 10, jack to king. A card given its own picture keeps it.
+  for (int i = 0; i < 13; ++i) {
+    const auto number = static_cast<size_t>(first + i);
+    if (made_[number]) continue;
+    made_[number] = true;
+    if (!strip.isNull()) pictures_[number] = keyed(strip.copy(kCellWidth * (i % 5), kCellHeight * (i / 5), kCellWidth, kCellHeight));
+  }
 }
 
 void PreviewPictures::useBack(const QImage& back) {
-  constexpr int kBackPicture = 54;  // "DL001"
-  const QImage library = pictures_[kBackPicture];
-  if (library.isNull() || back.isNull()) return;
-  const QImage chosen = back.scaled(library.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                            .convertToFormat(QImage::Format_ARGB32);
-  // Each opaque colour of the library's back, and the colour the chosen back has on average where
-  // the library's back has it.
-  struct Sum {
-    long long r = 0, g = 0, b = 0, n = 0;
-  };
-  std::map<QRgb, Sum> sums;
-  // Both pictures are 32-bit ARGB (the library's was keyed), so their lines are read directly; a
-  // run of one colour looks its sum up once.
-  for (int y = 0; y < library.height(); ++y) {
-    const auto* fromLine = reinterpret_cast<const QRgb*>(library.constScanLine(y));
-    const auto* toLine = reinterpret_cast<const QRgb*>(chosen.constScanLine(y));
-    Sum* sum = nullptr;
-    QRgb summed = 0;
-    for (int x = 0; x < library.width(); ++x) {
-      const QRgb from = fromLine[x];
-      if (qAlpha(from) == 0) continue;
-      if (!sum || from != summed) {
-        sum = &sums[from];
-        summed = from;
-      }
-      const QRgb to = toLine[x];
-      sum->r += qRed(to);
-      sum->g += qGreen(to);
-      sum->b += qBlue(to);
-      ++sum->n;
-    }
-  }
-  std::map<QRgb, QRgb> colours;
-  for (const auto& [from, sum] : sums)
-    colours[from] = qRgb(static_cast<int>(sum.r / sum.n), static_cast<int>(sum.g / sum.n), static_cast<int>(sum.b / sum.n));
-  // The back itself, the fans, arcs, spread decks and squared stocks made of it.
-  for (size_t number = kBackPicture; number < pictures_.size(); ++number) {
-    const std::string_view name = kNamedPictures[number - 53];
-    if (number != kBackPicture && !name.starts_with("Tab_")) continue;
-    QImage& picture = pictures_[number];
-    if (picture.format() != QImage::Format_ARGB32) picture = picture.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < picture.height(); ++y) {
-      auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
-      const QRgb* replacement = nullptr;
-      QRgb looked = 0;
-      for (int x = 0; x < picture.width(); ++x) {
-        if (x == 0 || line[x] != looked) {
-          looked = line[x];
-          const auto found = colours.find(looked);
-          replacement = found == colours.end() ? nullptr : &found->second;
+  if (!loaded_ || back.isNull()) return;
+  back_ = back;
+  backColours_.clear();
+  backColoursMade_ = false;
+  for (int number = kBackPicture; number <= kPreviewPictureCount; ++number)
+    if (showsTheBack(number)) made_[static_cast<size_t>(number)] = false;
+}
+
+void PreviewPictures::showChosenBack(QImage& picture) const {
+  if (back_.isNull()) return;
+  if (!backColoursMade_) {
+    backColoursMade_ = true;
+    const QImage& libraryBack = this->libraryBack();
+    if (libraryBack.isNull()) return;
+    const QImage chosen = back_.scaled(libraryBack.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                              .convertToFormat(QImage::Format_ARGB32);
+    // Each opaque colour of the library's back, and the colour the chosen back has on average
+    // where the library's back has it.
+    struct Sum {
+      long long r = 0, g = 0, b = 0, n = 0;
+    };
+    std::map<QRgb, Sum> sums;
+    // Both pictures are 32-bit ARGB, so their lines are read directly; a run of one colour looks
+    // its sum up once.
+    const int width = libraryBack.width(), height = libraryBack.height();
+    for (int y = 0; y < height; ++y) {
+      const auto* fromLine = reinterpret_cast<const QRgb*>(libraryBack.constScanLine(y));
+      const auto* toLine = reinterpret_cast<const QRgb*>(chosen.constScanLine(y));
+      Sum* sum = nullptr;
+      QRgb summed = 0;
+      for (int x = 0; x < width; ++x) {
+        const QRgb from = fromLine[x];
+        if (qAlpha(from) == 0) continue;
+        if (!sum || from != summed) {
+          sum = &sums[from];
+          summed = from;
         }
-        if (replacement) line[x] = *replacement;
+        const QRgb to = toLine[x];
+        sum->r += qRed(to);
+        sum->g += qGreen(to);
+        sum->b += qBlue(to);
+        ++sum->n;
       }
+    }
+    for (const auto& [from, sum] : sums)
+      backColours_[from] =
+          qRgb(static_cast<int>(sum.r / sum.n), static_cast<int>(sum.g / sum.n), static_cast<int>(sum.b / sum.n));
+  }
+  if (backColours_.empty()) return;
+  if (picture.format() != QImage::Format_ARGB32) picture = picture.convertToFormat(QImage::Format_ARGB32);
+  const int width = picture.width(), height = picture.height();
+  for (int y = 0; y < height; ++y) {
+    auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+    const QRgb* replacement = nullptr;
+    QRgb looked = 0;
+    for (int x = 0; x < width; ++x) {
+      if (x == 0 || line[x] != looked) {
+        looked = line[x];
+        const auto found = backColours_.find(looked);
+        replacement = found == backColours_.end() ? nullptr : &found->second;
+      }
+      if (replacement) line[x] = *replacement;
     }
   }
 }
 
 void PreviewPictures::setPicture(int number, const QImage& picture) {
-  if (number >= 1 && number <= kPreviewPictureCount) pictures_[static_cast<size_t>(number)] = keyed(picture);
+  if (number < 1 || number > kPreviewPictureCount) return;
+  pictures_[static_cast<size_t>(number)] = keyed(picture);
+  made_[static_cast<size_t>(number)] = true;
 }
 
 std::vector<std::string> fnReadPreviewLines() {

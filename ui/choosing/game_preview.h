@@ -4,6 +4,8 @@
 // of winning, game time, skill, decks, redeals) read from the game data file.
 #include <QImage>
 #include <array>
+#include <bitset>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,21 +19,32 @@ inline constexpr int kPreviewHeight = 200;
 inline constexpr int kPreviewPictureCount = 99;
 
 // The 99 pictures of the preview table, numbered 1..99 (entry 0 unused); each transparent where
-// it is magenta. Cut from the library's suit strips and named pictures.
+// it is magenta. Cut from the library's suit strips and named pictures, each the first time a
+// preview asks for it: a preview shows a few of them.
 class PreviewPictures {
  public:
+  // From now on the pictures come from the picture library.
   void LoadPreviewPictures();
   const QImage& picture(int number) const;
   void setPicture(int number, const QImage& picture);
   // Shows `back` (a card back of any size) in place of the library's face-down card: in that
   // picture and in every pile picture made from it, each colour of the library's back becomes the
-  // colour the chosen back has where the library's back has that colour.
+  // colour the chosen back has where the library's back has that colour. Only once loaded.
   void useBack(const QImage& back);
   bool loaded() const { return loaded_; }
 
  private:
-  void CutSuitPictures(char suit, int first);
-  std::array<QImage, kPreviewPictureCount + 1> pictures_;
+  void makePicture(int number) const;
+  void CutSuitPictures(char suit, int first) const;
+  void showChosenBack(QImage& picture) const;
+  const QImage& libraryBack() const;
+  mutable std::array<QImage, kPreviewPictureCount + 1> pictures_;
+  mutable std::bitset<kPreviewPictureCount + 1> made_;  // the entry holds its final picture
+  mutable QImage libraryBack_;  // the library's face-down card, keyed
+  mutable bool libraryBackRead_ = false;
+  QImage back_;                                         // the chosen back; none: the library's
+  mutable std::map<QRgb, QRgb> backColours_;            // the library back's colours to the chosen back's
+  mutable bool backColoursMade_ = false;
   bool loaded_ = false;
 };
 

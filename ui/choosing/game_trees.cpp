@@ -72,8 +72,17 @@ QTreeWidgetItem* findNode(QTreeWidget* tree, int code) {
   return nullptr;
 }
 
+namespace {
+
+std::map<std::string, QIcon>& libraryIcons() {
+  static std::map<std::string, QIcon> icons;
+  return icons;
+}
+
+}  // namespace
+
 QIcon libraryIcon(const std::string& name) {
-  static std::map<std::string, QIcon> cache;
+  std::map<std::string, QIcon>& cache = libraryIcons();
   if (const auto it = cache.find(name); it != cache.end()) return it->second;
   QIcon icon;
   if (const platform::ResourceLibrary* library = platform::pictureLibrary()) {
@@ -87,6 +96,15 @@ QIcon libraryIcon(const std::string& name) {
   // Only found pictures are kept: a library loaded later still gives its pictures.
   if (!icon.isNull()) cache[name] = icon;
   return icon;
+}
+
+void decodeLibraryIconsAhead(const std::vector<std::string>& names) {
+  const platform::ResourceLibrary* library = platform::pictureLibrary();
+  if (!library) return;
+  std::vector<std::string> wanted;
+  for (const std::string& name : names)
+    if (!libraryIcons().count(name)) wanted.push_back(name);
+  library->decodeAhead(wanted);
 }
 
 QIcon groupIcon(std::string_view letter, bool open) {

@@ -38,6 +38,9 @@ std::vector<QTreeWidgetItem*> allNodes(QTreeWidget* tree);
 
 // A library picture with the colour of its top-left pixel transparent; null when absent.
 QIcon libraryIcon(const std::string& name);
+// Has the pictures of icons not yet made decoded on other cores, for libraryIcon to take them up;
+// every one named must be asked for later.
+void decodeLibraryIconsAhead(const std::vector<std::string>& names);
 // The pictures of groups: closed and open folders of one colour letter ("" for plain, "S" for
 // favourite folders, "F", "D", "C", "T", "I" for the chooser's top groups).
 QIcon groupIcon(std::string_view letter, bool open);
