@@ -33,6 +33,7 @@ constexpr int MoveGroup = 2, TableauFan = 3, MixedFans = 6, StockFaceDown = 7, W
 constexpr int WasteUsed = 11, TableauPickUp = 14, ReservePickUp = 15, Passes = 16, RedealKind = 17;
 constexpr int ClickMode = 18, FoundationPickUp = 19, CardsPerTurn = 24, FillKind = 25, GridRows = 27;
 constexpr int SortFoundations = 32, ClickMoves = 39, Selection = 41, OpeningRule = 42, FillAfterOpening = 43;
+constexpr int TableauStart = 135;
 constexpr int AutoTurnUp = 44, Jokers = 46, Family = 54, FoundationStart = 55, FoundationDirection = 71;
 constexpr int FoundationBuild = 87, TableauDirection = 175, TableauBuild = 215, TableauExtra = 255, TableauDeal = 294;
 constexpr int RowDealFirst = 295, ReserveBuild = 335, ReserveDeal = 351, WasteBuilds = 368, SecondWasteTurn = 379;
@@ -315,6 +316,14 @@ Game::Game(Table& table) : t_(table) {
   // Not where a King may lie on an Ace, nor where a card may be lifted with others that do not
   // hold together as a run (it could be wanted to carry them), nor with reserves.
   homeByColours_ = byColours && buildOnNeighbours_[1] == 0 && pairwiseRuns_ && reserves_.empty();
+  // A card taken back off a foundation, or a column emptied onto another, only gives a card
+  // something to go onto: such a move can wait until a card in reach could use it, where nothing
+  // else comes onto the piles it frees or covers (no deals or fills, no reserves, no runs flying
+  // home) and a column's run can be lifted whole however long it grows.
+  waitingPruned_ = !buildOnNeighbours_.empty() && wasteGame_ && rowDeal_ == 0 && reserves_.empty() && !completedRuns_ &&
+                   !jokersHome_ && !turnsAbout_ && !pressesHome_ && !stockToSecondWaste_;
+  emptyTakesKings_ = tableauInPlay_ > 0 && rule(R::TableauPickUp) == rules::PickUpRule::Any;
+  for (int i = 0; i < tableauInPlay_; ++i) emptyTakesKings_ = emptyTakesKings_ && rule(R::TableauStart + i) == 13;
 }
 
 int Game::rule(int index) const { return model::rule(index); }
@@ -390,6 +399,8 @@ void Game::addTargets(int from, int k, std::vector<Move>& moves) {
     if (empty && shape_.alikeTableau && (toEmptyTableau || (isTableau(from) && k == 0))) continue;
     if (!mayTake(neighboursOnTableau_, p, card)) continue;
     if (!empty && pointlessTwinMove(from, k, p)) continue;
+    // A column emptied with no King to go into it can wait.
+    if (!empty && !kingInReach_ && k == 0 && isTableau(from)) continue;
     if (!fnCanDropOnTableau(lists.tableau, p - kFirstTableau, card)) continue;
     toEmptyTableau = toEmptyTableau || empty;
     int order = isTableau(from) ? 30 : isFoundation(from) ? 5 : 50;
@@ -444,6 +455,51 @@ void Game::addReachableWaste(std::vector<Move>& moves) {
   t_.sync();
 }
 
+void Game::weighWaiting() {
+  foundationCardsWanted_ = kingInReach_ = true;
+  if (!waitingPruned_ || !twinsPruned_) return;
+  // Ranks wanted on the foundations' cards, by the suit or colour of the card that could go there.
+  std::array<int, 4> bySuit{};
+  std::array<int, 2> byColour{};
+  int byAny = 0;
+  for (const int f : foundations_) {
+    for (int k = 0; k < t_.size(f); ++k) {
+      const int card = t_.card(f, k);
+      const int rank = rankOf(card);
+      if (rank < 1 || rank > 13) continue;
+      const int wanted = buildOnNeighbours_[static_cast<size_t>(rank)];
+      const size_t red = model::fnIsRedCard(card) ? 1 : 0;
+      switch (buildKin_) {
+        case Kin::Suit: bySuit[static_cast<size_t>(model::fnCardSuit(card) & 3)] |= wanted; break;
+        case Kin::Colour: byColour[red] |= wanted; break;
+        case Kin::OtherColour: byColour[1 - red] |= wanted; break;
+        case Kin::Any: byAny |= wanted; break;
+      }
+    }
+  }
+  bool wanted = false, king = false;
+  // In reach: every card of the stock and the waste, whatever the clicks it takes, and the face-up
+  // cards of the tableau. A card wanted only by a card of another foundation waits as well.
+  auto look = [&](int card, bool mayGoIntoEmpty) {
+    const int rank = rankOf(card);
+    if (rank < 1 || rank > 13) return;
+    const int bit = 1 << rank;
+    const int suit = model::fnCardSuit(card) & 3;
+    wanted = wanted || ((bySuit[static_cast<size_t>(suit)] | byColour[model::fnIsRedCard(card) ? 1 : 0] | byAny) & bit) != 0;
+    king = king || (mayGoIntoEmpty && rank == 13);
+  };
+  for (const int p : {kStockPile, kWastePile})
+    for (int k = 0; k < t_.size(p); ++k) look(t_.card(p, k), true);
+  // A King at the foot of a column gains nothing in another empty one.
+  for (const int p : tableau_)
+    for (int k = t_.size(p) - 1; k >= 0 && !t_.down(p, k); --k) look(t_.card(p, k), k > 0);
+  // So may a King off a foundation.
+  for (const int f : foundations_)
+    if (!t_.empty(f)) king = king || rankOf(t_.top(f)) == 13;
+  foundationCardsWanted_ = wanted;
+  kingInReach_ = king || !emptyTakesKings_;
+}
+
 bool Game::kin(int a, int b) const {
   if (rankOf(a) != rankOf(b)) return false;
   switch (buildKin_) {
@@ -490,6 +546,7 @@ void Game::listMoves(std::vector<Move>& moves) {
     t_.undoTo(mark);
     return;
   }
+  weighWaiting();
   for (const int p : tableau_) {
     const int n = t_.size(p);
     if (n == 0) continue;
@@ -513,7 +570,8 @@ void Game::listMoves(std::vector<Move>& moves) {
   };
   if (reachWaste_) addReachableWaste(moves);
   else fromTop(kWastePile);
-  for (const int f : foundations_) fromTop(f);
+  if (foundationCardsWanted_)
+    for (const int f : foundations_) fromTop(f);
   for (const int r : reserves_) fromTop(r);
   if (turnsAbout_ && t_.empty(kStockPile)) {
     for (int i = kFirstTurnedAbout; i < kFirstTurnedAbout + kTurnedAboutCount && i < tableauInPlay_; ++i) {

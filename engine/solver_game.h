@@ -85,6 +85,9 @@ class Game {
   // The run from k would go onto a card alike to the one it lies on, for nothing: the card under
   // it cannot go home either.
   bool pointlessTwinMove(int from, int k, int to);
+  // Where a card taken off a foundation or out of an emptied column serves only to take a card
+  // in reach: what the cards in reach now could use (readForSearch, Klondike's families).
+  void weighWaiting();
   // Cards a and b are alike for the tableau's building (same rank, and the suit or colour it asks).
   bool kin(int a, int b) const;
   bool stockClick();
@@ -129,6 +132,10 @@ class Game {
   bool reachWaste_ = false;
   bool twinsPruned_ = false;
   bool wasteReachable_ = false;  // the game's stock may be read as reachable waste cards
+  bool waitingPruned_ = false;   // the moves below may be put off until they serve a card in reach
+  bool emptyTakesKings_ = false;  // an empty tableau pile takes only a King
+  bool foundationCardsWanted_ = true;  // some card in reach could go onto a foundation card
+  bool kingInReach_ = true;             // some King could go into an emptied column
 };
 
 }  // namespace engine::solver

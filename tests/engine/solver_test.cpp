@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <algorithm>
 
 #include "engine/driver.h"
 #include "engine/solver_game.h"
@@ -222,6 +223,72 @@ TEST_F(SolverSampleTest, KlondikesFivesGoHomeOnceTheFoundationsOfBothColoursAllo
     const solver::Move home{solver::Move::Kind::Drag, solver::kFirstTableau, solver::kFirstFoundation + 3, 0,
                             static_cast<uint8_t>(card(5, 'H')), 0};
     EXPECT_EQ(game.safeToFoundation(home), c.safe) << c.what;
+  }
+}
+
+// In Klondike a card taken back off a foundation, or a column emptied onto another, only gives a
+// card somewhere to go: the search offers the move once a card in reach could use it (a black six
+// for the seven of hearts, or a black five for the six under it; a King for the empty column),
+// and puts it off otherwise.
+TEST_F(SolverSampleTest, KlondikeTakesCardsOffTheFoundationsAndEmptiesColumnsOnlyForACardInReach) {
+  using testsupport::card;
+  using Cards = std::vector<int>;
+  struct Case {
+    const char* what;
+    int hearts, spades, clubs;  // the foundations' tops
+    std::vector<Cards> tableau;
+    Cards waste, stock;
+    bool offFoundation;  // the move looked for: the seven of hearts onto the first column, or
+                         // the first column's card onto the second
+    bool offered;
+  };
+  const Cards eightOfSpades{card(8, 'S')}, fiveOfClubs{card(5, 'C')}, sixOfHearts{card(6, 'H')};
+  const Case cases[] = {
+      {"the black sixes home", 7, 6, 6, {eightOfSpades}, {}, {}, true, false},
+      {"the six of spades in the waste", 7, 5, 6, {eightOfSpades}, {card(6, 'S')}, {}, true, true},
+      {"the six of clubs in the stock", 7, 6, 5, {eightOfSpades}, {}, {card(6, 'C')}, true, true},
+      {"a black five for the six of hearts under it", 7, 6, 4, {eightOfSpades, {card(7, 'C')}}, {card(5, 'C')}, {}, true, true},
+      {"no King", 0, 0, 0, {fiveOfClubs, sixOfHearts}, {card(2, 'S')}, {}, false, false},
+      {"a King in the waste", 0, 0, 0, {fiveOfClubs, sixOfHearts}, {card(13, 'S')}, {}, false, true},
+      {"the only King at the foot of a column", 0, 0, 0, {fiveOfClubs, sixOfHearts, {card(13, 'S')}}, {}, {}, false, false},
+      {"a King on a foundation", 0, 13, 0, {fiveOfClubs, sixOfHearts}, {}, {}, false, true},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(startHeadlessGame(0, "1")) << c.what;
+    model::TPileLists& piles = model::PileLists();
+    for (std::string* group : {&piles.stock[0], &piles.stock[1]}) group->clear();
+    for (std::string& pile : piles.tableau) pile.clear();
+    for (std::string& pile : piles.foundations) pile.clear();
+    auto lay = [](std::string& pile, const Cards& cards) {
+      for (const int code : cards) {
+        pile += model::fnCardText(code);
+        model::fnSetFaceFlag(code, "1");
+      }
+    };
+    const std::pair<char, int> tops[] = {{'H', c.hearts}, {'S', c.spades}, {'C', c.clubs}};
+    for (size_t f = 0; f < std::size(tops); ++f)
+      for (int rank = 1; rank <= tops[f].second; ++rank) lay(piles.foundations[f], {card(rank, tops[f].first)});
+    for (size_t i = 0; i < c.tableau.size(); ++i) lay(piles.tableau[i], c.tableau[i]);
+    lay(piles.stock[1], c.waste);
+    lay(piles.stock[0], c.stock);
+    solver::Table table;
+    table.load(solver::hashShapeOfGame());
+    solver::Game game(table);
+    game.readForSearch(true);
+    std::vector<solver::Move> moves;
+    game.listMoves(moves);
+    const int from = c.offFoundation ? solver::kFirstFoundation : solver::kFirstTableau;
+    const int to = c.offFoundation ? solver::kFirstTableau : solver::kFirstTableau + 1;
+    const bool offered = std::any_of(moves.begin(), moves.end(), [&](const solver::Move& m) {
+      return m.kind == solver::Move::Kind::Drag && m.from == from && m.to == to;
+    });
+    EXPECT_EQ(offered, c.offered) << c.what;
+    // Played as a player plays, the move is there whatever the search puts off.
+    game.readForSearch(false);
+    game.listMoves(moves);
+    EXPECT_TRUE(std::any_of(moves.begin(), moves.end(), [&](const solver::Move& m) {
+      return m.kind == solver::Move::Kind::Drag && m.from == from && m.to == to;
+    })) << c.what;
   }
 }
 
