@@ -164,7 +164,7 @@ class EngineHost {
   // One card face at x, y on the window only, over the table picture: a card about to fly from a
   // raised place, or a partly hidden card shown whole; the next repaint from the table takes it away.
   virtual void showCard(int /*card*/, int /*x*/, int /*y*/) {}
-  // The empty-pile picture of a kind (1 stock, 2 waste, 6 tableau...) at x, y.
+  // The empty-place picture of a table::PlaceKind (1 stock, 2 waste, 6 tableau...) at x, y.
   virtual void drawPilePlaceholder(int /*kind*/, int /*x*/, int /*y*/) {}
   // A pile drawn again as it now is: group 0 stock group, 1 foundations, 2 tableau, 3 reserves.
   virtual void redrawPile(int /*group*/, int /*index*/) {}

@@ -11,6 +11,7 @@
 #include "model/game_model.h"
 #include "model/pile_ops.h"
 #include "model/waits.h"
+#include "table/empty_places.h"
 #include "table/pile_geometry.h"
 
 namespace engine {
@@ -282,7 +283,7 @@ bool fillFromSecondWaste() {
     if (!deal(from, table::pileName(table::Group::Tableau, i), i, false)) continue;
     placed = true;
     if (piles().stock[kSecondWasteLine].empty())
-      engineHost().drawPilePlaceholder(model::PileKind::SecondWaste, game.GetStockX(kSecondWasteLine),
+      engineHost().drawPilePlaceholder(table::PlaceKind::SecondWaste, game.GetStockX(kSecondWasteLine),
                                        game.GetStockY(kSecondWasteLine));
   }
   return placed;

@@ -269,7 +269,7 @@ MoveOutcome fnCloseTableauGaps() {
     while (j < piles && tableau[static_cast<size_t>(j)].empty()) ++j;
     if (j >= piles) break;
     const std::string from = table::pileName(table::Group::Tableau, j), to = table::pileName(table::Group::Tableau, i);
-    host.drawPilePlaceholder(model::PileKind::Tableau, table::pileWindowX(table::Group::Tableau, j),
+    host.drawPilePlaceholder(table::PlaceKind::Tableau, table::pileWindowX(table::Group::Tableau, j),
                              table::pileWindowY(table::Group::Tableau, j));
     host.animateCardFlight(model::pileCardAt(tableau[static_cast<size_t>(j)], 0), table::fnPileCardX(from, j, 0, false),
                            table::fnPileCardY(from, j, 0, false), pileTopX(to, i, true), pileTopY(to, i, true));

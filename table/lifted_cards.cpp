@@ -12,6 +12,7 @@
 #include "table/drag_image.h"
 #include "table/empty_places.h"
 #include "table/highlights.h"
+#include "table/pile_drawing.h"
 #include "table/pile_geometry.h"
 #include "table/pile_repaint.h"
 #include "table/table_redraw.h"
@@ -45,6 +46,20 @@ int firstLower(Group group, int first, int count, int y, NearX nearX) {
 }
 
 bool overlapsAcross(int x, int other) { return other < x + CardWidth() && other + CardWidth() > x; }
+
+// A stock-group pile the erasing reached into (its thickness can lie under the foot of a column)
+// is drawn again, and the columns over it, as a whole table draws them.
+void redrawStockGroupUnder(const QRect& erased, Surface& canvas) {
+  for (int i = 0; i < kStockPiles; ++i) {
+    if (!shown(Group::Stock, i)) continue;
+    const QPoint base(slot(model::Slot::StockXCopy + i), slot(model::Slot::StockYScrolledCopy + i));
+    const QRect pile(QPoint(pileWindowX(Group::Stock, i), pileWindowY(Group::Stock, i)),
+                     base + QPoint(CardWidth() - 1, CardHeight() - 1));
+    if (!pile.intersects(erased)) continue;
+    fnDrawStockGroupPile(canvas, i, false, false);
+    fnRedrawTableauOver(pile, canvas);
+  }
+}
 
 }  // namespace
 
@@ -91,7 +106,9 @@ void fnEraseLiftedCards(const std::string& current, const std::string& saved, in
   if (in(kind, {1, 5, 7, 12, 13})) {
     const int y = fnPileCardY(name, ref.index, 0, true);
     const int step = kind == 1 || kind == 7 ? slot(model::Slot::FanStepUpY) : slot(model::Slot::FanStepRowY);
-    fnBlitBackgroundRect(canvas, QRect(x - 2, y, W + 4, step + DragHeight()));
+    const QRect erased(x - 2, y, W + 4, step + DragHeight());
+    fnBlitBackgroundRect(canvas, erased);
+    redrawStockGroupUnder(erased, canvas);
     if (tableau && irregularPilesOn() && ref.index + 1 < kTableauPiles) redraw(Group::Tableau, ref.index + 1, canvas);
     if (tableau && (kind == 1 || kind == 7)) {
       const int below = firstLower(Group::Tableau, ref.index + 1, inPlay(model::Rule::TableauCount, kTableauPiles), y0,

@@ -16,9 +16,8 @@
 #include "table/pile_repaint.h"
 
 namespace table {
-namespace {
 
-void redrawTableauOver(const QRect& area, Surface& canvas) {
+void fnRedrawTableauOver(const QRect& area, Surface& canvas) {
   const int piles = std::min(model::rule(model::Rule::TableauCount), kTableauPiles);
   for (int i = 0; i < piles; ++i) {
     const std::string name = pileName(Group::Tableau, i);
@@ -32,6 +31,8 @@ void redrawTableauOver(const QRect& area, Surface& canvas) {
     }
   }
 }
+
+namespace {
 
 constexpr int kHatchColour = 11;
 
@@ -138,14 +139,53 @@ int pileDepthLayers(int group, int length) {
   return std::min(layers, most);
 }
 
+namespace {
+
+// The edges that show a pile's `d` layers of thickness, below and right of its top card, whose
+// base (the pile's place without thickness) is at (bx, by): the parts of the strips beside the
+// top card, not their ends above and left of it, which the pile's own place does not reach.
+void drawPileEdges(Surface& s, int bx, int by, int d) {
+  const int W = CardWidth(), H = CardHeight();
+  const auto& edges = cardPictures().pileEdgeStrips;
+  // The edge strips are keyed: their round lower right corner shows the table, not the silver
+  // corner of a card the thinner pile had there.
+  if (d > 0) {
+    fnBlitBackgroundRect(s, QRect(bx - d, by + H - d, W + d, d));
+    fnBlitBackgroundRect(s, QRect(bx + W - d, by - d, d, H));
+  }
+  // The strips start 13 pixels before the base's top-left corner, the pile's corner d before it.
+  const int skip = std::max(14 - d, 0);
+  if (!edges[1].isNull())
+    s.drawImageTransparent(QPoint(bx - 13 + skip, by + H - d - 1),
+                           edges[1].image().copy(skip, 15 - d, W + 11 - skip, d + 1), kPileEdgeStripKey);
+  if (!edges[0].isNull())
+    s.drawImageTransparent(QPoint(bx + W - d - 1, by - 13 + skip),
+                           edges[0].image().copy(15 - d, skip, d + 1, H + 13 - skip), kPileEdgeStripKey);
+}
+
+// The base of a stock-group pile (group 0) or a foundation, where its thickness starts.
+QPoint pileBase(int group, int pileIndex) {
+  const model::TMainGame& game = model::MainGame();
+  if (group == kDepthStockGroup)
+    return {game.slot(model::Slot::StockXCopy + pileIndex), game.slot(model::Slot::StockYScrolledCopy + pileIndex)};
+  return {game.slot(model::Slot::FoundationXCopy + pileIndex), game.slot(model::Slot::FoundationYScrolledCopy + pileIndex)};
+}
+
+}  // namespace
+
+void fnDrawPileEdges(Surface& canvas, int group, int pileIndex, int length) {
+  const QPoint base = pileBase(group, pileIndex);
+  RepaintBatch batch(canvas);
+  drawPileEdges(canvas, base.x(), base.y(), pileDepthLayers(group, length));
+}
+
 void fnDrawPileDepth(Surface& canvas, int group, int pileIndex, int length, bool force, bool alsoOnTable) {
   model::TMainGame& game = model::MainGame();
   const bool stock = group == kDepthStockGroup;
   const int most = stock ? 15 : 2;
   const int d = pileDepthLayers(group, length);
-  const int bx = stock ? game.slot(model::Slot::StockXCopy + pileIndex) : game.slot(model::Slot::FoundationXCopy + pileIndex);
-  const int by = stock ? game.slot(model::Slot::StockYScrolledCopy + pileIndex)
-                       : game.slot(model::Slot::FoundationYScrolledCopy + pileIndex);
+  const QPoint base = pileBase(group, pileIndex);
+  const int bx = base.x(), by = base.y();
   const int liveX = stock ? game.GetStockX(pileIndex) : game.GetFoundationX(pileIndex);
   const int liveY = stock ? game.GetStockY(pileIndex) : game.GetFoundationY(pileIndex);
   if (!force && liveX == bx - d && liveY == by - d) return;
@@ -159,19 +199,9 @@ void fnDrawPileDepth(Surface& canvas, int group, int pileIndex, int length, bool
   }
 
   const int W = CardWidth(), H = CardHeight();
-  const auto& edges = cardPictures().pileEdgeStrips;
-  const QImage bottomEdge = edges[1].isNull() ? QImage() : edges[1].image().copy(0, 15 - d, W + 11, d + 1);
-  const QImage sideEdge = edges[0].isNull() ? QImage() : edges[0].image().copy(15 - d, 0, d + 1, H + 13);
   const auto draw = [&](Surface& s) {
     RepaintBatch batch(s);
-    // The edge strips are keyed: their round lower right corner shows the table, not the silver
-    // corner of a card the thinner pile had there.
-    if (d > 0) {
-      fnBlitBackgroundRect(s, QRect(bx - d, by + H - d, W + d, d));
-      fnBlitBackgroundRect(s, QRect(bx + W - d, by - d, d, H));
-    }
-    if (!bottomEdge.isNull()) s.drawImageTransparent(QPoint(bx - 13, by + H - d - 1), bottomEdge, kPileEdgeStripKey);
-    if (!sideEdge.isNull()) s.drawImageTransparent(QPoint(bx + W - d - 1, by - 13), sideEdge, kPileEdgeStripKey);
+    drawPileEdges(s, bx, by, d);
     fnBlitBackgroundRect(s, QRect(bx - most, by - most, W + most + 1, most - d + 1));
     fnBlitBackgroundRect(s, QRect(bx - most, by - most + 1, most - d + 1, H + most));
   };
@@ -181,8 +211,8 @@ void fnDrawPileDepth(Surface& canvas, int group, int pileIndex, int length, bool
   // strips just wiped is drawn again over them.
   if (stock && !force) {
     const QRect wiped(bx - most, by - most, W + most + 1, H + most + 1);
-    redrawTableauOver(wiped, canvas);
-    if (alsoOnTable && &canvas != &TableBitmap()) redrawTableauOver(wiped, TableBitmap());
+    fnRedrawTableauOver(wiped, canvas);
+    if (alsoOnTable && &canvas != &TableBitmap()) fnRedrawTableauOver(wiped, TableBitmap());
   }
 }
 

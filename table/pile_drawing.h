@@ -30,5 +30,11 @@ int pileDepthLayers(int group, int length);
 // position up and left of its base position by the layers. Without `force` nothing happens while
 // the live position already matches. Drawn on the canvas and, with `alsoOnTable`, on the TableBitmap.
 void fnDrawPileDepth(Surface& canvas, int group, int pileIndex, int length, bool force, bool alsoOnTable);
+// Draws the edges of a pile's thickness where the pile lies, wiping nothing around it: a pile drawn
+// again where something was erased over it.
+void fnDrawPileEdges(Surface& canvas, int group, int pileIndex, int length);
+// Draws again, card by card, every tableau pile with a card reaching into `area`: the columns lie
+// over the stock group, as a whole table draws them.
+void fnRedrawTableauOver(const QRect& area, Surface& canvas);
 
 }  // namespace table

@@ -209,37 +209,43 @@ void fnDrawTableauAndReservePlaceholders(Surface& canvas) {
       fnDrawPilePlaceholder(PlaceKind::Reserve, game().GetReserveX(i), game().GetReserveY(i), i, canvas);
 }
 
+void fnDrawStockGroupPile(Surface& canvas, int i, bool animate, bool clearAround) {
+  model::TMainGame& g = game();
+  if (i < 0 || i >= kStockPiles || isHidden(g.GetStockX(i))) return;
+  constexpr int kPlaceKinds[] = {PlaceKind::Stock, PlaceKind::Waste, PlaceKind::SecondWaste};
+  constexpr int kPileKinds[] = {model::PileKind::Stock, model::PileKind::Waste, model::PileKind::SecondWaste};
+  const std::string& text = PileLists().stock[size_t(i)];
+  if (clearAround)
+    fnDrawPileDepth(canvas, kDepthStockGroup, i, static_cast<int>(text.size()), true, false);
+  else
+    fnDrawPileEdges(canvas, kDepthStockGroup, i, static_cast<int>(text.size()));
+  const int x = g.GetStockX(i), y = g.GetStockY(i);
+  if (text.empty()) {
+    fnDrawPilePlaceholder(kPlaceKinds[i], x, y, i, canvas);
+    return;
+  }
+  // The top card's top corners lie beyond the cards below it, which are set down and right: they
+  // show the table, not the pile's edge.
+  fnRestoreTopCorners(BackgroundBitmap(), cardAt(x, y), canvas, cardAt(x, y));
+  // A pile shown face down, or a top card laid face down (the hands played in Baccarat), shows
+  // a back, as the pile redrawn after a move shows it.
+  const int top = model::pileTopCard(text);
+  if (rule(7 + i) != 0 || (i == 0 && animate) || model::fnIsFaceDown(top))
+    fnDrawCardBack(x, y, CardHeight(), canvas, true);
+  else
+    fnDrawCard(top, x, y, kPileKinds[i], i, canvas, true);
+  // The pile's lowest corner is round, as a redraw of the pile's top leaves it.
+  const QRect base = cardAt(g.slot(model::Slot::StockXCopy + i), g.slot(model::Slot::StockYScrolledCopy + i));
+  if (cardCount(text) == 1)
+    fnRestoreCornersFromBackground(canvas, base);
+  else
+    fnCopyBottomRightCorner(BackgroundBitmap(), base, canvas, base);
+}
+
 void fnDrawStockAndFoundations(Surface& canvas, bool animate, int fromX, int fromY, int startKind) {
   model::TMainGame& g = game();
   const auto& stock = PileLists().stock;
-  constexpr int kPlaceKinds[] = {PlaceKind::Stock, PlaceKind::Waste, PlaceKind::SecondWaste};
-  constexpr int kPileKinds[] = {model::PileKind::Stock, model::PileKind::Waste, model::PileKind::SecondWaste};
-  for (int i = 0; i < kStockPiles; ++i) {
-    if (isHidden(g.GetStockX(i))) continue;
-    const std::string& text = stock[size_t(i)];
-    fnDrawPileDepth(canvas, kDepthStockGroup, i, static_cast<int>(text.size()), true, false);
-    const int x = g.GetStockX(i), y = g.GetStockY(i);
-    if (text.empty()) {
-      fnDrawPilePlaceholder(kPlaceKinds[i], x, y, i, canvas);
-      continue;
-    }
-    // The top card's top corners lie beyond the cards below it, which are set down and right: they
-    // show the table, not the pile's edge.
-    fnRestoreTopCorners(BackgroundBitmap(), cardAt(x, y), canvas, cardAt(x, y));
-    // A pile shown face down, or a top card laid face down (the hands played in Baccarat), shows
-    // a back, as the pile redrawn after a move shows it.
-    const int top = model::pileTopCard(text);
-    if (rule(7 + i) != 0 || (i == 0 && animate) || model::fnIsFaceDown(top))
-      fnDrawCardBack(x, y, CardHeight(), canvas, true);
-    else
-      fnDrawCard(top, x, y, kPileKinds[i], i, canvas, true);
-    // The pile's lowest corner is round, as a redraw of the pile's top leaves it.
-    const QRect base = cardAt(g.slot(model::Slot::StockXCopy + i), g.slot(model::Slot::StockYScrolledCopy + i));
-    if (cardCount(text) == 1)
-      fnRestoreCornersFromBackground(canvas, base);
-    else
-      fnCopyBottomRightCorner(BackgroundBitmap(), base, canvas, base);
-  }
+  for (int i = 0; i < kStockPiles; ++i) fnDrawStockGroupPile(canvas, i, animate, true);
 
   const bool restoreStart = startKind >= 2 || (startKind == 1 && stock[0].empty());
   const bool depth = rule(4) != 2 && rule(4) != 7;

@@ -35,6 +35,9 @@ void fnRedrawTable(Surface& canvas, bool animateDeal);
 bool fnTableRedrawRunning();
 // The stock group and the foundations with their thickness and top cards.
 void fnDrawStockAndFoundations(Surface& canvas, bool animate, int fromX, int fromY, int startKind);
+// Stock-group pile i (the stock, the waste, the second waste) with its thickness and top card, or
+// its empty place; with `clearAround` the strips a thicker pile covered are wiped first.
+void fnDrawStockGroupPile(Surface& canvas, int i, bool animate, bool clearAround);
 // The empty-place picture of every shown tableau pile and reserve in play (a row that holds cards
 // has none).
 void fnDrawTableauAndReservePlaceholders(Surface& canvas);

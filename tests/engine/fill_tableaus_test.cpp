@@ -10,6 +10,7 @@
 #include "engine/move_executor.h"
 #include "engine/undo.h"
 #include "support/engine_fixture.h"
+#include "table/empty_places.h"
 
 namespace engine {
 namespace {
@@ -150,6 +151,16 @@ TEST_F(FillTableausTest, EachKindFillsItsPilesFromItsSource) {
     EXPECT_EQ(fnFillEmptyTableaus(), c.placed);
     EXPECT_EQ(table(), goldenList(c.after));
   }
+}
+
+// The second waste dealt out to its last card shows the second waste's empty place.
+TEST_F(FillTableausTest, AnEmptiedSecondWasteShowsItsOwnEmptyPlace) {
+  lay(6, 0, {{"Fila01", "0401"}, {"Mazzo_Waste", "0011 0021"}});
+  setRule(FillRule::FillKind, 22);
+  host_.calls.clear();
+  EXPECT_TRUE(fnFillEmptyTableaus());
+  EXPECT_EQ(host_.callsStartingWith("placeholder"),
+            std::vector<std::string>{"placeholder " + std::to_string(table::PlaceKind::SecondWaste)});
 }
 
 TEST_F(FillTableausTest, SelectionKindDealsOntoTheSelectedTops) {

@@ -7,6 +7,7 @@
 #include "engine/move_executor.h"
 #include "engine/row_gap.h"
 #include "engine/waiting_services.h"
+#include "table/empty_places.h"
 #include "table/pile_geometry.h"
 #include "engine/undo.h"
 #include "support/engine_fixture.h"
@@ -84,12 +85,17 @@ TEST_F(SelectionRemovalTest, MonteCarloClosesTheGapsThenRefills) {
   setPile("Mazzo", down({card(1, 'S'), card(2, 'S'), card(3, 'S')}));
   model::PileLists().foundations[0] = "005";
   fnPushUndoState(true, true);
+  host_.calls.clear();
   EXPECT_TRUE(fnExecuteMove(0, "Stock_To_Pile_Monte_Carlo"));
   EXPECT_EQ(table(), golden({{"Mazzo", down({card(1, 'S')})},
                              {"Fila01", up({card(5, 'H'), card(6, 'H')})},
                              {"Fila02", up({card(7, 'C')})},
                              {"Fila03", up({card(3, 'S')})},
                              {"Fila04", up({card(2, 'S')})}}));
+  // A column that gives its cards to the gap before it shows a column's empty place, not a hole's.
+  const auto places = host_.callsStartingWith("placeholder");
+  EXPECT_FALSE(places.empty());
+  for (const std::string& call : places) EXPECT_EQ(call, "placeholder " + std::to_string(table::PlaceKind::Tableau));
   EXPECT_EQ(fnStoredStateCount(), 1);
   // With the stock empty and no gap before a pile of cards there is nothing to do.
   model::PileLists().makeEmptyLines();

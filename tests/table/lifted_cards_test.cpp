@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 #include "drawing_fixture.h"
 #include "model/pile_ops.h"
 #include "model/table_geometry.h"
+#include "table/card_pictures.h"
 #include "table/drag_image.h"
 #include "table/fan_steps.h"
 #include "table/pile_geometry.h"
@@ -60,6 +62,47 @@ TEST_F(LiftedCardsTest, LiftedRunLeavesBackgroundBelowThePile) {
   EXPECT_EQ(at(TableBitmap(), x - 3, newEnd), 0x010203u);
   EXPECT_EQ(at(TableBitmap(), x + CardWidth() + 2, newEnd), 0x010203u);
   EXPECT_EQ(at(TableBitmap(), x, bottom), 0x010203u);
+}
+
+// A column's foot erased over the waste's thickness (the waste lies just below and left of the
+// column, as in Double Golf): the waste is drawn again, so the table equals a redraw without the card.
+TEST_F(LiftedCardsTest, AColumnFootErasedOverTheWastesEdgeLeavesTheWasteWhole) {
+  model::TPileLists& piles = model::PileLists();
+  model::TMainGame& game = model::MainGame();
+  piles.stock[1] = piles.stock[0].substr(0, 3 * 10);  // ten cards: two layers of thickness
+  piles.stock[0] = piles.stock[0].substr(3 * 10);
+  for (int g = 0; g < 10; ++g) model::fnSetFaceFlag(model::pileCardAt(piles.stock[1], g), "1");
+  const std::string name = pileName(Group::Tableau, 6);
+  const int x = model::TableauX()[6];
+  const int top = model::pileTopCard(piles.tableau[6]);
+  const int foot = fnPileCardY(name, 6, 0, false) + CardHeight();
+  // The waste's right edge lies under the erased margin left of the column, below its foot.
+  const int bx = x - CardWidth(), by = foot + 6;
+  game.slot(model::Slot::StockXCopy + 1) = static_cast<int16_t>(bx);
+  game.slot(model::Slot::StockYScrolledCopy + 1) = static_cast<int16_t>(by);
+  game.SetStockX(1, bx);
+  game.SetStockY(1, by + game.slot(model::Slot::ScrollOffset));
+  // Edge strips of one colour, as wide as the thickest pile's.
+  auto& edges = cardPictures().pileEdgeStrips;
+  struct Restore {
+    std::array<Surface, 2>& edges;
+    std::array<Surface, 2> saved;
+    ~Restore() { edges = saved; }
+  } restore{edges, edges};
+  QImage side(16, CardHeight() + 13, QImage::Format_RGB32), bottom(CardWidth() + 11, 16, QImage::Format_RGB32);
+  side.fill(qRgb(200, 10, 10));
+  bottom.fill(qRgb(200, 10, 10));
+  edges = {Surface(side), Surface(bottom)};
+  setDragHeight(CardHeight());
+  fnRedrawTable(TableBitmap(), false);
+  ASSERT_NE(at(TableBitmap(), bx + CardWidth() - 1, by + 8), at(BackgroundBitmap(), bx + CardWidth() - 1, by + 8));
+
+  fnRedrawWithoutCard(top, false);
+  const QImage lifted = TableBitmap().image();
+  model::fnCutCardRun(top);
+  fnRedrawTable(TableBitmap(), false);
+  EXPECT_EQ(lifted.copy(bx - 15, by - 15, CardWidth() + 20, CardHeight() + 20),
+            TableBitmap().image().copy(bx - 15, by - 15, CardWidth() + 20, CardHeight() + 20));
 }
 
 // A pile whose saved text is a prefix of the current one did not lose a card: nothing is erased.
