@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <iterator>
+#include <utility>
 
 #include "engine/drag_state.h"
 #include "engine/drop_resolution.h"
@@ -43,8 +44,9 @@ constexpr int DeckCards = 386;
 // The direction family: columns 3 to 10 of this build code are turned about by a press with Ctrl.
 constexpr int kTurnedAboutBuild = 149;
 constexpr int kFirstTurnedAbout = 2, kTurnedAboutCount = 8;
-// The families whose own moves the solver's table makes.
-constexpr int kFamiliesPlayed[] = {2, 12, rules::Family::Directions};
+// The families whose own moves the solver's table makes (Spiderette's family only refuses the
+// stock's deal while a tableau pile is empty, as Spider's deal rule does).
+constexpr int kFamiliesPlayed[] = {2, 12, rules::Family::Directions, rules::Family::FillBeforeDeal};
 
 int rule(int index) { return model::rule(index); }
 int inPlay(int countRule, int lines) { return std::clamp(rule(countRule), 0, lines); }
@@ -72,6 +74,8 @@ constexpr int kPlayedReservePickUps[] = {-11, -14, -15};
 // Stock deals other than the plain row: top-ups, counted deals, rows of eight, the shuffle...
 constexpr int kOtherRowDeals[] = {8, 9, 10, 11, 12, 13, 14, 15};
 constexpr int kTableauAfterStockBuild = 129;
+// Any card, but none from another pile of the tableau: such a pile gives its cards only home.
+constexpr int kHomeOnlyBuild = 17;
 constexpr int kSimpleFillKinds[] = {0, 1, 2, 3};
 
 struct Gap {
@@ -234,6 +238,7 @@ Game::Game(Table& table) : t_(table) {
   wasteGame_ = rule(R::WasteUsed) == 1;
   const int lastDeal = rule(R::TableauDeal + tableauInPlay_);
   rowDeal_ = rule(R::RowDealFirst) == 1 || lastDeal == 1 ? 1 : rule(R::RowDealFirst) == 2 || lastDeal == 2 ? 2 : 0;
+  if (rowDeal_ == 1 && rule(R::Family) == rules::Family::FillBeforeDeal) rowDeal_ = 2;
   autoTurnUp_ = rule(R::AutoTurnUp) != 0 && model::fnGetSetting(model::Setting::AutomaticFaceUp, 1) != "N";
   runsOnlyFromTop_ = rule(R::TableauFan) == 0;
   liftLimit_ = rule(R::TableauPickUp) >= 0 ? rule(R::TableauPickUp) : -1;
@@ -313,6 +318,16 @@ Game::Game(Table& table) : t_(table) {
       if (up && (r < 13 || corner)) wanted |= 1 << (r == 13 ? 1 : r + 1);
     }
   }
+  // Piles that give cards only home, a reserve taking none of them: with one pack going up in suit
+  // from the Ace, every card may go home at once and a lower card buried under its suit's higher
+  // one is lost.
+  bool homeOnly = tableauInPlay_ > 0 && foundations == 4 && rule(R::DeckCards) == 52 && rule(R::Jokers) == 0 &&
+                  rule(R::FoundationStart) == 1 && rule(R::FoundationDirection) == 1;
+  for (int i = 0; i < tableauInPlay_ && homeOnly; ++i) homeOnly = rule(R::TableauBuild + i) == kHomeOnlyBuild;
+  for (int i = 0; i < foundations && homeOnly; ++i)
+    homeOnly = rule(R::FoundationBuild + i) == 0 && rule(R::FoundationStart + i) == 1 && rule(R::FoundationDirection + i) == 1;
+  for (int i = 0; i < reserves && homeOnly; ++i) homeOnly = in(rule(R::ReserveBuild + i), kNoBuildReserves);
+  homeOnlyTableau_ = homeOnly;
   // Not where a King may lie on an Ace, nor where a card may be lifted with others that do not
   // hold together as a run (it could be wanted to carry them), nor with reserves.
   homeByColours_ = byColours && buildOnNeighbours_[1] == 0 && pairwiseRuns_ && reserves_.empty();
@@ -531,6 +546,7 @@ bool Game::pointlessTwinMove(int from, int k, int to) {
 void Game::listMoves(std::vector<Move>& moves) {
   moves.clear();
   t_.sync();
+  if (homeOnlyTableau_ && homeOrderBroken()) return;
   if (pressesHome_) {
     if (discardsHopeless()) return;
     // Only presses on the tableau's top cards, and the stock.
@@ -705,6 +721,47 @@ bool Game::discardsHopeless() const {
   return false;
 }
 
+bool Game::homeOrderBroken() const {
+  // Which card must leave before which: the card above in a pile before the one under it, and a
+  // suit's lower card before its next higher one. A cycle can never be undone.
+  constexpr int kNone = -1;
+  std::array<int, 52> under;  // the card lying right under each, in a pile
+  under.fill(kNone);
+  auto index = [](int card) { return model::fnCardSuit(card) * 13 + rankOf(card) - 1; };
+  for (const int p : tableau_)
+    for (int k = 1; k < t_.size(p); ++k) under[static_cast<size_t>(index(t_.card(p, k)))] = index(t_.card(p, k - 1));
+  // Depth first over the two ways out of each card: 0 unseen, 1 on the path, 2 done.
+  std::array<uint8_t, 52> state{};
+  std::array<std::pair<int, int>, 52> path;  // a card and how many of its ways out were taken
+  for (int first = 0; first < 52; ++first) {
+    if (state[static_cast<size_t>(first)] != 0) continue;
+    int depth = 0;
+    path[0] = {first, 0};
+    state[static_cast<size_t>(first)] = 1;
+    while (depth >= 0) {
+      auto& [card, taken] = path[static_cast<size_t>(depth)];
+      int next = kNone;
+      if (taken == 0) {
+        taken = 1;
+        next = under[static_cast<size_t>(card)];
+      } else if (taken == 1) {
+        taken = 2;
+        next = card % 13 == 12 ? kNone : card + 1;
+      } else {
+        state[static_cast<size_t>(card)] = 2;
+        --depth;
+        continue;
+      }
+      if (next == kNone) continue;
+      if (state[static_cast<size_t>(next)] == 1) return true;
+      if (state[static_cast<size_t>(next)] == 2) continue;
+      state[static_cast<size_t>(next)] = 1;
+      path[static_cast<size_t>(++depth)] = {next, 0};
+    }
+  }
+  return false;
+}
+
 void Game::turnAbout(int pile) {
   // The cards come off top first and go back in that order: the column lies the other way up.
   int cards[256];
@@ -796,8 +853,10 @@ bool Game::won() {
 }
 
 bool Game::safeToFoundation(const Move& move) const {
-  if (move.kind != Move::Kind::Drag || !isFoundation(move.to) || buildOnNeighbours_.empty()) return false;
-  if (isFoundation(move.from)) return false;
+  if (move.kind != Move::Kind::Drag || !isFoundation(move.to) || isFoundation(move.from)) return false;
+  // Nothing is built on the tableau's cards by rank: a card home is never wanted back.
+  if (homeOnlyTableau_ && move.clicks == 0) return true;
+  if (buildOnNeighbours_.empty()) return false;
   // A card off the waste changes which cards later turns of more than one card bring up; with
   // one card a click, the clicks before it matter only where the stock is not a round of cards.
   if (move.from == kWastePile && (rule(R::CardsPerTurn) != 1 || (move.clicks > 0 && !shape_.stockRound))) return false;

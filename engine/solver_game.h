@@ -101,6 +101,10 @@ class Game {
   // Golf's families: some tableau card can never go onto the discard pile any more (every card of
   // a neighbouring rank lies under its top card), so the game cannot be won from here.
   bool discardsHopeless() const;
+  // Piles whose cards go only home (Lady Betty's waste piles, Gloaming's): cards that wait on each
+  // other (a card above a lower card of its suit, or such a circle through several piles) can
+  // never leave, so the game cannot be won from here.
+  bool homeOrderBroken() const;
   // The direction family: cards lying in runs from a King at the foot of a column.
   int kingRunCards() const;
   void fill();
@@ -136,6 +140,8 @@ class Game {
   bool emptyTakesKings_ = false;  // an empty tableau pile takes only a King
   bool foundationCardsWanted_ = true;  // some card in reach could go onto a foundation card
   bool kingInReach_ = true;             // some King could go into an emptied column
+  // The tableau's cards go only home, to foundations of one pack built up in suit from the Ace.
+  bool homeOnlyTableau_ = false;
 };
 
 }  // namespace engine::solver

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <algorithm>
+#include <vector>
 
 #include "engine/driver.h"
 #include "engine/solver_game.h"
@@ -289,6 +290,65 @@ TEST_F(SolverSampleTest, KlondikeTakesCardsOffTheFoundationsAndEmptiesColumnsOnl
     EXPECT_TRUE(std::any_of(moves.begin(), moves.end(), [&](const solver::Move& m) {
       return m.kind == solver::Move::Kind::Drag && m.from == from && m.to == to;
     })) << c.what;
+// Gloaming's piles give their cards only home: once the cards that must leave first form a circle
+// (each pile's upper card before the one under it, each suit's lower card before its next one) the
+// deal is lost at once; the same cards in a workable order go home.
+TEST_F(SolverSampleTest, GloamingIsLostOnceItsPilesHoldCardsThatWaitOnEachOther) {
+  using testsupport::card;
+  constexpr int kGloaming = 172;
+  struct Case {
+    const char* what;
+    std::vector<int> first, second;  // two piles, bottom card first
+    bool won;
+  };
+  const Case cases[] = {
+      {"each pile's lower card on top", {card(5, 'H'), card(4, 'H')}, {card(3, 'S'), card(2, 'S')}, true},
+      {"a higher heart over a lower one", {card(4, 'H'), card(5, 'H')}, {card(3, 'S'), card(2, 'S')}, false},
+      {"two piles waiting on each other", {card(2, 'S'), card(5, 'H')}, {card(4, 'H'), card(3, 'S')}, false},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(startHeadlessGame(kGloaming, "1")) << c.what;
+    model::TPileLists& piles = model::PileLists();
+    for (model::StringList* group : {&piles.tableau, &piles.reserves, &piles.foundations})
+      for (std::string& pile : *group) pile.clear();
+    auto put = [](std::string& pile, int code) {
+      pile += model::fnCardText(code);
+      model::fnSetFaceFlag(code, "1");
+    };
+    // Clubs and diamonds home, spades to the Ace, hearts to the three; the other cards wait in two
+    // reserves, the lowest on top.
+    const std::pair<char, int> homeTo[] = {{'S', 1}, {'H', 3}, {'C', 13}, {'D', 13}};
+    for (size_t f = 0; f < std::size(homeTo); ++f)
+      for (int rank = 1; rank <= homeTo[f].second; ++rank) put(piles.foundations[f], card(rank, homeTo[f].first));
+    for (int rank = 13; rank >= 4; --rank) put(piles.reserves[0], card(rank, 'S'));
+    for (int rank = 13; rank >= 6; --rank) put(piles.reserves[1], card(rank, 'H'));
+    for (const int code : c.first) put(piles.tableau[0], code);
+    for (const int code : c.second) put(piles.tableau[1], code);
+    const SolveResult result = fnSolveGame({1000, 600, 2000, 64});
+    EXPECT_TRUE(result.compact) << c.what << ": " << result.gap;
+    EXPECT_EQ(result.won(), c.won) << c.what;
+    if (!c.won) {
+      EXPECT_EQ(result.end, SolveResult::End::Exhausted) << c.what;
+      EXPECT_EQ(result.states, 1) << c.what << ": cards were moved before the loss was seen";
+    }
+  }
+}
+
+// Spiderette's stock deals a card onto every pile only when none is empty: the solver's copy plays
+// the game and lists the deal only then.
+TEST_F(SolverSampleTest, SpiderettesStockDealsOnlyWithNoPileEmpty) {
+  constexpr int kSpiderette = 163;
+  for (const bool withSpace : {false, true}) {
+    ASSERT_TRUE(startHeadlessGame(kSpiderette, "1"));
+    EXPECT_EQ(solver::compactSearchGap(), "");
+    if (withSpace) model::PileLists().tableau[6].clear();
+    solver::Table table;
+    table.load(solver::hashShapeOfGame());
+    solver::Game game(table);
+    std::vector<solver::Move> moves;
+    game.listMoves(moves);
+    const bool deals = std::any_of(moves.begin(), moves.end(), [](const solver::Move& m) { return m.kind == solver::Move::Kind::Stock; });
+    EXPECT_EQ(deals, !withSpace) << (withSpace ? "a pile empty" : "no pile empty");
   }
 }
 
