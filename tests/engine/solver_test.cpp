@@ -290,6 +290,9 @@ TEST_F(SolverSampleTest, KlondikeTakesCardsOffTheFoundationsAndEmptiesColumnsOnl
     EXPECT_TRUE(std::any_of(moves.begin(), moves.end(), [&](const solver::Move& m) {
       return m.kind == solver::Move::Kind::Drag && m.from == from && m.to == to;
     })) << c.what;
+  }
+}
+
 // Gloaming's piles give their cards only home: once the cards that must leave first form a circle
 // (each pile's upper card before the one under it, each suit's lower card before its next one) the
 // deal is lost at once; the same cards in a workable order go home.
