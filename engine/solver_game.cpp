@@ -315,6 +315,7 @@ Game::Game(Table& table) : t_(table) {
   // Not where a King may lie on an Ace, nor where a card may be lifted with others that do not
   // hold together as a run (it could be wanted to carry them), nor with reserves.
   homeByColours_ = byColours && buildOnNeighbours_[1] == 0 && pairwiseRuns_ && reserves_.empty();
+  readBlockRules();
 }
 
 int Game::rule(int index) const { return model::rule(index); }
@@ -759,6 +760,7 @@ bool Game::safeToFoundation(const Move& move) const {
     }
     if (!awayFromHome) return true;
   }
+  if (unneededOnTableau(move.card)) return true;
   // Every card of a wanted rank that the tableau would let onto it must be home already.
   for (int p = 0; p < kPileCount; ++p) {
     if (isFoundation(p) || p == kSecondWastePile) continue;

@@ -87,6 +87,10 @@ SolveResult depthFirst(const SolveLimits& limits) {
   std::vector<Frame> frames;
   // The moves of the position on the table, best first; a safe move home alone when there is one.
   auto expand = [&](size_t mark, const Move& move) {
+    if (game.hopeless()) {
+      frames.push_back(Frame{mark, move, pool.size(), pool.size(), pool.size()});
+      return;
+    }
     game.listMoves(listed);
     const auto safe = std::find_if(listed.begin(), listed.end(), [&](const Move& m) { return game.safeToFoundation(m); });
     const size_t first = pool.size();
@@ -228,6 +232,7 @@ SolveResult bestFirst(const SolveLimits& limits) {
     }
     ++result.states;
     bringTo(at);
+    if (game.hopeless()) continue;
     game.listMoves(listed);
     const auto safe = std::find_if(listed.begin(), listed.end(), [&](const Move& m) { return game.safeToFoundation(m); });
     if (safe != listed.end()) listed = {*safe};
