@@ -144,7 +144,7 @@ bool Game::hopeless() const {
     for (const int pile : tableau_) {
       for (int k = t_.size(pile) - 1; k >= 0; --k) {
         const size_t c = static_cast<size_t>(t_.card(pile, k));
-        open[c] = true;
+        if (!open[c]) open[c] = changed = true;
         if (!home[c] && (p.lower[c] == 0 || home[p.lower[c]])) home[c] = changed = true;
         if (!leaves[c] && (home[c] || emptied || hasTarget(c))) leaves[c] = changed = true;
         // The cards under it stay covered.
