@@ -133,20 +133,21 @@ bool Game::hopeless() const {
   };
   for (bool changed = true; changed;) {
     changed = false;
-    // A pile that may be emptied lets any card leave its place.
-    bool emptied = false;
-    for (const int pile : tableau_) {
-      if (!emptyTakesCards_ || emptied) break;
-      bool all = true;
-      for (int k = 0; k < t_.size(pile) && all; ++k) all = leaves[static_cast<size_t>(t_.card(pile, k))];
-      emptied = all;
+    // A pile that may be emptied lets any card leave its place: every card may then come to lie
+    // on top, and go home in its turn.
+    if (emptyTakesCards_) {
+      for (const int pile : tableau_) {
+        bool all = true;
+        for (int k = 0; k < t_.size(pile) && all; ++k) all = leaves[static_cast<size_t>(t_.card(pile, k))];
+        if (all) return false;
+      }
     }
     for (const int pile : tableau_) {
       for (int k = t_.size(pile) - 1; k >= 0; --k) {
         const size_t c = static_cast<size_t>(t_.card(pile, k));
         if (!open[c]) open[c] = changed = true;
         if (!home[c] && (p.lower[c] == 0 || home[p.lower[c]])) home[c] = changed = true;
-        if (!leaves[c] && (home[c] || emptied || hasTarget(c))) leaves[c] = changed = true;
+        if (!leaves[c] && (home[c] || hasTarget(c))) leaves[c] = changed = true;
         // The cards under it stay covered.
         if (!leaves[c]) break;
       }
