@@ -282,7 +282,11 @@ SolveResult searchTable(const SolveLimits& limits) {
   // Each search leaves its last position in the game model: the second starts from the first's start.
   const SavedGame start = saveGame();
   SolveResult first = depthFirst(half);
-  if (first.end != SolveResult::End::StateCap && first.end != SolveResult::End::TimeCap) return first;
+  // A line cut at the depth cap leaves its positions unsearched: the best-first search, which
+  // reaches them by shorter lines, takes over as it does at the caps.
+  if (first.end != SolveResult::End::StateCap && first.end != SolveResult::End::TimeCap &&
+      first.end != SolveResult::End::DepthCap)
+    return first;
   SolveLimits rest = limits;
   rest.maxStates = limits.maxStates - first.states;
   rest.seconds = std::max(0.0, limits.seconds - first.seconds);
