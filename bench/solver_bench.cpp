@@ -8,12 +8,14 @@
 //   depend on the machine's load, for comparing two searches
 //   KAVELUND_SOLVER_CLOCK=cpu: the time cap and the times given count the solving thread's CPU
 //   time, not the wall clock (a busy machine then gives each deal the same work)
+//   KAVELUND_SOLVER_LIST: every deal's answer, positions and time on the error stream
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdlib>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -55,6 +57,7 @@ void solveDeals(benchmark::State& state, int gameId) {
   limits.maxMegabytes = 256;
   const char* clock = std::getenv("KAVELUND_SOLVER_CLOCK");
   limits.threadTime = clock != nullptr && std::string(clock) == "cpu";
+  const bool list = std::getenv("KAVELUND_SOLVER_LIST") != nullptr;
   long states = 0;
   double seconds = 0;
   int won = 0, lost = 0, undecided = 0;
@@ -71,6 +74,9 @@ void solveDeals(benchmark::State& state, int gameId) {
       if (result.won()) ++won;
       else if (result.decided()) ++lost;
       else ++undecided;
+      if (list)
+        std::cerr << "deal " << k << ' ' << (result.won() ? "won" : result.decided() ? "lost" : "undecided") << ' '
+                  << result.states << ' ' << result.seconds << '\n';
     }
   }
   state.counters["deals"] = static_cast<double>(times.size());

@@ -339,6 +339,7 @@ Game::Game(Table& table) : t_(table) {
                    !jokersHome_ && !turnsAbout_ && !pressesHome_ && !stockToSecondWaste_;
   emptyTakesKings_ = tableauInPlay_ > 0 && rule(R::TableauPickUp) == rules::PickUpRule::Any;
   for (int i = 0; i < tableauInPlay_; ++i) emptyTakesKings_ = emptyTakesKings_ && rule(R::TableauStart + i) == 13;
+  readBlockRules();
 }
 
 int Game::rule(int index) const { return model::rule(index); }
@@ -876,6 +877,7 @@ bool Game::safeToFoundation(const Move& move) const {
     }
     if (!awayFromHome) return true;
   }
+  if (unneededOnTableau(move.card)) return true;
   // Every card of a wanted rank that the tableau would let onto it must be home already.
   for (int p = 0; p < kPileCount; ++p) {
     if (isFoundation(p) || p == kSecondWastePile) continue;

@@ -59,6 +59,11 @@ class Game {
   // A move whose card goes to a foundation and that can never be regretted: no card that could
   // still be built on it is left off the foundations. Such a move is made without trying others.
   bool safeToFoundation(const Move& move) const;
+  // No win is left from this position, whatever is played: some card can never reach its
+  // foundation, because a card above it can never be moved off (it has no pile left that could
+  // take it, or only piles that lie under it) and cannot go home first. Answered only in the
+  // games with every card dealt to the tableau and lifted one at a time (false elsewhere).
+  bool hopeless() const;
 
   // How promising the position looks, for the order of the search (no rule is asked): cards home
   // count most, then cards turned up and empty places; a card lying on a lower card of its pile,
@@ -107,6 +112,14 @@ class Game {
   bool homeOrderBroken() const;
   // The direction family: cards lying in runs from a King at the foot of a column.
   int kingRunCards() const;
+  // Which games hopeless() answers in, read with the rest of the rules.
+  void readBlockRules();
+  // In those games: no card that could be built on the card is wanted on the tableau any more
+  // (each is home, or may go home as soon as it lies on top, with every card that could be built on
+  // it home): the card may go home without trying other moves.
+  bool unneededOnTableau(int card) const;
+  // The tableau's building lets card `over` onto card `under` (by rank and kin; no rule asked).
+  bool buildsOn(int under, int over) const;
   void fill();
   void countMove();
 
@@ -142,6 +155,8 @@ class Game {
   bool kingInReach_ = true;             // some King could go into an emptied column
   // The tableau's cards go only home, to foundations of one pack built up in suit from the Ace.
   bool homeOnlyTableau_ = false;
+  bool blockTest_ = false;       // hopeless() answers
+  bool emptyTakesCards_ = true;  // an empty tableau pile may be filled by a card from elsewhere
 };
 
 }  // namespace engine::solver

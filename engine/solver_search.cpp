@@ -87,6 +87,10 @@ SolveResult depthFirst(const SolveLimits& limits) {
   std::vector<Frame> frames;
   // The moves of the position on the table, best first; a safe move home alone when there is one.
   auto expand = [&](size_t mark, const Move& move) {
+    if (game.hopeless()) {
+      frames.push_back(Frame{mark, move, pool.size(), pool.size(), pool.size()});
+      return;
+    }
     game.listMoves(listed);
     const auto safe = std::find_if(listed.begin(), listed.end(), [&](const Move& m) { return game.safeToFoundation(m); });
     const size_t first = pool.size();
@@ -228,6 +232,7 @@ SolveResult bestFirst(const SolveLimits& limits) {
     }
     ++result.states;
     bringTo(at);
+    if (game.hopeless()) continue;
     game.listMoves(listed);
     const auto safe = std::find_if(listed.begin(), listed.end(), [&](const Move& m) { return game.safeToFoundation(m); });
     if (safe != listed.end()) listed = {*safe};
@@ -277,7 +282,11 @@ SolveResult searchTable(const SolveLimits& limits) {
   // Each search leaves its last position in the game model: the second starts from the first's start.
   const SavedGame start = saveGame();
   SolveResult first = depthFirst(half);
-  if (first.end != SolveResult::End::StateCap && first.end != SolveResult::End::TimeCap) return first;
+  // A line cut at the depth cap leaves its positions unsearched: the best-first search, which
+  // reaches them by shorter lines, takes over as it does at the caps.
+  if (first.end != SolveResult::End::StateCap && first.end != SolveResult::End::TimeCap &&
+      first.end != SolveResult::End::DepthCap)
+    return first;
   SolveLimits rest = limits;
   rest.maxStates = limits.maxStates - first.states;
   rest.seconds = std::max(0.0, limits.seconds - first.seconds);

@@ -106,13 +106,15 @@ TEST_F(SolverSampleTest, LinesFoundOnTheCopyWinThroughThePlayTool) {
     int game;
     const char* number;
   };
-  // FreeCell, Yukon, Canfield, Baker's Dozen, Spider (One Suit), Klondike, Klondike (Draw Three)
-  // and Joker FreeCell: free cells and runs, face-down cards, the reserve filling the tableau and
-  // the stock turned three at a time, plain building, a dealt row and completed runs, the waste
+  // FreeCell, Yukon, Canfield, Baker's Dozen, Beleaguered Castle, Spider (One Suit), Klondike,
+  // Klondike (Draw Three) and Joker FreeCell: free cells and runs, face-down cards, the reserve
+  // filling the tableau and the stock turned three at a time, plain building (Beleaguered Castle's
+  // deal 43 soon comes to a position where only cards further along the row can take the top cards:
+  // every pile must be read before a card counts as stuck), a dealt row and completed runs, the waste
   // turned back over (the stock clicks the search makes before playing a waste card given one by
   // one), a joker standing in on a foundation until its card comes. (Golf's presses are checked
   // move by move on its committed line: SolverGameTest.)
-  const Deal deals[] = {{2, "1"}, {3, "2"}, {5, "1"}, {8, "1"}, {18, "3"}, {0, "1"}, {1, "3"}, {169, "1"}};
+  const Deal deals[] = {{2, "1"}, {3, "2"}, {5, "1"}, {8, "1"}, {9, "43"}, {18, "3"}, {0, "1"}, {1, "3"}, {169, "1"}};
   for (const Deal& deal : deals) {
     ASSERT_TRUE(startHeadlessGame(deal.game, deal.number)) << deal.game;
     const SolveResult result = fnSolveGame({20000, 600, 2000, 64});
@@ -187,8 +189,9 @@ TEST_F(SolverSampleTest, GolfIsLostOnceAColumnCardHasNothingLeftToGoOnto) {
 // home once the black fours' foundations are up to the three and the diamonds' to the two (the
 // black fours could then go home themselves, and so could the red threes); not with a black three
 // or the two of diamonds still out, nor in Yukon, where a black four may be wanted to carry the
-// cards lying on it.
-TEST_F(SolverSampleTest, KlondikesFivesGoHomeOnceTheFoundationsOfBothColoursAllowIt) {
+// cards lying on it. In Baker's Dozen (built down regardless of suit, a card at a time) it may go
+// once every three is home: each four left then goes home itself as soon as it lies on top.
+TEST_F(SolverSampleTest, FivesGoHomeOnceNoCardThatCouldLieOnThemIsWanted) {
   using testsupport::card;
   struct Case {
     const char* what;
@@ -202,6 +205,8 @@ TEST_F(SolverSampleTest, KlondikesFivesGoHomeOnceTheFoundationsOfBothColoursAllo
       {"Klondike, the two of diamonds out", 0, 3, 3, 1, false},
       {"Klondike, the black fours home as well", 0, 4, 4, 1, true},
       {"Yukon, black threes and the two of diamonds home", 3, 3, 3, 2, false},
+      {"Baker's Dozen, every three home", 8, 3, 3, 3, true},
+      {"Baker's Dozen, the three of diamonds out", 8, 3, 3, 2, false},
   };
   for (const Case& c : cases) {
     ASSERT_TRUE(startHeadlessGame(c.game, "1")) << c.what;
@@ -333,6 +338,62 @@ TEST_F(SolverSampleTest, GloamingIsLostOnceItsPilesHoldCardsThatWaitOnEachOther)
     if (!c.won) {
       EXPECT_EQ(result.end, SolveResult::End::Exhausted) << c.what;
       EXPECT_EQ(result.states, 1) << c.what << ": cards were moved before the loss was seen";
+    }
+  }
+}
+
+// Baker's Dozen: a card above a lower card of its own suit must first go onto a card one rank
+// higher. With every seven either home or under the six of spades, which lies on the five, the
+// deal is lost whatever is played with the other cards, and the search says so at once; with the
+// seven of hearts on a pile of its own the six has somewhere to go and the deal is won.
+TEST_F(SolverSampleTest, BakersDozenIsLostOnceACardCoveringALowerOneOfItsSuitHasNowhereToGo) {
+  using testsupport::card;
+  constexpr int kBakersDozen = 8;
+  struct Case {
+    const char* what;
+    bool sevenOfHeartsOut;
+    bool won;
+  };
+  const Case cases[] = {
+      {"every seven home or under the six of spades", false, false},
+      {"the seven of hearts on a pile of its own", true, true},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(startHeadlessGame(kBakersDozen, "1")) << c.what;
+    model::TPileLists& piles = model::PileLists();
+    for (std::string& pile : piles.tableau) pile.clear();
+    for (std::string& pile : piles.foundations) pile.clear();
+    auto lay = [](std::string& pile, std::initializer_list<std::pair<int, char>> cards) {
+      for (const auto& [rank, suit] : cards) {
+        pile += model::fnCardText(card(rank, suit));
+        model::fnSetFaceFlag(card(rank, suit), "1");
+      }
+    };
+    auto home = [&](std::string& pile, char suit, int to) {
+      for (int rank = 1; rank <= to; ++rank) lay(pile, {{rank, suit}});
+    };
+    home(piles.foundations[0], 'H', c.sevenOfHeartsOut ? 6 : 13);
+    home(piles.foundations[1], 'D', 4);
+    home(piles.foundations[2], 'C', 4);
+    home(piles.foundations[3], 'S', 4);
+    lay(piles.tableau[0], {{7, 'S'}, {7, 'C'}, {7, 'D'}, {5, 'S'}, {6, 'S'}});
+    lay(piles.tableau[1], {{13, 'S'}, {12, 'C'}, {11, 'D'}, {10, 'S'}});
+    lay(piles.tableau[2], {{13, 'C'}, {12, 'D'}, {11, 'S'}, {10, 'C'}});
+    lay(piles.tableau[3], {{13, 'D'}, {12, 'S'}, {11, 'C'}, {10, 'D'}});
+    lay(piles.tableau[4], {{9, 'S'}, {8, 'C'}, {6, 'D'}});
+    lay(piles.tableau[5], {{9, 'C'}, {8, 'D'}, {6, 'C'}});
+    lay(piles.tableau[6], {{9, 'D'}, {8, 'S'}, {5, 'D'}, {5, 'C'}});
+    if (c.sevenOfHeartsOut) {
+      lay(piles.tableau[7], {{13, 'H'}, {12, 'H'}, {11, 'H'}, {10, 'H'}});
+      lay(piles.tableau[8], {{9, 'H'}, {8, 'H'}});
+      lay(piles.tableau[9], {{7, 'H'}});
+    }
+    const SolveResult result = fnSolveGame({100000, 600, 2000, 64});
+    EXPECT_TRUE(result.compact) << c.what;
+    EXPECT_EQ(result.won(), c.won) << c.what << ": " << solveEndText(result.end);
+    if (!c.won) {
+      EXPECT_EQ(result.end, SolveResult::End::Exhausted) << c.what;
+      EXPECT_EQ(result.states, 1) << c.what << ": the other cards were played before the loss was seen";
     }
   }
 }

@@ -1,0 +1,161 @@
+// Readings of a position that need no search, in the games with every card dealt to the tableau and
+// lifted one at a time: a position from which no win is left (Game::hopeless), and a card that may
+// go home without trying other moves (Game::unneededOnTableau). engine/solver_game.h.
+#include <array>
+#include <cstdint>
+
+#include "engine/solver_game.h"
+#include "model/cards.h"
+#include "model/game_model.h"
+
+namespace engine::solver {
+namespace {
+
+// Rule table entries read here.
+constexpr int kFoundationPickUp = 19, kJokers = 46, kFoundationStart = 55, kFoundationDirection = 71;
+constexpr int kTableauStart = 135, kDeckCards = 386;
+constexpr int kCards = 52;
+
+// Rank, suit and colour of the cards of one pack, the card of the same suit one rank lower (0
+// under an Ace), and the cards of each rank.
+struct Pack {
+  std::array<int8_t, kCards + 1> rank{}, suit{};
+  std::array<bool, kCards + 1> red{};
+  std::array<uint8_t, kCards + 1> lower{};
+  std::array<std::array<uint8_t, 4>, 14> ofRank{};
+  std::array<int8_t, 14> countOfRank{};
+};
+
+const Pack& pack() {
+  static const Pack cards = [] {
+    Pack p;
+    for (int c = 1; c <= kCards; ++c) {
+      p.rank[static_cast<size_t>(c)] = static_cast<int8_t>(model::fnCardRank(c));
+      p.suit[static_cast<size_t>(c)] = static_cast<int8_t>(model::fnCardSuit(c));
+      p.red[static_cast<size_t>(c)] = model::fnIsRedCard(c);
+    }
+    for (int c = 1; c <= kCards; ++c) {
+      const size_t r = static_cast<size_t>(p.rank[static_cast<size_t>(c)]);
+      if (r < 1 || r > 13) continue;
+      int8_t& n = p.countOfRank[r];
+      if (n < 4) p.ofRank[r][static_cast<size_t>(n++)] = static_cast<uint8_t>(c);
+      for (int d = 1; d <= kCards; ++d)
+        if (p.suit[static_cast<size_t>(d)] == p.suit[static_cast<size_t>(c)] &&
+            p.rank[static_cast<size_t>(d)] + 1 == p.rank[static_cast<size_t>(c)])
+          p.lower[static_cast<size_t>(c)] = static_cast<uint8_t>(d);
+    }
+    return p;
+  }();
+  return cards;
+}
+
+}  // namespace
+
+void Game::readBlockRules() {
+  // One pack, every foundation built up in suit from the Ace and giving nothing back, the tableau
+  // built by plain codes (buildOnNeighbours_), cards lifted one at a time, nothing held elsewhere.
+  blockTest_ = !buildOnNeighbours_.empty() && rule(kDeckCards) == kCards && rule(kJokers) == 0 &&
+               rule(kFoundationStart) == 1 && rule(kFoundationDirection) == 1 && rule(kFoundationPickUp) == 0 &&
+               reserves_.empty() && (liftLimit_ == 1 || runsOnlyFromTop_) && !completedRuns_ && !turnsAbout_ &&
+               !pressesHome_ && !jokersHome_ && !foundations_.empty() && static_cast<int>(tableau_.size()) == tableauInPlay_;
+  // A start rule of 0 lets no card onto an empty pile (rules/placement.h).
+  emptyTakesCards_ = false;
+  for (int i = 0; i < tableauInPlay_; ++i) emptyTakesCards_ = emptyTakesCards_ || rule(kTableauStart + i) != 0;
+}
+
+bool Game::buildsOn(int under, int over) const {
+  const Pack& p = pack();
+  const size_t u = static_cast<size_t>(under), o = static_cast<size_t>(over);
+  if (!(buildOnNeighbours_[static_cast<size_t>(p.rank[u])] & (1 << p.rank[o]))) return false;
+  switch (buildKin_) {
+    case Kin::Suit: return p.suit[u] == p.suit[o];
+    case Kin::Colour: return p.red[u] == p.red[o];
+    case Kin::OtherColour: return p.red[u] != p.red[o];
+    case Kin::Any: return true;
+  }
+  return true;
+}
+
+bool Game::unneededOnTableau(int card) const {
+  if (!blockTest_ || card < 1 || card > kCards || !t_.empty(kStockPile) || !t_.empty(kWastePile)) return false;
+  const Pack& p = pack();
+  std::array<bool, kCards + 1> home{};
+  for (const int f : foundations_)
+    for (int k = 0; k < t_.size(f); ++k) {
+      const int c = t_.card(f, k);
+      if (c >= 1 && c <= kCards) home[static_cast<size_t>(c)] = true;
+    }
+  // A card that could be built on it is either home, or goes home as soon as it lies on top and
+  // nothing could be built on it but cards already home: going home then leaves everything it
+  // could do on the tableau still possible.
+  for (int wanted = 1; wanted <= kCards; ++wanted) {
+    if (home[static_cast<size_t>(wanted)] || !buildsOn(card, wanted)) continue;
+    const int lower = p.lower[static_cast<size_t>(wanted)];
+    if (lower != 0 && !home[static_cast<size_t>(lower)]) return false;
+    for (int over = 1; over <= kCards; ++over)
+      if (!home[static_cast<size_t>(over)] && buildsOn(wanted, over)) return false;
+  }
+  return true;
+}
+
+bool Game::hopeless() const {
+  if (!blockTest_ || !t_.empty(kStockPile) || !t_.empty(kWastePile) || !t_.empty(kSecondWastePile)) return false;
+  const Pack& p = pack();
+  // Where each card lies: its pile and place, or -1 on a foundation.
+  std::array<int8_t, kCards + 1> pileOf, placeOf{};
+  pileOf.fill(-1);
+  for (const int pile : tableau_) {
+    // Any card may leave its place for the empty pile.
+    if (t_.empty(pile) && emptyTakesCards_) return false;
+    for (int k = 0; k < t_.size(pile); ++k) {
+      const int c = t_.card(pile, k);
+      if (c < 1 || c > kCards) return false;
+      pileOf[static_cast<size_t>(c)] = static_cast<int8_t>(pile);
+      placeOf[static_cast<size_t>(c)] = static_cast<int8_t>(k);
+    }
+  }
+  // Grown together until nothing more is learnt, each from what may happen at some time or other
+  // (so more than can happen together): the cards that may go home, the cards that may leave their
+  // place, and the cards that may come to lie on top of their piles.
+  std::array<bool, kCards + 1> home{}, leaves{}, open{};
+  for (int c = 1; c <= kCards; ++c) home[static_cast<size_t>(c)] = leaves[static_cast<size_t>(c)] = pileOf[static_cast<size_t>(c)] < 0;
+  // Some card the tableau lets card c onto may lie on top some time: one on the tableau, not under c.
+  auto hasTarget = [&](size_t c) {
+    for (int r = 1; r <= 13; ++r) {
+      if (!(buildOnNeighbours_[static_cast<size_t>(r)] & (1 << p.rank[c]))) continue;
+      for (int i = 0; i < p.countOfRank[static_cast<size_t>(r)]; ++i) {
+        const size_t t = p.ofRank[static_cast<size_t>(r)][static_cast<size_t>(i)];
+        if (pileOf[t] < 0 || !open[t] || (pileOf[t] == pileOf[c] && placeOf[t] < placeOf[c])) continue;
+        if (buildsOn(static_cast<int>(t), static_cast<int>(c))) return true;
+      }
+    }
+    return false;
+  };
+  for (bool changed = true; changed;) {
+    changed = false;
+    // A pile that may be emptied lets any card leave its place: every card may then come to lie
+    // on top, and go home in its turn.
+    if (emptyTakesCards_) {
+      for (const int pile : tableau_) {
+        bool all = true;
+        for (int k = 0; k < t_.size(pile) && all; ++k) all = leaves[static_cast<size_t>(t_.card(pile, k))];
+        if (all) return false;
+      }
+    }
+    for (const int pile : tableau_) {
+      for (int k = t_.size(pile) - 1; k >= 0; --k) {
+        const size_t c = static_cast<size_t>(t_.card(pile, k));
+        if (!open[c]) open[c] = changed = true;
+        if (!home[c] && (p.lower[c] == 0 || home[p.lower[c]])) home[c] = changed = true;
+        if (!leaves[c] && (home[c] || hasTarget(c))) leaves[c] = changed = true;
+        // The cards under it stay covered.
+        if (!leaves[c]) break;
+      }
+    }
+  }
+  for (int c = 1; c <= kCards; ++c)
+    if (!home[static_cast<size_t>(c)]) return true;
+  return false;
+}
+
+}  // namespace engine::solver
