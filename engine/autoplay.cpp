@@ -1,6 +1,7 @@
 #include "engine/autoplay.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "engine/click_moves.h"
@@ -29,9 +30,10 @@ bool stopRequested() { return model::fnGetFlag(model::Flag::StopAutoplay) != 0; 
 
 // Offers the card to the foundations as an automatic move; true when one took it (or, in the
 // suggestion, when the move was pointed out).
-bool sendHome(int card) {
+bool sendHome(int card, const table::CardRectFinder* finder = nullptr) {
   int left = 0, top = 0, right = 0, bottom = 0;
-  if (!table::fnCardRect(card, left, top, right, bottom)) return false;
+  if (!(finder ? finder->find(card, left, top, right, bottom) : table::fnCardRect(card, left, top, right, bottom)))
+    return false;
   const bool moved = fnAutoMoveCard(card, left, top, right, bottom, true, false, false, true, true, kDropModeAutoplay);
   game().slot(model::Slot::DraggedCard) = 0;
   game().slot(model::Slot::LastPickedCard) = 0;
@@ -88,12 +90,15 @@ bool fnAutoplayFromTableau(bool& nothingMoved, bool& stop, bool oneOnly) {
   const bool turnsUp = model::fnGetSetting(model::Setting::AutomaticFaceUp, 1) != "N" &&
                        model::rule(AutoplayRule::TurnsUpByItself) == 1;
   bool moved = false;
+  // The pile tops' rectangles are found on one table until a card moves or turns up.
+  std::optional<table::CardRectFinder> finder;
   for (int i = 0; i < piles; ++i) {
     const std::string& pile = model::PileLists().tableau[static_cast<size_t>(i)];
     const int card = model::pileTopCard(pile);
     if (card > 0) {
       const std::string name = table::pileName(table::Group::Tableau, i);
       if (model::fnIsFaceDown(card) && (turnsUp || inDemoModes())) {
+        finder.reset();
         fnTurnUpTableauCard(card, table::fnPileCardX(name, i, 0, false), table::fnPileCardY(name, i, 0, false), i);
         if (inDemoModes()) {
           // Turning a card up is a whole step of the demo (or what the suggestion points at).
@@ -104,7 +109,9 @@ bool fnAutoplayFromTableau(bool& nothingMoved, bool& stop, bool oneOnly) {
         fnDropLastUndoStates(1, 1);
       }
       if (isGridGame() && !rules::fnGridColumnBelowEmpty(rules::RuleContext(), name)) break;
-      if (sendHome(card)) {
+      if (!finder) finder.emplace();
+      if (sendHome(card, &*finder)) {
+        finder.reset();
         moved = true;
         noteMove(nothingMoved, stop);
         if (oneOnly || stop) break;

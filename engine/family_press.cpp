@@ -21,7 +21,6 @@
 #include "engine/redeal.h"
 #include "engine/rule_services.h"
 #include "engine/tried_moves.h"
-#include "engine/waiting_services.h"
 #include "model/cards.h"
 #include "model/game_model.h"
 #include "model/message_boxes.h"
@@ -60,12 +59,6 @@ model::StringList& stockGroup() { return model::PileLists().stock; }
 const std::string& tableauPile(int i) { return model::PileLists().tableau[static_cast<size_t>(i)]; }
 bool won() { return model::fnGetFlag(model::Flag::GameWon) != 0; }
 void setWon() { model::fnSetFlag(model::Flag::GameWon, playServices().isGameWon() ? 1 : 0); }
-
-// A family routine this press needs is still to come: refused visibly, from the one waiting list.
-FamilyAnswer waitingFor(const char* routine) {
-  refuseWaitingService(routine);
-  return FamilyAnswer::Ended;
-}
 
 // ---- Tableau presses ----
 

@@ -3,6 +3,7 @@
 #include "engine/drag_drop.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "engine/automatic_moves.h"
@@ -64,26 +65,32 @@ bool eachCardFromBottom(const std::string& pile, bool topOnly, Offer offer) {
 // reserves out; the second offers it at the rectangle the hit test gives (only a pile's top card
 // in most fans) and lets the reserves take it too, so that a card is parked only when nothing
 // better was found.
-bool offerTableauCard(const std::string& name, int pile, int card, int cardsAbove, bool second) {
+bool offerTableauCard(const std::string& name, int pile, int card, int cardsAbove, const table::CardRectFinder* second) {
   int left = 0, top = 0, right = 0, bottom = 0;
-  if (second) {
-    if (!table::fnCardRect(card, left, top, right, bottom)) return false;
+  if (second != nullptr) {
+    if (!second->find(card, left, top, right, bottom)) return false;
   } else {
     // The pile is one of the tableau piles in play, the one its name gives.
     const table::PileRef ref{table::Group::Tableau, pile};
     left = table::pileCardX(ref, pile, cardsAbove, false);
     top = table::pileCardY(ref, pile, cardsAbove, false);
   }
-  return clickMove(name, card, left, top, second);
+  return clickMove(name, card, left, top, second != nullptr);
 }
 
 // The tableau, pile by pile, each pile's cards from the bottom up.
 bool tableauPass(bool second) {
   const int piles = std::clamp(model::rule(model::Rule::TableauCount), 0, model::kTableauLines);
   const bool topOnly = model::rule(SuggestRule::TableauFanKind) == kTopOnlyFanKind;
+  // A card offered and not moved leaves the table as it was, and the pass ends at the first move:
+  // the second pass finds the cards' rectangles on one table.
+  std::optional<table::CardRectFinder> finder;
+  if (second) finder.emplace();
   for (int i = 0; i < piles; ++i) {
     const std::string name = table::pileName(table::Group::Tableau, i);
-    auto offer = [&](int card, int cardsAbove) { return offerTableauCard(name, i, card, cardsAbove, second); };
+    auto offer = [&](int card, int cardsAbove) {
+      return offerTableauCard(name, i, card, cardsAbove, finder ? &*finder : nullptr);
+    };
     if (eachCardFromBottom(model::PileLists().tableau[static_cast<size_t>(i)], topOnly, offer)) return true;
   }
   return false;

@@ -40,14 +40,6 @@ int groupAt(std::string_view text, int q) {
 
 bool allHoles(std::string_view text) { return text.find_first_not_of('0') == std::string_view::npos; }
 
-// The card's place (tableau pile number) while the selection line does not count as a pile.
-int placeOutsideSelection(int card) {
-  std::string held;
-  held.swap(selection());
-  const int place = model::fnCardPlace(card);
-  held.swap(selection());
-  return place;
-}
 
 bool ranksFollow(int a, int b) {
   const int ra = rank(a), rb = rank(b);

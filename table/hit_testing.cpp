@@ -260,6 +260,98 @@ bool foundAt(const CardReach& reach, int card, int x, int y, int& left, int& top
   return true;
 }
 
+// The rectangle of a card lying anywhere in a shown pile of the stock group: the pile's. All four
+// are 0 when it lies in none.
+bool inStockGroup(int card, int& left, int& top, int& right, int& bottom) {
+  left = top = right = bottom = 0;
+  for (int i = 0; i < kStockPiles; ++i) {
+    if (!pileShown(Group::Stock, i) || !model::fnPileHasCard(card, pileText(Group::Stock, i))) continue;
+    left = pileWindowX(Group::Stock, i);
+    top = pileWindowY(Group::Stock, i);
+    right = left + CardWidth();
+    bottom = top + CardHeight();
+    return true;
+  }
+  return false;
+}
+
+using Probe = CardRectFinder::Probe;
+
+// The points fnCardRect tries, in its order, for the table as it lies: visit(point) until it
+// answers true (then true).
+template <typename Visit>
+bool eachProbe(Visit visit) {
+  const int foundationKind = model::rule(4);
+  for (int j = 0; j < kFoundationPiles; ++j) {
+    if (!pileShown(Group::Foundation, j)) continue;
+    const std::string name = pileName(Group::Foundation, j);
+    if (in(foundationKind, {1, 3, 12})) {
+      if (visit(Probe{pileWindowX(Group::Foundation, j) + 1, fnPileBottom(name) - 1})) return true;
+    } else if (foundationKind == 2) {
+      if (visit(Probe{fnPileCardX(name, j, 0, false) + 1, pileWindowY(Group::Foundation, j) + 1})) return true;
+    }
+  }
+
+  for (int i = 0; i < tableauCount(); ++i) {
+    if (!pileShown(Group::Tableau, i)) continue;
+    const std::string name = pileName(Group::Tableau, i);
+    const int kind = hitKind(Group::Tableau, i);
+    const int py = pileWindowY(Group::Tableau, i);
+    const int topX = fnPileCardX(name, i, 0, false);
+    switch (kind) {
+      case 1: case 3: case 7: case 12: case 13:
+        if (visit(Probe{topX + 1, fnPileBottom(name) - 1})) return true;
+        break;
+      case 4: {
+        const int n = model::pileGroupCount(pileText(Group::Tableau, i));
+        for (int c = 0; c < n; ++c)
+          if (visit(Probe{fnPileCardX(name, i, c, false) + 1, py + 1})) return true;
+        break;
+      }
+      case 2: case 6:
+        if (visit(Probe{topX + CardWidth() - 1, py + 1})) return true;
+        break;
+      case 10:
+        if (visit(Probe{topX + 1, py + 1})) return true;
+        break;
+      case 8: case 9:
+        if (visit(Probe{0, 0, i})) return true;
+        break;
+      default:
+        if (visit(Probe{topX + 1, fnPileCardY(name, i, 0, false) + 1})) return true;
+        break;
+    }
+  }
+
+  for (int r = 0; r < reserveCount(); ++r) {
+    if (!pileShown(Group::Reserve, r)) continue;
+    const std::string name = pileName(Group::Reserve, r);
+    const int kind = hitKind(Group::Reserve, r);
+    const int topX = fnPileCardX(name, r, 0, false);
+    int x = topX + 1, y = fnPileCardY(name, r, 0, false) + 1;
+    if (in(kind, {1, 3, 5, 13})) {
+      x = pileWindowX(Group::Reserve, r) + 1;
+      y = fnPileBottom(name) - 1;
+    } else if (kind == 2) {
+      y = pileWindowY(Group::Reserve, r) + 1;
+    }
+    if (visit(Probe{x, y})) return true;
+  }
+  return false;
+}
+
+// The card found at the point, with its rectangle; a row layout pile finds it by its own places.
+bool tryProbe(const CardReach& reach, int card, const Probe& probe, int& left, int& top, int& right, int& bottom) {
+  if (probe.rowPile < 0) return foundAt(reach, card, probe.x, probe.y, left, top, right, bottom);
+  int x = 0, y = 0;
+  if (!fnRowLayoutCardPos(probe.rowPile, card, x, y)) return false;
+  left = x;
+  top = y;
+  right = x + CardWidth();
+  bottom = y + CardHeight();
+  return true;
+}
+
 }  // namespace
 
 CardHit fnHitTest(int x, int y, bool acceptEmpty) {
@@ -330,89 +422,31 @@ int fnCardAtPoint(std::string_view word, std::string_view text, int index, int x
   return cardAtPoint(group, hitKind(group, index), index, std::string(text), x, y, left, top, acceptEmpty);
 }
 
+CardRectFinder::CardRectFinder() {
+  probes_.reserve(kFoundationPiles + kTableauPiles + kReservePiles);
+  eachProbe([&](const Probe& probe) {
+    probes_.push_back(probe);
+    return false;
+  });
+}
+
+bool CardRectFinder::find(int card, int& left, int& top, int& right, int& bottom) const {
+  left = top = right = bottom = 0;
+  if (card <= 0 || inStockGroup(card, left, top, right, bottom)) return card > 0;
+  const CardReach reach(card);
+  for (const Probe& probe : probes_)
+    if (tryProbe(reach, card, probe, left, top, right, bottom)) return true;
+  left = top = right = bottom = 0;
+  return false;
+}
+
 bool fnCardRect(int card, int& left, int& top, int& right, int& bottom) {
   left = top = right = bottom = 0;
-  if (card <= 0) return false;
-  const int W = CardWidth(), H = CardHeight();
-
-  for (int i = 0; i < kStockPiles; ++i) {
-    if (!pileShown(Group::Stock, i) || !model::fnPileHasCard(card, pileText(Group::Stock, i))) continue;
-    left = pileWindowX(Group::Stock, i);
-    top = pileWindowY(Group::Stock, i);
-    right = left + W;
-    bottom = top + H;
-    return true;
-  }
-
+  if (card <= 0 || inStockGroup(card, left, top, right, bottom)) return card > 0;
   const CardReach reach(card);
-  const int foundationKind = model::rule(4);
-  for (int j = 0; j < kFoundationPiles; ++j) {
-    if (!pileShown(Group::Foundation, j)) continue;
-    const std::string name = pileName(Group::Foundation, j);
-    if (in(foundationKind, {1, 3, 12})) {
-      if (foundAt(reach, card, pileWindowX(Group::Foundation, j) + 1, fnPileBottom(name) - 1, left, top, right, bottom))
-        return true;
-    } else if (foundationKind == 2) {
-      if (foundAt(reach, card, fnPileCardX(name, j, 0, false) + 1, pileWindowY(Group::Foundation, j) + 1, left, top, right,
-                  bottom))
-        return true;
-    }
-  }
-
-  for (int i = 0; i < tableauCount(); ++i) {
-    if (!pileShown(Group::Tableau, i)) continue;
-    const std::string name = pileName(Group::Tableau, i);
-    const int kind = hitKind(Group::Tableau, i);
-    const int py = pileWindowY(Group::Tableau, i);
-    const int topX = fnPileCardX(name, i, 0, false);
-    switch (kind) {
-      case 1: case 3: case 7: case 12: case 13:
-        if (foundAt(reach, card, topX + 1, fnPileBottom(name) - 1, left, top, right, bottom)) return true;
-        break;
-      case 4: {
-        const int n = model::pileGroupCount(pileText(Group::Tableau, i));
-        for (int c = 0; c < n; ++c)
-          if (foundAt(reach, card, fnPileCardX(name, i, c, false) + 1, py + 1, left, top, right, bottom)) return true;
-        break;
-      }
-      case 2: case 6:
-        if (foundAt(reach, card, topX + W - 1, py + 1, left, top, right, bottom)) return true;
-        break;
-      case 10:
-        if (foundAt(reach, card, topX + 1, py + 1, left, top, right, bottom)) return true;
-        break;
-      case 8: case 9: {
-        int x = 0, y = 0;
-        if (fnRowLayoutCardPos(i, card, x, y)) {
-          left = x;
-          top = y;
-          right = x + W;
-          bottom = y + H;
-          return true;
-        }
-        break;
-      }
-      default:
-        if (foundAt(reach, card, topX + 1, fnPileCardY(name, i, 0, false) + 1, left, top, right, bottom)) return true;
-        break;
-    }
-  }
-
-  for (int r = 0; r < reserveCount(); ++r) {
-    if (!pileShown(Group::Reserve, r)) continue;
-    const std::string name = pileName(Group::Reserve, r);
-    const int kind = hitKind(Group::Reserve, r);
-    const int topX = fnPileCardX(name, r, 0, false);
-    int x = topX + 1, y = fnPileCardY(name, r, 0, false) + 1;
-    if (in(kind, {1, 3, 5, 13})) {
-      x = pileWindowX(Group::Reserve, r) + 1;
-      y = fnPileBottom(name) - 1;
-    } else if (kind == 2) {
-      y = pileWindowY(Group::Reserve, r) + 1;
-    }
-    if (foundAt(reach, card, x, y, left, top, right, bottom)) return true;
-  }
-
+  // One card: each point is worked out only when the points before it did not find the card.
+  if (eachProbe([&](const Probe& probe) { return tryProbe(reach, card, probe, left, top, right, bottom); }))
+    return true;
   left = top = right = bottom = 0;
   return false;
 }

@@ -3,6 +3,7 @@
 // Rectangles are inclusive on all four sides: a point on the right or bottom edge is inside.
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace table {
 
@@ -26,6 +27,21 @@ int fnCardAtPoint(std::string_view word, std::string_view pileText, int index, i
 // True and the rectangle of the card where it can be found on the table: anywhere in the stock
 // group, in the spread row (kind 4) and the row layouts (kinds 8 and 9), else on top of its pile.
 bool fnCardRect(int card, int& left, int& top, int& right, int& bottom);
+
+// fnCardRect for many cards of a table that does not change meanwhile: the points it tries, which
+// depend only on the piles, are worked out once.
+class CardRectFinder {
+ public:
+  struct Probe {
+    int x = 0, y = 0;
+    int rowPile = -1;  // a row layout pile (kinds 8 and 9), which finds the card by its own places
+  };
+  CardRectFinder();
+  bool find(int card, int& left, int& top, int& right, int& bottom) const;
+
+ private:
+  std::vector<Probe> probes_;
+};
 
 // True and the position of a card lying in a tableau pile, a reserve or a foundation in play;
 // x = y = -1 when it lies in none of them.

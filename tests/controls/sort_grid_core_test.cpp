@@ -58,7 +58,7 @@ TEST(SortGridCore, SortsEachStyleBothWays) {
     rows = column(c.in);
     sortGridRows(rows, {0}, down, kToday);
     std::vector<std::string> expected(c.up.rbegin(), c.up.rend());
-    if (c.style != TSortStyle::ssNormal) EXPECT_EQ(columnOf(rows, 0), expected) << c.in[0];
+    if (c.style != TSortStyle::ssNormal) { EXPECT_EQ(columnOf(rows, 0), expected) << c.in[0]; }
   }
 }
 

@@ -53,7 +53,7 @@ TEST(WizardChoices, ShownFromTheRules) {
     const model::WizardChoices c = model::fnWizardChoicesOf(t, r.baseSpaces);
     EXPECT_EQ(c.cardsPerClick, r.cards);
     EXPECT_EQ(c.redeal, r.redeal);
-    if (r.redeal == WizardRedeal::Specified) EXPECT_EQ(c.specifiedRedeals, r.specified);
+    if (r.redeal == WizardRedeal::Specified) { EXPECT_EQ(c.specifiedRedeals, r.specified); }
     EXPECT_EQ(c.spaces, r.shownSpaces);
     EXPECT_EQ(c.tableauDirection, WizardDirection::Down);
     EXPECT_EQ(c.tableauBuilding, WizardBuilding::Alternating);

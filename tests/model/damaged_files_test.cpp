@@ -82,7 +82,7 @@ TEST_F(DamagedGameData, IsRefusedWithWhatIsWrong) {
     const testsupport::PlayRun run = play({"deal", "--game", "0", "--number", "1234567890123"});
     EXPECT_NE(run.code, 0);
     EXPECT_TRUE(run.out.empty()) << "no table is dealt";
-    if (c.problem) EXPECT_NE(run.err.find("damaged"), std::string::npos) << run.err;
+    if (c.problem) { EXPECT_NE(run.err.find("damaged"), std::string::npos) << run.err; }
   }
   // The intact file passes, and a file that is a folder cannot be read at all.
   writeProgramFile("GAMES.DAT", whole);

@@ -192,7 +192,7 @@ TEST_F(DamagedRecordsTest, JunkIsSetAsideWithAMessageAndWellFormedFilesAreRead) 
       EXPECT_EQ(recordLostGame(), -1);
       EXPECT_TRUE(notifier_.entries.empty()) << notifier_.entries[0].text;
       for (const std::string& file : fileNames()) {
-        if (exists(file)) EXPECT_EQ(fnRecordFileFault(*fnRecordKindOf(file), read(file)), "") << file;
+        if (exists(file)) { EXPECT_EQ(fnRecordFileFault(*fnRecordKindOf(file), read(file)), "") << file; }
       }
 
       for (size_t at = message.find('\r'); at != std::string::npos; at = message.find('\r', at)) message.replace(at, 1, " / ");

@@ -32,6 +32,16 @@ class HitTestingTest : public testsupport::GeometryTest {
       EXPECT_EQ(hit.top, e.top);
     }
   }
+  // The finder that serves many cards of one table answers as fnCardRect for each of them.
+  static void expectFinderAgrees(int lastCard) {
+    const CardRectFinder finder;
+    for (int card = 0; card <= lastCard; ++card) {
+      int l, t, r, b, fl, ft, fr, fb;
+      const bool found = fnCardRect(card, l, t, r, b);
+      EXPECT_EQ(finder.find(card, fl, ft, fr, fb), found) << "card " << card;
+      EXPECT_EQ(std::vector<int>({fl, ft, fr, fb}), std::vector<int>({l, t, r, b})) << "card " << card;
+    }
+  }
 };
 
 // A downward fan of two face-down and two face-up cards at (100, 200): bands 200-204, 204-208,
@@ -250,17 +260,20 @@ TEST_F(HitTestingTest, CardRectangles) {
   EXPECT_FALSE(fnCardRect(11, l, t, r, b));
   EXPECT_FALSE(fnCardRect(0, l, t, r, b));
   EXPECT_FALSE(fnCardRect(40, l, t, r, b));
+  expectFinderAgrees(13);
 
   setRule(3, 4);  // in a spread row every card is found
   ASSERT_TRUE(fnCardRect(6, l, t, r, b));
   EXPECT_EQ(std::vector<int>({l, t, r, b}), std::vector<int>({177, 200, 248, 296}));
+  expectFinderAgrees(13);
   setRule(4, 0);  // foundations of other kinds are not searched
   EXPECT_FALSE(fnCardRect(12, l, t, r, b));
+  expectFinderAgrees(13);
 }
 
 // For random piles of every fan kind: a hit at the centre of each card's visible part (as the
 // card positions place it) returns that card, and a top card's rectangle is where its card is
-// drawn and hits that card again.
+// drawn and hits that card again; the finder of many cards finds each card as fnCardRect does.
 TEST_F(HitTestingTest, RandomPilesHitEveryVisibleCard) {
   struct Setup {
     Group group;
@@ -334,6 +347,7 @@ TEST_F(HitTestingTest, RandomPilesHitEveryVisibleCard) {
         EXPECT_EQ(hit.card, card) << "card " << card << " at (" << x << ", " << y << ")";
       }
 
+      expectFinderAgrees(n + 1);
       const int topCard = model::pileCardAt(text, groups - 1);
       int l, t, r, b;
       ASSERT_TRUE(fnCardRect(topCard, l, t, r, b)) << "top card " << topCard;

@@ -110,7 +110,7 @@ TEST_F(MemoryClockWindowTest, ConcentrationIsPlayedToItsEndWithATimedMissAndItsR
   int pairs = 0;
   for (auto& [rank, cards] : byRank) {
     for (size_t k = 0; k + 1 < cards.size(); k += 2) {
-      if (cards[k + 1] == last) EXPECT_EQ(onCard(last), lastPlace);
+      if (cards[k + 1] == last) { EXPECT_EQ(onCard(last), lastPlace); }
       press(cards[k]);
       press(cards[k + 1]);
       ++pairs;

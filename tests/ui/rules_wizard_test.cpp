@@ -278,7 +278,7 @@ TEST_F(RulesWizardTest, EverySettingIsWrittenToItsRuleField) {
                                 : row.column == 9  ? permitted.tableauSuit
                                 : row.column == 12 ? permitted.foundationDirection && permitted.foundationSuit
                                                    : permitted.foundationSuit;
-    if (groupPermitted) EXPECT_EQ(rules.substr(row.column, std::string(row.stored).size()), row.stored) << rules;
+    if (groupPermitted) { EXPECT_EQ(rules.substr(row.column, std::string(row.stored).size()), row.stored) << rules; }
     EXPECT_EQ(rules.find('*'), std::string::npos);
     EXPECT_EQ(gameId(), kKlondike);
   }

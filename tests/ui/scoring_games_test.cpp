@@ -112,7 +112,7 @@ TEST_F(ScoringGamesTest, PokerSquaresScoresOnItsPanelAndEndsWithTheFullGrid) {
       announced = true;
       EXPECT_GT(ink(panelX + 7, panelY + 5, 120, textHeight), 10) << "the hand's name at " << square;
     }
-    if (square < 24) ASSERT_EQ(model::fnGetFlag(model::Flag::GameInProgress), 1) << square;
+    if (square < 24) { ASSERT_EQ(model::fnGetFlag(model::Flag::GameInProgress), 1) << square; }
   }
   EXPECT_TRUE(announced);
   // The full grid ends the game, won by the target score or lost below it.

@@ -68,7 +68,9 @@ TEST_F(SuggestionWindowTest, InGolfTheSuggestionPointsAtTheCardAndMovesNothing) 
     EXPECT_EQ(model::MainGame().slot(model::Slot::DemoMode), 1);
     EXPECT_GT(arrowPixels(), 20) << "an arrow points at the move";
     EXPECT_TRUE(notes.entries.empty());
-    if (std::string(c.game) == "Golf") EXPECT_EQ(engine::fnShownStepText(engine::lastShownStep()), "card 037 Fila05 > Mazzo_Waste");
+    if (std::string(c.game) == "Golf") {
+      EXPECT_EQ(engine::fnShownStepText(engine::lastShownStep()), "card 037 Fila05 > Mazzo_Waste");
+    }
     // The three ticks of the suggestion take the arrow away again.
     for (int tick = 0; tick < 3; ++tick) window().Timer1Timer();
     EXPECT_EQ(arrowPixels(), 0);
@@ -109,8 +111,9 @@ TEST_F(SuggestionWindowTest, TheDemoOfSpiderEndsInsteadOfGoingRound) {
   EXPECT_EQ(model::MainGame().slot(model::Slot::DemoMode), 0);
   const auto* description = window().findChild<QLabel*>("lblDescription");
   ASSERT_NE(description, nullptr);
-  if (model::fnGetFlag(model::Flag::GameInProgress) != 0)
+  if (model::fnGetFlag(model::Flag::GameInProgress) != 0) {
     EXPECT_EQ(description->text().toStdString(), engine::kDemoEndText);
+  }
 }
 
 }  // namespace

@@ -170,7 +170,7 @@ TEST_F(ProfileFileTest, WritesOnlyChangesAndEachChangeIsOnDiskAtOnce) {
     const bool replaced = after.st_ino != before.st_ino || after.st_mtim.tv_sec != before.st_mtim.tv_sec ||
                           after.st_mtim.tv_nsec != before.st_mtim.tv_nsec;
     EXPECT_EQ(replaced, c.rewrites);
-    if (!c.rewrites) EXPECT_EQ(bytesAfter, bytesBefore);
+    if (!c.rewrites) { EXPECT_EQ(bytesAfter, bytesBefore); }
     EXPECT_EQ(ini.readString(c.section, c.key, "?"), c.value);
   }
 }
