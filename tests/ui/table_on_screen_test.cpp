@@ -28,6 +28,7 @@
 #include "support/play_run.h"
 #include "support/program_fixture.h"
 #include "support/table_picture_check.h"
+#include "table/canvas.h"
 #include "table/card_metrics.h"
 #include "table/table_redraw.h"
 #include "ui/main_window/main_window.h"
@@ -248,7 +249,7 @@ class TableOnScreenTest : public ::testing::Test {
 // The cases of one screen size share one program in a process, as a player plays one game after
 // another: a case starts a new game on the window the case before left, laid out for its own size
 // and with the random numbers seeded afresh. A program whose last case did not end in a clean win
-// (a failure, a known difference, a line stopped short) is not shared on: the next case starts a
+// (a failure, a known difference, a line stopped short, a grown table) is not shared on: the next case starts a
 // new one, as it does for each case with KAVELUND_SCREEN_CHECK_FRESH=1.
 class WinningLineOnScreenTest : public TableOnScreenTest,
                                 public ::testing::WithParamInterface<std::tuple<std::string, int>> {
@@ -264,6 +265,7 @@ class WinningLineOnScreenTest : public TableOnScreenTest,
       sharedScreen = &screen;
       shared = std::make_unique<testsupport::SharedProgram>();
       ASSERT_NO_FATAL_FAILURE(shared->start(startPreferences(screen)));
+      sharedTableSize = table::TableBitmap().bounds().size();
     }
     run_ = shared.get();
     platform::seedRandom(2003);
@@ -272,8 +274,12 @@ class WinningLineOnScreenTest : public TableOnScreenTest,
       settle();
     }
   }
-  // The case ended as a player ends a game: the next one may start on its window.
-  void leaveClean() { sharedLeftClean = !HasFailure() && toleratedDifferences == 0; }
+  // The case ended as a player ends a game: the next one may start on its window. Not after a
+  // game whose table grew (long columns): the next game's background keeps the grown table's
+  // shading, which a program started for that game does not show.
+  void leaveClean() {
+    sharedLeftClean = !HasFailure() && toleratedDifferences == 0 && table::TableBitmap().bounds().size() == sharedTableSize;
+  }
   void TearDown() override {}
   static void TearDownTestSuite() {
     sharedProgram().reset();
@@ -287,6 +293,7 @@ class WinningLineOnScreenTest : public TableOnScreenTest,
   }
   static inline const Screen* sharedScreen = nullptr;
   static inline bool sharedLeftClean = false;
+  static inline QSize sharedTableSize;  // the table's picture as the program started
 };
 
 TEST_P(WinningLineOnScreenTest, EveryMoveLeavesTheTableAsARedrawShowsIt) {
