@@ -332,9 +332,14 @@ void Surface::made() const {
   const RowsToMake toMake = std::move(*toMake_);
   toMake_.reset();
   image_ = QImage(toMake.size, QImage::Format_RGB32);
+  // A row of the colour of the row above is copied from it: one copy costs far less than a fill's
+  // pixel stores under the sanitizers, and most pictures are one colour or long bands.
+  const size_t rowBytes = sizeof(QRgb) * size_t(image_.width());
   for (int y = 0; y < image_.height(); ++y) {
     auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
-    std::fill(line, line + image_.width(), toMake.row(y));
+    const QRgb colour = toMake.row(y);
+    if (y > 0 && toMake.row(y - 1) == colour) std::memcpy(line, image_.constScanLine(y - 1), rowBytes);
+    else std::fill(line, line + image_.width(), colour);
   }
 }
 

@@ -29,35 +29,56 @@
 
 namespace testsupport {
 
+// The program's own files, staged by the build.
+inline std::string programStage() { return std::string(KAVELUND_TEST_BUILD_DIR) + "/stage/"; }
+inline bool programFilesBuilt() {
+  for (const char* file : {"SOL.RGF", "GAMES.DAT", "solp.dat"})
+    if (!QFile::exists(QString::fromStdString(programStage() + file))) return false;
+  return true;
+}
+// Points the program's folders into `root`, where it finds `preferences` as its preferences file
+// (none when empty).
+inline void useProgramFolders(const TempFolder& root, const std::string& preferences) {
+  platform::setFolderRootsForTesting(
+      {programStage(), root.file("config"), root.file("xdg"), root.file("docs"), root.file("tmp")});
+  if (!preferences.empty()) {
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(root.file("xdg/Kavelund"))));
+    root.write("xdg/Kavelund/Cfg.dat", preferences);
+  }
+}
+inline void settleEvents() {
+  for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
+}
+// Starts the program over the folders in use and waits for its first activation.
+inline void startProgramIn(std::unique_ptr<ui::Program>& program) {
+  program = std::make_unique<ui::Program>();
+  program->start();
+  platform::seedRandom(2003);  // the deals after the first one repeat from run to run
+  program->window().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&program->window()));
+  // A suggestion shown before the activation change arrived would be ended by it.
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&program->window()));
+  settleEvents();
+}
+// Ends the program and leaves no folder or game data of it behind.
+inline void endProgram(std::unique_ptr<ui::Program>& program) {
+  program.reset();
+  platform::setFolderRootsForTesting({});
+  model::setDataFolder("");
+  model::resetGameModel();
+}
+
 class ProgramRunTest : public ::testing::Test {
  protected:
-  static std::string stage() { return std::string(KAVELUND_TEST_BUILD_DIR) + "/stage/"; }
+  static std::string stage() { return programStage(); }
 
   void SetUp() override {
-    if (!QFile::exists(QString::fromStdString(stage() + "SOL.RGF")) ||
-        !QFile::exists(QString::fromStdString(stage() + "GAMES.DAT")) ||
-        !QFile::exists(QString::fromStdString(stage() + "solp.dat")))
-      GTEST_SKIP() << "the program's files are not built";
-    platform::setFolderRootsForTesting(
-        {stage(), root.file("config"), root.file("xdg"), root.file("docs"), root.file("tmp")});
-    const std::string preferences = startPreferences();
-    if (!preferences.empty()) {
-      ASSERT_TRUE(QDir().mkpath(QString::fromStdString(root.file("xdg/Kavelund"))));
-      root.write("xdg/Kavelund/Cfg.dat", preferences);
-    }
+    if (!programFilesBuilt()) GTEST_SKIP() << "the program's files are not built";
+    ASSERT_NO_FATAL_FAILURE(useProgramFolders(root, startPreferences()));
     startProgram();
   }
   // Starts the program over the test's data folder and waits for its first activation.
-  virtual void startProgram() {
-    program = std::make_unique<ui::Program>();
-    program->start();
-    platform::seedRandom(2003);  // the deals after the first one repeat from run to run
-    window().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
-    // A suggestion shown before the activation change arrived would be ended by it.
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
-    settle();
-  }
+  virtual void startProgram() { startProgramIn(program); }
   // Ends the program and starts it again over the same data folder, as a player's next start.
   void restartProgram() {
     program.reset();
@@ -65,20 +86,13 @@ class ProgramRunTest : public ::testing::Test {
     model::resetGameModel();
     startProgram();
   }
-  void TearDown() override {
-    program.reset();
-    platform::setFolderRootsForTesting({});
-    model::setDataFolder("");
-    model::resetGameModel();
-  }
+  void TearDown() override { endProgram(program); }
 
   // The preferences file the program finds at its start ("" for a first start).
   virtual std::string startPreferences() const { return {}; }
 
   ui::TfrmMain& window() { return program->window(); }
-  static void settle() {
-    for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
-  }
+  static void settle() { settleEvents(); }
 
   // The catalogue id of the game with this name, -1 when there is none.
   static int gameNamed(const std::string& name) {
@@ -96,6 +110,28 @@ class ProgramRunTest : public ::testing::Test {
     settle();
     ASSERT_EQ(model::fnGetFlag(model::Flag::GameInProgress), 1);
   }
+
+  TempFolder root;
+  platform::RecordingNotifier notes;
+  platform::ScopedNotifier scopedNotes{notes};
+  platform::RecordingSoundBackend sounds;
+  platform::ScopedSoundBackend scopedSounds{sounds};
+  DeliveringClock clock;
+  platform::ScopedClock scopedClock{clock};
+  std::unique_ptr<ui::Program> program;
+};
+
+// A program started for several tests, on a data folder, notes, sounds and a clock of its own as
+// ProgramRunTest's program: a suite whose cases each start a new game can share one. Start it
+// under ASSERT_NO_FATAL_FAILURE; its end puts the folders and the model back.
+class SharedProgram {
+ public:
+  void start(const std::string& preferences) {
+    ASSERT_NO_FATAL_FAILURE(useProgramFolders(root, preferences));
+    startProgramIn(program);
+  }
+  ~SharedProgram() { endProgram(program); }
+  ui::TfrmMain& window() { return program->window(); }
 
   TempFolder root;
   platform::RecordingNotifier notes;

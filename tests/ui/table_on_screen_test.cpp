@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -27,6 +28,7 @@
 #include "support/play_run.h"
 #include "support/program_fixture.h"
 #include "support/table_picture_check.h"
+#include "table/canvas.h"
 #include "table/card_metrics.h"
 #include "table/table_redraw.h"
 #include "ui/main_window/main_window.h"
@@ -112,26 +114,33 @@ model::StringList tableLines() {
   return lines;
 }
 
-class TableOnScreenTest : public testsupport::ProgramRunTest {
+// The window's table checked against its redraw, on a program of the test's own.
+class TableOnScreenTest : public ::testing::Test {
  protected:
   void startOn(const Screen& screen) {
     screen_ = screen;
     platform::setScreenSizeForTesting(QSize(screen.width, screen.height));
-    ProgramRunTest::SetUp();
+    own_ = std::make_unique<testsupport::SharedProgram>();
+    run_ = own_.get();
+    ASSERT_NO_FATAL_FAILURE(own_->start(startPreferences(screen)));
   }
-  void SetUp() override {}
+  void SetUp() override {
+    if (!testsupport::programFilesBuilt()) GTEST_SKIP() << "the program's files are not built";
+  }
   void TearDown() override {
-    ProgramRunTest::TearDown();
+    own_.reset();
     platform::setScreenSizeForTesting({});
   }
   // The window fills the screen, as a maximised window without a frame; Autoplay is off, so that
   // the line's own moves are the only ones made. The winning animation is given no time: it still
   // draws its first cards on the table and must put the table back as it was.
-  std::string startPreferences() const override {
+  static std::string startPreferences(const Screen& screen) {
     return "[Preference]\r\nAutoPlay=N\r\nWinning_Animations_Time=0\r\nMainWindowState_Maximized=N\r\nMainWindowState_Left=0\r\nMainWindowState_Top=0\r\n"
-           "MainWindowState_Width=" + std::to_string(screen_.width) + "\r\nMainWindowState_Height=" +
-           std::to_string(screen_.height) + "\r\n";
+           "MainWindowState_Width=" + std::to_string(screen.width) + "\r\nMainWindowState_Height=" +
+           std::to_string(screen.height) + "\r\n";
   }
+  ui::TfrmMain& window() { return run_->window(); }
+  static void settle() { testsupport::settleEvents(); }
 
   void deal(int game, const std::string& number) {
     model::fnSetSetting(model::Setting::GameNumber, 15, number);
@@ -159,7 +168,7 @@ class TableOnScreenTest : public testsupport::ProgramRunTest {
   QImage shown_, redrawn_;  // kept from one comparison to the next
 
   bool onScreen(QPoint at) const {
-    const ui::TfrmMain& w = program->window();
+    const ui::TfrmMain& w = run_->window();
     const int right = w.table()->width() - (w.scrollBar()->isVisible() ? w.scrollBar()->width() : 0);
     return at.x() >= 0 && at.y() >= 0 && at.x() < right && at.y() < w.table()->height();
   }
@@ -222,6 +231,8 @@ class TableOnScreenTest : public testsupport::ProgramRunTest {
   }
 
   Screen screen_{};
+  testsupport::SharedProgram* run_ = nullptr;  // the program the test plays on
+  std::unique_ptr<testsupport::SharedProgram> own_;
   // The windows the game's end opens (the hi-score, the game-won window) are noted and closed;
   // the table behind each must still show the position as it ended.
   std::vector<std::string> modalWindows;
@@ -234,13 +245,59 @@ class TableOnScreenTest : public testsupport::ProgramRunTest {
   }};
 };
 
+// The cases of one screen size share one program in a process, as a player plays one game after
+// another: a case starts a new game on the window the case before left, laid out for its own size
+// and with the random numbers seeded afresh. A program whose last case did not end in a clean win
+// (a failure, a known difference, a line stopped short, a grown table) is not shared on: the next case starts a
+// new one, as it does for each case with KAVELUND_SCREEN_CHECK_FRESH=1.
 class WinningLineOnScreenTest : public TableOnScreenTest,
-                                public ::testing::WithParamInterface<std::tuple<std::string, int>> {};
+                                public ::testing::WithParamInterface<std::tuple<std::string, int>> {
+ protected:
+  void startOnShared(const Screen& screen) {
+    screen_ = screen;
+    std::unique_ptr<testsupport::SharedProgram>& shared = sharedProgram();
+    const char* fresh = std::getenv("KAVELUND_SCREEN_CHECK_FRESH");
+    if (shared && (sharedScreen != &screen || !sharedLeftClean || (fresh && std::string(fresh) == "1"))) shared.reset();
+    sharedLeftClean = false;
+    if (!shared) {
+      platform::setScreenSizeForTesting(QSize(screen.width, screen.height));
+      sharedScreen = &screen;
+      shared = std::make_unique<testsupport::SharedProgram>();
+      ASSERT_NO_FATAL_FAILURE(shared->start(startPreferences(screen)));
+      sharedTableSize = table::TableBitmap().bounds().size();
+    }
+    run_ = shared.get();
+    platform::seedRandom(2003);
+    if (window().geometry() != QRect(0, 0, screen.width, screen.height)) {
+      window().setGeometry(0, 0, screen.width, screen.height);
+      settle();
+    }
+  }
+  // The case ended as a player ends a game: the next one may start on its window. Not after a
+  // game whose table grew (long columns): the next game's background keeps the grown table's
+  // shading, which a program started for that game does not show.
+  void leaveClean() {
+    sharedLeftClean = !HasFailure() && toleratedDifferences == 0 && table::TableBitmap().bounds().size() == sharedTableSize;
+  }
+  void TearDown() override {}
+  static void TearDownTestSuite() {
+    sharedProgram().reset();
+    platform::setScreenSizeForTesting({});
+  }
+
+ private:
+  static std::unique_ptr<testsupport::SharedProgram>& sharedProgram() {
+    static std::unique_ptr<testsupport::SharedProgram> program;
+    return program;
+  }
+  static inline const Screen* sharedScreen = nullptr;
+  static inline bool sharedLeftClean = false;
+  static inline QSize sharedTableSize;  // the table's picture as the program started
+};
 
 TEST_P(WinningLineOnScreenTest, EveryMoveLeavesTheTableAsARedrawShowsIt) {
   const auto& [file, screenIndex] = GetParam();
-  ASSERT_NO_FATAL_FAILURE(startOn(kScreens[screenIndex]));
-  ASSERT_TRUE(program) << "the program did not start";
+  ASSERT_NO_FATAL_FAILURE(startOnShared(kScreens[screenIndex]));
   const std::string stem = file.substr(0, file.size() - 4) + "-" + screen_.name;
   std::string error;
   const Line line = readLine(file, error);
@@ -275,6 +332,7 @@ TEST_P(WinningLineOnScreenTest, EveryMoveLeavesTheTableAsARedrawShowsIt) {
   EXPECT_EQ(model::fnGetFlag(model::Flag::GameInProgress), 0) << stem << ": the line did not end the game";
   EXPECT_NE(std::find(modalWindows.begin(), modalWindows.end(), "frmGameWon"), modalWindows.end())
       << stem << ": the game did not end won";
+  leaveClean();
 }
 
 std::string caseName(const ::testing::TestParamInfo<std::tuple<std::string, int>>& info) {
@@ -285,8 +343,16 @@ std::string caseName(const ::testing::TestParamInfo<std::tuple<std::string, int>
   return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryWin, WinningLineOnScreenTest,
-                         ::testing::Combine(::testing::ValuesIn(winFiles()), ::testing::Range(0, 2)), caseName);
+// The cases of one size come together, so that a shard shares a program over its cases of each
+// size: gtest's sharding deals the cases out in turn, each shard getting both sizes.
+std::vector<std::tuple<std::string, int>> everyCase() {
+  std::vector<std::tuple<std::string, int>> cases;
+  for (int screen = 0; screen < 2; ++screen)
+    for (const std::string& file : winFiles()) cases.emplace_back(file, screen);
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWin, WinningLineOnScreenTest, ::testing::ValuesIn(everyCase()), caseName);
 
 // A window resized while the deal is still being animated shows the table laid out and drawn
 // anew for its new size, as a full redraw at that size shows it. The deal delivers the window's
@@ -297,23 +363,22 @@ TEST_F(TableOnScreenTest, AResizeDuringTheDealAnimationEndsWithTheTableRedrawnAt
     int runs;  // the deal's deliveries of events before the resize
   };
   ASSERT_NO_FATAL_FAILURE(startOn(kScreens[0]));
-  ASSERT_TRUE(program) << "the program did not start";
   for (const Case& c : {Case{"Spider (One Suit)", 30}, Case{"Klondike", 20}, Case{"Golf", 15}, Case{"Gaps", 25}}) {
     SCOPED_TRACE(c.game);
     window().setGeometry(0, 0, kScreens[0].width, kScreens[0].height);
     settle();
     bool resized = false;
-    clock.onMessages = [&](int runs) {
+    run_->clock.onMessages = [&](int runs) {
       if (resized || runs < c.runs) return;
       resized = true;
       window().setGeometry(0, 0, kScreens[1].width - 40, kScreens[1].height - 60);
     };
-    clock.messageRuns = 0;
-    const int id = gameNamed(c.game);
+    run_->clock.messageRuns = 0;
+    const int id = model::MainGame().GameIdOfName(c.game);
     ASSERT_GE(id, 0);
     deal(id, "1234567890123");
-    clock.onMessages = nullptr;
-    ASSERT_TRUE(resized) << "the deal ended before the resize, after " << clock.messageRuns << " deliveries";
+    run_->clock.onMessages = nullptr;
+    ASSERT_TRUE(resized) << "the deal ended before the resize, after " << run_->clock.messageRuns << " deliveries";
     settle();
     ASSERT_EQ(window().table()->width(), kScreens[1].width - 40);
     const std::string stem = std::string("resize-") + std::to_string(id);
