@@ -300,7 +300,7 @@ TEST_F(ProgramTest, WorkLeftForAfterTheFirstScreenWaitsForTheChoosersFirstPaintA
     dialog.show();
     ranWhenShown = ran;
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-    QTest::qWaitFor([&] { return ran > 0; }, 5000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ran > 0; }, 5000)) << "the work left did not run while the chooser was open";
     ranWhilePainted = ran;
     return static_cast<int>(QDialog::Rejected);
   }};
@@ -308,7 +308,7 @@ TEST_F(ProgramTest, WorkLeftForAfterTheFirstScreenWaitsForTheChoosersFirstPaintA
   program->start([&] { ++ran; });
   window().activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
-  QTest::qWaitFor([&] { return ranWhilePainted >= 0; }, 5000);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return ranWhilePainted >= 0; }, 5000)) << "the chooser was not shown";
   settle();
   EXPECT_EQ(ranWhenShown, 0) << "not before the chooser has been painted";
   EXPECT_EQ(ranWhilePainted, 1) << "while the chooser is open, once it has been painted";
