@@ -68,7 +68,19 @@ inline void endProgram(std::unique_ptr<ui::Program>& program) {
   model::resetGameModel();
 }
 
-class ProgramRunTest : public ::testing::Test {
+// What a program under test runs with: a data folder, notes, sounds and a clock of its own.
+struct ProgramHarness {
+  TempFolder root;
+  platform::RecordingNotifier notes;
+  platform::ScopedNotifier scopedNotes{notes};
+  platform::RecordingSoundBackend sounds;
+  platform::ScopedSoundBackend scopedSounds{sounds};
+  DeliveringClock clock;
+  platform::ScopedClock scopedClock{clock};
+  std::unique_ptr<ui::Program> program;
+};
+
+class ProgramRunTest : public ::testing::Test, protected ProgramHarness {
  protected:
   static std::string stage() { return programStage(); }
 
@@ -110,21 +122,12 @@ class ProgramRunTest : public ::testing::Test {
     settle();
     ASSERT_EQ(model::fnGetFlag(model::Flag::GameInProgress), 1);
   }
-
-  TempFolder root;
-  platform::RecordingNotifier notes;
-  platform::ScopedNotifier scopedNotes{notes};
-  platform::RecordingSoundBackend sounds;
-  platform::ScopedSoundBackend scopedSounds{sounds};
-  DeliveringClock clock;
-  platform::ScopedClock scopedClock{clock};
-  std::unique_ptr<ui::Program> program;
 };
 
 // A program started for several tests, on a data folder, notes, sounds and a clock of its own as
 // ProgramRunTest's program: a suite whose cases each start a new game can share one. Start it
 // under ASSERT_NO_FATAL_FAILURE; its end puts the folders and the model back.
-class SharedProgram {
+class SharedProgram : public ProgramHarness {
  public:
   void start(const std::string& preferences) {
     ASSERT_NO_FATAL_FAILURE(useProgramFolders(root, preferences));
@@ -132,15 +135,6 @@ class SharedProgram {
   }
   ~SharedProgram() { endProgram(program); }
   ui::TfrmMain& window() { return program->window(); }
-
-  TempFolder root;
-  platform::RecordingNotifier notes;
-  platform::ScopedNotifier scopedNotes{notes};
-  platform::RecordingSoundBackend sounds;
-  platform::ScopedSoundBackend scopedSounds{sounds};
-  DeliveringClock clock;
-  platform::ScopedClock scopedClock{clock};
-  std::unique_ptr<ui::Program> program;
 };
 
 }  // namespace testsupport
