@@ -25,7 +25,6 @@ constexpr int kSecondWasteLine = 2;
 constexpr int kNoStockLine = -1;
 constexpr int kDealWaitMs = 20;
 constexpr int kHolePlaces = 10;
-constexpr int kSuggestionShown = 1;
 constexpr int kDemoRuns = 3;
 
 model::TPileLists& piles() { return model::PileLists(); }

@@ -43,7 +43,7 @@ class IconFilesEngine final : public QIconEngine {
   QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
     const int side = fileSideFor(size);
     if (side == 0) return {};
-    QImage picture = read(side);
+    QImage picture = pictureOfSide(side);
     if (picture.isNull()) return {};
     if (picture.width() > size.width() || picture.height() > size.height())
       picture = picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
@@ -66,7 +66,7 @@ class IconFilesEngine final : public QIconEngine {
     return fits != files_.end() ? fits->first : files_.rbegin()->first;
   }
 
-  QImage read(int side) {
+  QImage pictureOfSide(int side) {
     auto kept = read_->find(side);
     if (kept == read_->end()) kept = read_->emplace(side, QImage(files_.at(side))).first;
     return kept->second;

@@ -64,7 +64,7 @@ class SuggestionTest : public testsupport::EngineTest {
 };
 
 // Cards: hearts 1-13, diamonds 14-26, clubs 27-39, spades 40-52.
-constexpr int kKingOfSpades = 52, kQueenOfHearts = 12, kJackOfClubs = 37, kTwoOfHearts = 2, kFiveOfHearts = 5;
+constexpr int kKingOfSpades = 52, kQueenOfHearts = 12, kJackOfClubs = 37, kFiveOfHearts = 5;
 
 TEST_F(SuggestionTest, TriedMovesAndTheirReversesAreRecognised) {
   setPile("Fila01", "0521 0121");

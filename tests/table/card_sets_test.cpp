@@ -19,7 +19,6 @@ using testsupport::rgbOnly;
 
 constexpr QRgb kJokerMagenta = qRgb(255, 0, 255);
 constexpr QRgb kBackBlue = qRgb(0, 0, 160);
-constexpr QRgb kWhite = qRgb(255, 255, 255);
 
 class CardSetsTest : public testsupport::CanvasTest {
  protected:

@@ -80,7 +80,7 @@ class GameNumberWindowTest : public testsupport::ProgramRunTest {
 
 TEST_F(GameNumberWindowTest, ATypedNumberDealsExactlyThatDealAndBadNumbersAreRefused) {
   const int id = gameId();
-  script().then<TfrmSelectGameNumber>([this](TfrmSelectGameNumber& d) {
+  script().then<TfrmSelectGameNumber>([](TfrmSelectGameNumber& d) {
     EXPECT_EQ(d.cboNumbers->currentText().toStdString(), number()) << "the number in play is offered";
     EXPECT_EQ(model::fnTrimRight(d.cboGames->currentText().toStdString()), gameName());
     d.cboNumbers->setEditText("4a");

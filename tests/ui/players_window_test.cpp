@@ -85,7 +85,7 @@ class PlayersWindowTest : public testsupport::ProgramRunTest {
 TEST_F(PlayersWindowTest, APlayerAddedAndChosenBecomesCurrentAndPlaysUnderHisName) {
   QTest::keyClick(window().table(), Qt::Key_F2);  // a game for Player 1 on the record
   ASSERT_EQ(records::splitLines(record(records::kGameLogFile)).size(), 1u);
-  script().then<TfrmPlayers>([this](TfrmPlayers& d) {
+  script().then<TfrmPlayers>([](TfrmPlayers& d) {
     EXPECT_EQ(d.lboOperatori->currentItem()->text(), "Player 1");
     EXPECT_FALSE(d.tbDelete->isEnabled()) << "the current player cannot be deleted";
     d.tbNew->click();  // the name dialog is the script's next step
@@ -272,7 +272,7 @@ class MultiPlayerWindowTest : public PlayersWindowTest {
 };
 
 TEST_F(MultiPlayerWindowTest, TheDialogRefusesIncompleteOrRepeatedChoices) {
-  script().then<ui::TfrmMultiPlayersMode>([this](ui::TfrmMultiPlayersMode& d) {
+  script().then<ui::TfrmMultiPlayersMode>([](ui::TfrmMultiPlayersMode& d) {
     EXPECT_FALSE(d.cboPlayer3->isEnabled());
     d.cboPlayer1->setCurrentText("Player 1");
     d.btnOKClick();
