@@ -73,7 +73,8 @@ void fnFillAfterOpening() {
 
 void fnLiftCard(int card, int /*pileIndex*/, int x, int y) {
   EngineHost& host = engineHost();
-  host.animateCardFlight(card, x, y, x - kLiftDistance, y - kLiftDistance);
+  // Raised, it stays off the table picture: the flight down leaves no copy of it up there.
+  host.raiseCard(card, x, y, x - kLiftDistance, y - kLiftDistance);
   model::fnBusyWait(10);
   host.animateCardFlight(card, x - kLiftDistance, y - kLiftDistance, x, y);
   host.drawCard(card, x, y);

@@ -152,6 +152,11 @@ class EngineHost {
   virtual void drawSelectedCards() {}
   // card -1 flies a card back.
   virtual void animateCardFlight(int /*card*/, int /*fromX*/, int /*fromY*/, int /*toX*/, int /*toY*/) {}
+  // A flight that leaves the card on the window only, over the table picture, where the next flight
+  // or repaint takes it away: a card raised for a moment before it is set down again.
+  virtual void raiseCard(int card, int fromX, int fromY, int toX, int toY) {
+    animateCardFlight(card, fromX, fromY, toX, toY);
+  }
   // The dragged picture moves to x, y: while it follows the pointer it only slides over the window
   // (keepOnTable false); where it lands it also stays on the table picture (keepOnTable true).
   // fitCorners gives its rounded corners the table's pixels beneath.

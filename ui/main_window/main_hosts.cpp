@@ -196,6 +196,10 @@ void TfrmMain::animateCardFlight(int card, int fromX, int fromY, int toX, int to
   table::fnAnimateCardFlight(card, fromX, fromY, toX, toY, true, false, false, true);
 }
 
+void TfrmMain::raiseCard(int card, int fromX, int fromY, int toX, int toY) {
+  table::fnAnimateCardFlight(card, fromX, fromY, toX, toY, false, false, false, true);
+}
+
 void TfrmMain::moveDragImage(int x, int y, bool keepOnTable, bool fitCorners) {
   if (keepOnTable)
     table::fnLandDragImage(x, y, fitCorners);

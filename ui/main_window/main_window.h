@@ -87,6 +87,7 @@ class TfrmMain : public QMainWindow, public engine::EngineHost, public table::Ta
   void showTableBitmap() override;
   void drawSelectedCards() override;
   void animateCardFlight(int card, int fromX, int fromY, int toX, int toY) override;
+  void raiseCard(int card, int fromX, int fromY, int toX, int toY) override;
   void moveDragImage(int x, int y, bool keepOnTable, bool fitCorners) override;
   void drawCard(int card, int x, int y) override;
   void showCard(int card, int x, int y) override;
