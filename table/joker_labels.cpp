@@ -1,5 +1,6 @@
 #include "table/joker_labels.h"
 
+#include <QPoint>
 #include <QRect>
 #include <algorithm>
 #include <string>
@@ -8,7 +9,6 @@
 #include "model/game_model.h"
 #include "table/card_metrics.h"
 #include "table/labels.h"
-#include "table/pile_geometry.h"
 #include "table/table_host.h"
 
 namespace table {
@@ -22,6 +22,13 @@ constexpr int kCardWidth = 3;         // characters of a card in a pile text
 constexpr int kShortFoundation = 14;  // after a King the joker is an Ace only on a shorter foundation
 
 const std::string& foundation(int f) { return model::PileLists().foundations[static_cast<size_t>(f)]; }
+
+// Where the foundation's thickness starts, in the window: the labels keep their place while the
+// pile's top creeps up and left as the pile grows, so that a label drawn again covers the last one.
+QPoint foundationBase(int f) {
+  const model::TMainGame& game = model::MainGame();
+  return {game.slot(model::Slot::FoundationXCopy + f), game.slot(model::Slot::FoundationYScrolledCopy + f)};
+}
 
 std::string separatorBefore(const std::string& rank) {
   if (rank.size() == 2) return "=";
@@ -46,7 +53,7 @@ int fnJokerLabelWidth() {
 
 void fnDrawJokerLabel(int f, int y, int suit, int key, int rank) {
   const int width = fnJokerLabelWidth();
-  const int x = pileWindowX(Group::Foundation, f) + CardWidth() / 2 - width / 2;
+  const int x = foundationBase(f).x() + CardWidth() / 2 - width / 2;
   if (rank < 1 || rank > 13) {
     fnEraseLabel(QRect(x, y, width, fnLabelLineHeight()));
     return;
@@ -74,7 +81,7 @@ void fnDrawJokerLabels() {
   int16_t& remembered = model::MainGame().slot(model::Slot::JokerLabelCache);
   if (key == remembered) return;
 
-  const int y = pileWindowY(Group::Foundation, 0) - 20;
+  const int y = foundationBase(0).y() - 20;
   for (int other = 0; other < foundations; ++other)
     if (other != f || at < 0) fnDrawJokerLabel(other, y, 0, key, kNoRank);
   if (at < 0) return;

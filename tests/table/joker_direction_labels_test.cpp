@@ -33,7 +33,10 @@ class OverlayLabelsTest : public DrawingTest {
     table::setLabelDpiForTesting(96);
     // The window shows the bare table; the foundations lie low enough for labels above them.
     table::WindowSurface().assign(table::BackgroundBitmap().image());
-    for (int i = 0; i < 4; ++i) model::MainGame().SetFoundationY(i, model::MainGame().GetFoundationY(i) + 60);
+    for (int i = 0; i < 4; ++i) {
+      model::MainGame().SetFoundationY(i, model::MainGame().GetFoundationY(i) + 60);
+      model::MainGame().slot(model::Slot::FoundationYScrolledCopy + i) += 60;
+    }
     model::MainGame().slot(model::Slot::JokerLabelCache) = -1;
   }
   ~OverlayLabelsTest() override { table::setLabelDpiForTesting(0); }
@@ -54,10 +57,11 @@ class OverlayLabelsTest : public DrawingTest {
       for (int xx = x; xx < x + width; ++xx) ASSERT_TRUE(isBackground(*s, xx, y + line() / 2)) << xx;
   }
   static int jokerWidth() { return table::fnJokerLabelWidth(); }
+  // Over the foundation's base, where its thickness starts.
   static int jokerLabelX(int f) {
-    return table::pileWindowX(table::Group::Foundation, f) + table::CardWidth() / 2 - jokerWidth() / 2;
+    return model::MainGame().slot(model::Slot::FoundationXCopy + f) + table::CardWidth() / 2 - jokerWidth() / 2;
   }
-  static int jokerLabelY() { return table::pileWindowY(table::Group::Foundation, 0) - 20; }
+  static int jokerLabelY() { return model::MainGame().slot(model::Slot::FoundationYScrolledCopy) - 20; }
   static void setFoundation(int f, const std::vector<int>& cards) {
     std::string text;
     for (const int card : cards) text += model::fnCardText(card);
@@ -150,6 +154,25 @@ TEST_F(OverlayLabelsTest, TheJokerLabelIsDrawnAgainOnlyWhenTheJokerMoved) {
   table::fnEraseLabel(QRect(label.x(), label.y(), label.width(), 17));
   table::fnDrawJokerLabel(0, label.y(), 0, key, 3);
   EXPECT_LT(ink(table::WindowSurface(), jokerLabelX(0), label.y(), jokerWidth()), wide);
+}
+
+// A foundation grown thicker shows its top a pixel up and left; the label drawn for the joker's
+// next card covers the last one whole, as a redraw of the table shows it.
+TEST_F(OverlayLabelsTest, TheJokerLabelKeepsItsPlaceAsTheFoundationGrowsThicker) {
+  model::TMainGame& game = model::MainGame();
+  setFoundation(0, {1, 2, kJoker});
+  table::fnDrawJokerLabels();
+  game.SetFoundationX(0, game.GetFoundationX(0) - 1);
+  game.SetFoundationY(0, game.GetFoundationY(0) - 1);
+  setFoundation(0, {1, 2, 3, kJoker});
+  table::fnDrawJokerLabels();
+  const QRect around(jokerLabelX(0) - 4, jokerLabelY() - 4, jokerWidth() + 8, line() + 8);
+  const QImage drawnAgain = table::WindowSurface().image().copy(around);
+
+  table::fnEraseLabel(around);
+  game.slot(model::Slot::JokerLabelCache) = -1;
+  table::fnDrawJokerLabels();
+  for (const Surface* s : surfaces()) EXPECT_EQ(s->image().copy(around), drawnAgain);
 }
 
 TEST_F(OverlayLabelsTest, TheJokerLabelShowsTheRankBesideTheSuitPicture) {
