@@ -58,7 +58,6 @@ constexpr KnownDifference kKnownDifferences[] = {
     {"083-salic-law.win", "1024x768", "move 12, a drag that scrolls the table up, leaves thin strips beside the foot of the fourth column it left"},
     {"117-czarina.win", nullptr, "a card's area at the third foundation differs after a card from the waste lands there"},
     {"147-florentine-patience.win", nullptr, "after move 16 a strip across the middle column's last card shows the card that lay there before"},
-    {"169-joker-freecell.win", nullptr, "after move 22 a card-sized area left of the joker's foundation differs"},
 };
 
 const KnownDifference* knownDifference(const std::string& file, const std::string& screen) {
