@@ -69,6 +69,7 @@ void fnRegisterFamilyOverlays() {
   });
   setRedrawOverlay(RedrawOverlay::CribbageLabels, [](table::Surface&) { table::fnDrawCribbageLabels(); });
   setRedrawOverlay(RedrawOverlay::DirectionLabels, [](table::Surface&) { fnDrawDirectionLabels(); });
+  setRedrawOverlay(RedrawOverlay::CribbageSquareTotals, [](table::Surface&) { fnDrawCribbageSquareTotals(); });
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/scoring_families.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "engine/engine_host.h"
@@ -43,6 +44,27 @@ void showScore(int score) {
   engineHost().seriesShowTotalScore();
 }
 
+bool cribbageGridFull() {
+  const int squares = std::min(16, model::rule(kTableauInPlayRule));
+  for (int i = 0; i < squares; ++i)
+    if (model::PileLists().tableau[size_t(i)].empty()) return false;
+  return true;
+}
+
+int wasteTop() {
+  const std::string& waste = model::PileLists().stock[1];
+  return waste.empty() ? -1 : model::pileCardAt(waste, model::pileGroupCount(waste) - 1);
+}
+
+void drawSquareTotals(const rules::CribbageSquareScore& score) {
+  std::array<int, 4> rows{}, columns{};
+  for (size_t k = 0; k < 4; ++k) {
+    rows[k] = score.rows[k].total();
+    columns[k] = score.columns[k].total();
+  }
+  table::fnDrawSquareTotals(rows, columns);
+}
+
 }  // namespace
 
 rules::PokerGrid pokerGridOnTable() {
@@ -80,33 +102,25 @@ void fnScorePokerSquares(int lastCard) {
 
 void setCribbageSquareWindow(CribbageSquareWindow window) { squareWindow() = std::move(window); }
 
+void fnDrawCribbageSquareTotals() {
+  if (cribbageGridFull()) drawSquareTotals(rules::fnScoreCribbageGrid(cribbageGridOnTable(), wasteTop()));
+}
+
 void fnScoreCribbageSquare() {
-  const int squares = std::min(16, model::rule(kTableauInPlayRule));
-  for (int i = 0; i < squares; ++i)
-    if (model::PileLists().tableau[size_t(i)].empty()) return;
-  if (!model::fnGetFlag(model::Flag::GameInProgress)) return;
+  if (!cribbageGridFull() || !model::fnGetFlag(model::Flag::GameInProgress)) return;
   const model::TPileLists& piles = model::PileLists();
   // The starter: the waste's top card, turned from the stock when the waste is empty. With both
   // empty the lines are scored without a starter.
   if (piles.stock[1].empty() && !piles.stock[0].empty()) playServices().executeMove(-1, "Mazzo_Vis");
-  const std::string& waste = piles.stock[1];
-  const int starter = waste.empty() ? -1 : model::pileCardAt(waste, model::pileGroupCount(waste) - 1);
-
-  const rules::CribbageSquareScore score = rules::fnScoreCribbageGrid(cribbageGridOnTable(), starter);
-  std::array<int, 4> rows{}, columns{};
-  for (size_t k = 0; k < 4; ++k) {
-    rows[k] = score.rows[k].total();
-    columns[k] = score.columns[k].total();
-  }
-  table::fnDrawSquareTotals(rows, columns);
+  const rules::CribbageSquareScore score = rules::fnScoreCribbageGrid(cribbageGridOnTable(), wasteTop());
+  drawSquareTotals(score);
   showScore(score.total());
 
+  // The finished grid and its totals stay on the table behind the score window and after it, as a
+  // redraw of the ended game shows them.
   if (squareWindow()) {
     squareWindow()(score);
-    EngineHost& host = engineHost();
-    host.updateMainWindows();
-    host.paintBackground();
-    host.showTableBitmap();
+    engineHost().updateMainWindows();
   }
   fnGameOver();
 }

@@ -18,6 +18,10 @@ void fnScorePokerSquares(int lastCard);
 // Does nothing while a square is empty.
 void fnScoreCribbageSquare();
 
+// The line totals of a full Cribbage Square grid beside it, scored with the waste's top card as the
+// starter (none when the waste is empty), as the scoring drew them; nothing while a square is empty.
+void fnDrawCribbageSquareTotals();
+
 // The score window of Cribbage Square, shown modally; the main window installs it (none: the score
 // is only stored, as in a run without a window).
 using CribbageSquareWindow = std::function<void(const rules::CribbageSquareScore& score)>;

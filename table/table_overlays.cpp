@@ -9,7 +9,7 @@
 namespace table {
 namespace {
 
-constexpr size_t kOverlayCount = static_cast<size_t>(RedrawOverlay::DirectionLabels) + 1;
+constexpr size_t kOverlayCount = static_cast<size_t>(RedrawOverlay::CribbageSquareTotals) + 1;
 
 std::array<OverlayRoutine, kOverlayCount>& routines() {
   static std::array<OverlayRoutine, kOverlayCount> all;
@@ -34,6 +34,7 @@ constexpr FamilyCase kLaterFamilies[] = {
 constexpr FamilyCase kLastFamilies[] = {
     {76, RedrawOverlay::CribbageLabels},
     {79, RedrawOverlay::DirectionLabels},
+    {77, RedrawOverlay::CribbageSquareTotals},
 };
 
 constexpr int kJokerFoundationBuild = 72;

@@ -28,6 +28,7 @@ enum class RedrawOverlay {
   NoteArrow,          // tableau arrangement [374] = 172
   CribbageLabels,     // family 76
   DirectionLabels,    // family 79
+  CribbageSquareTotals,  // family 77
 };
 
 using OverlayRoutine = std::function<void(Surface& canvas)>;

@@ -273,6 +273,7 @@ TEST_F(TableRedrawTest, OverlayCasesInOrder) {
       {76, 0, 172, RedrawOverlay::NoteArrow},
       {76, 0, 0, RedrawOverlay::CribbageLabels},
       {79, 0, 0, RedrawOverlay::DirectionLabels},
+      {77, 0, 0, RedrawOverlay::CribbageSquareTotals},
   };
   for (const Case& c : cases) {
     setRule(model::Rule::SpecialGameCode, c.family);

@@ -25,6 +25,7 @@
 #include "platform/core/sound.h"
 #include "rules/poker_squares.h"
 #include "support/program_fixture.h"
+#include "support/table_picture_check.h"
 #include "table/canvas.h"
 #include "table/card_metrics.h"
 #include "table/labels.h"
@@ -74,9 +75,12 @@ class ScoringGamesTest : public testsupport::ProgramRunTest {
   // The score window is read and closed with OK; any other window a game's end opens is noted.
   std::vector<std::string> modalWindows;
   std::map<std::string, std::string> squareLabels;
+  std::string tableBehindScoreWindow;  // how the table differs from its redraw, "" when it does not
   ui::ScopedModalAnswer modalAnswer{[this](QDialog& dialog) {
     modalWindows.push_back(dialog.objectName().toStdString());
     if (auto* square = qobject_cast<ui::TfrmCribbage_Square*>(&dialog)) {
+      tableBehindScoreWindow = testsupport::compareTables(testsupport::shownTable(window()),
+                                                          testsupport::redrawnTable(window()), "cribbage-square-scored");
       squareLabels["caption"] = square->windowTitle().toStdString();
       for (const char* name : {"lbl_Tot", "lbl_T_R1", "lbl_T_C1", "lbl_T_Fifteen", "lbl_R1_HisNobs"})
         if (QLabel* label = square->label(name)) squareLabels[name] = label->text().toStdString();
@@ -139,6 +143,26 @@ TEST_F(ScoringGamesTest, CribbageSquareShowsItsScoreWindowOnceTheGridIsFullAndEn
   EXPECT_EQ(window().scoreLabel()->text().toStdString(), std::to_string(score.total()));
   EXPECT_EQ(model::fnGetFlag(model::Flag::GameInProgress), 0);
   EXPECT_EQ(std::count(modalWindows.begin(), modalWindows.end(), "frmCribbage_Square"), 1);
+}
+
+// The scored grid stays on the table with its line totals beside it, behind the score window and
+// once the game has ended, as a redraw of the table shows it.
+TEST_F(ScoringGamesTest, CribbageSquareKeepsTheScoredGridAndItsTotalsOnTheTable) {
+  startGame("Cribbage Square", "1");
+  for (int square = 0; square < 16; ++square) {
+    clickStock();
+    dragWasteTo(square);
+  }
+  ASSERT_EQ(model::fnGetFlag(model::Flag::GameInProgress), 0);
+  ASSERT_EQ(squareLabels["caption"], "Cribbage Square Solitaire score");
+  EXPECT_EQ(tableBehindScoreWindow, "");
+  EXPECT_EQ(testsupport::compareTables(testsupport::shownTable(window()), testsupport::redrawnTable(window()),
+                                       "cribbage-square-ended"),
+            "");
+  // The first row's total, beside its last card.
+  const int x = table::pileWindowX(table::Group::Tableau, 3) + table::CardWidth() + 12;
+  const int y = table::pileWindowY(table::Group::Tableau, 3) + (table::CardHeight() - table::fnLabelLineHeight()) / 2;
+  EXPECT_GT(ink(x + 2, y + 2, 20, table::fnLabelLineHeight() - 4), 5);
 }
 
 TEST(CribbageSquareWindowPlace, AStoredPlaceKeepsAThirdOnScreenAndNoneCentres) {
