@@ -71,6 +71,8 @@ int fnFormFontDecision() {
   return decision;
 }
 
+const char* fnFormFontFamily() { return fnFormFontDecision() == kFontMissing ? kFallbackFont : kDesignFont; }
+
 void fnApplyFormFontFallback(QWidget& form) {
   if (fnFormFontDecision() != kFontMissing) return;
   useFallbackFont(form);

@@ -24,6 +24,11 @@ void setFontProbe(std::function<bool(std::string_view face)> probe);
 // 10 or 11: the stored decision, asking the probe only when none is stored yet.
 int fnFormFontDecision();
 
+// The face a form is designed with once the decision is made: "Tahoma", or the fallback. A form
+// that sets it before making its children spares the fallback below a change of font on every
+// child it already has.
+const char* fnFormFontFamily();
+
 // Switches a constructed form to the fallback font when the decision says so; the components that
 // exist now are visited, later ones are not.
 void fnApplyFormFontFallback(QWidget& form);

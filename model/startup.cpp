@@ -99,18 +99,21 @@ void repairSettings() {
   if (fnGetSetting(Setting::BackgroundPicture, 4).empty()) fnSetSetting(Setting::BackgroundPicture, 4, "0");
 }
 
-void writeFirstPlayers(platform::ProfileFile& preferences) {
-  if (!fnGetSetting(Setting::UserName, 30).empty()) return;
-  preferences.writeString(kPref, "UserDefault", "Player 1");
-  preferences.writeString("Users", "User001", "Player 1");
-  preferences.writeString("Users", "User002", "Player 2");
-  preferences.writeString("Users", "User003", "Player 3");
-  fnSetSetting(Setting::UserName, 30, "Player 1");
-}
-
-void countRun(platform::ProfileFile& preferences) {
+// A fresh player's three players, and the run counted: one replacement of the preferences file,
+// which a first start would otherwise put in place five times over.
+void writeFirstPlayersAndCountRun(platform::ProfileFile& preferences) {
+  std::vector<platform::ProfileFile::Value> values;
+  if (fnGetSetting(Setting::UserName, 30).empty()) {
+    values = {{kPref, "UserDefault", "Player 1"},
+              {"Users", "User001", "Player 1"},
+              {"Users", "User002", "Player 2"},
+              {"Users", "User003", "Player 3"}};
+    fnSetSetting(Setting::UserName, 30, "Player 1");
+  }
   const int runs = preferences.readInteger("Parameters", "Run_Exe", 0);
-  if (runs < kRunCountLimit) preferences.writeInteger("Parameters", "Run_Exe", runs + 1);
+  const std::string counted = std::to_string(runs + 1);
+  if (runs < kRunCountLimit) values.push_back({"Parameters", "Run_Exe", counted});
+  if (!values.empty()) preferences.writeStrings(values);
 }
 
 // The stored game is known by its id: its name is the one the catalogue (or the customized
@@ -205,8 +208,7 @@ void fnLoadSettingsAndGames() {
   hooks.showTimePanel(fnSettingIsYes(Setting::ShowTime), false);
   hooks.showScorePanel(fnSettingIsYes(Setting::ShowScore), false);
   hooks.showMovesPanel(isYes(preferences, "Show_Total_Moves", "N"), false);
-  writeFirstPlayers(preferences);
-  countRun(preferences);
+  writeFirstPlayersAndCountRun(preferences);
   setSlot(Slot::CardSizeCheck, 2);
 
   const int autoplay = preferences.readInteger(kPref, "AutoPlay_All_Games", 1);

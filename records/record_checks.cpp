@@ -1,7 +1,7 @@
 #include "records/record_checks.h"
 
 #include <QDir>
-#include <QRegularExpression>
+#include <algorithm>
 #include <cctype>
 #include <map>
 
@@ -130,14 +130,33 @@ void fnCheckRecordFiles() {
     if (fnRecordKindOf(name.toStdString())) fnCheckRecordFile(name.toStdString());
 }
 
+namespace {
+
+// "name.dat.XXXXXX" or "name.rtf.XXXXXX" (any case), six letters or digits: the temporary file an
+// atomic write leaves when cut short. Checked by hand: a regular expression would load and compile
+// the expression engine at every start for a folder that almost never holds one.
+bool isLeftoverTemporaryFile(const QString& name) {
+  constexpr qsizetype kTail = 6;
+  constexpr qsizetype kSuffix = 4 + 1 + kTail;  // ".dat" + "." + the tail
+  if (name.size() <= kSuffix) return false;
+  const QStringView suffix = QStringView(name).right(kSuffix);
+  if (suffix[4] != u'.') return false;
+  const QStringView extension = suffix.left(4);
+  if (extension.compare(u".dat", Qt::CaseInsensitive) != 0 && extension.compare(u".rtf", Qt::CaseInsensitive) != 0)
+    return false;
+  return std::all_of(suffix.end() - kTail, suffix.end(), [](QChar c) {
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
+  });
+}
+
+}  // namespace
+
 int fnRemoveLeftoverTemporaryFiles() {
   if (model::DataFolder().empty()) return 0;
-  static const QRegularExpression kLeftover(R"(^.+\.(dat|rtf)\.[A-Za-z0-9]{6}$)",
-                                            QRegularExpression::CaseInsensitiveOption);
   QDir folder(QString::fromStdString(model::DataFolder()));
   int removed = 0;
   for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden, QDir::Name))
-    if (kLeftover.match(name).hasMatch() && folder.remove(name)) ++removed;
+    if (isLeftoverTemporaryFile(name) && folder.remove(name)) ++removed;
   return removed;
 }
 

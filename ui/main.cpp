@@ -48,7 +48,8 @@ int main(int argc, char* argv[]) {
   platform::QtHelpViewer help;
   platform::setHelpViewer(&help);
   // The game's sounds and the links of the Help menu go to the desktop; tests install recorders.
-  // The sound module is loaded once the first table shows; a sound asked for before then waits.
+  // The sound module is loaded once the first table shows, if a sound waits for it, or else with
+  // the first sound played; a sound asked for before then waits.
   platform::DeferredSoundBackend sound(platform::loadSoundModule);
   platform::ScopedSoundBackend scopedSound(sound);
   platform::QtLinkOpener links;
@@ -57,7 +58,7 @@ int main(int argc, char* argv[]) {
   int status = 0;
   {
     ui::Program program;
-    program.start([&sound] { sound.load(); });
+    program.start([&sound] { sound.loadWhenAsked(); });
     notifier.setParent(&program.window());
     notifier.setUpdateMainWindows([&program] { program.window().fnUpdateMainWindows(); });
     status = QApplication::exec();

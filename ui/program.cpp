@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QPointer>
 #include <QTimer>
+#include <future>
 
 #include "controls/advanced_form.h"
 #include "customize/advanced_dialog.h"
@@ -48,15 +49,19 @@ void Program::start(std::function<void()> afterFirstTable) {
   // loaded once the main window exists, before it shows.
   model::fnCreateGameModel();
   platform::traceStartupStep("game model made");
-  TfrmSplashForm splash;
-  splash.showNow();
-  QCoreApplication::processEvents();
-  platform::traceStartupStep("splash shown");
+  // The splash's picture (its text costs as much as making the main window) is drawn on another
+  // core while the main window is made; the splash shows as soon as both are done, before the
+  // picture library, the preferences and the games load.
+  std::future<QImage> splashPicture = std::async(std::launch::async, &TfrmSplashForm::picture);
   window_ = controls::C_TAdvancedForm::Create<TfrmMain>(nullptr);
   window_->setWindowIcon(programIcon());
   shellHooks_.setWindow(window_.get());
   window_->FormCreate();
   platform::traceStartupStep("main window made: menus, toolbars, panels");
+  TfrmSplashForm splash(splashPicture.get());
+  splash.showNow();
+  QCoreApplication::processEvents();
+  platform::traceStartupStep("splash shown");
   model::fnLoadSettingsAndGames();
   // The sounds live in the picture library, so the splash sound plays once it is loaded.
   model::fnInitSounds();

@@ -5,8 +5,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#include <future>
 #include <map>
-#include <memory>
 #include <utility>
 
 #include "platform/core/paths.h"
@@ -14,18 +14,28 @@
 namespace ui {
 namespace {
 
-// The icon's pictures are read from their files once, when first asked for, and kept for the run
-// (about 350 kB): the window system is given every size for each window, and reading the largest
-// files again for every window cost more start-up time than the rest of the icon's work.
+using Pictures = std::map<int, QImage>;
+
+// Every file's picture, read on another core.
+std::shared_future<Pictures> readAhead(const std::map<int, QString>& files) {
+  return std::async(std::launch::async, [files] {
+           Pictures pictures;
+           for (const auto& [side, file] : files) pictures.emplace(side, QImage(file));
+           return pictures;
+         }).share();
+}
+
+// The icon's pictures are read from their files once and kept for the run (about 350 kB): the
+// window system is given every size for each window, and reading the largest files again for every
+// window cost more start-up time than the rest of the icon's work. They are read on another core
+// from the moment the icon is made, as the window is made, which first asks for them.
 class IconFilesEngine final : public QIconEngine {
  public:
-  explicit IconFilesEngine(std::map<int, QString> files) : files_(std::move(files)) {}
+  explicit IconFilesEngine(std::map<int, QString> files) : files_(std::move(files)), read_(readAhead(files_)) {}
+  IconFilesEngine(std::map<int, QString> files, std::shared_future<Pictures> read)
+      : files_(std::move(files)), read_(std::move(read)) {}
 
-  QIconEngine* clone() const override {
-    auto* copy = new IconFilesEngine(files_);
-    copy->read_ = read_;
-    return copy;
-  }
+  QIconEngine* clone() const override { return new IconFilesEngine(files_, read_); }
   QString key() const override { return QStringLiteral("IconFilesEngine"); }
   bool isNull() override { return files_.empty(); }
 
@@ -66,15 +76,15 @@ class IconFilesEngine final : public QIconEngine {
     return fits != files_.end() ? fits->first : files_.rbegin()->first;
   }
 
-  QImage pictureOfSide(int side) {
-    auto kept = read_->find(side);
-    if (kept == read_->end()) kept = read_->emplace(side, QImage(files_.at(side))).first;
-    return kept->second;
+  QImage pictureOfSide(int side) const {
+    const Pictures& pictures = read_.get();
+    const auto kept = pictures.find(side);
+    return kept != pictures.end() ? kept->second : QImage();
   }
 
   std::map<int, QString> files_;
   // Shared with the engine's clones.
-  std::shared_ptr<std::map<int, QImage>> read_ = std::make_shared<std::map<int, QImage>>();
+  std::shared_future<Pictures> read_;
 };
 
 }  // namespace

@@ -40,11 +40,11 @@ void drawLine(QPainter& painter, const QRectF& rect, int pixelSize, bool bold, c
 
 }  // namespace
 
-TfrmSplashForm::TfrmSplashForm()
-    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+TfrmSplashForm::TfrmSplashForm(QImage picture)
+    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      picture_(std::move(picture)) {  // drawn once; every repaint only copies it
   setFixedSize(kWidth, kHeight);
   setAttribute(Qt::WA_DeleteOnClose, false);
-  picture_ = picture();  // drawn once; every repaint only copies it
 }
 
 void TfrmSplashForm::showNow() {

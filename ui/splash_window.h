@@ -11,10 +11,11 @@ class TfrmSplashForm final : public QWidget {
   static constexpr int kWidth = 398;
   static constexpr int kHeight = 247;
 
-  TfrmSplashForm();
+  // The window showing `picture` (drawn beforehand, on another thread, say).
+  explicit TfrmSplashForm(QImage picture);
   // Shows the window centred on the primary screen and paints it at once.
   void showNow();
-  // The picture the window shows.
+  // The picture the window shows; QImage painting only, so any thread may draw it.
   static QImage picture();
 
  protected:

@@ -16,8 +16,13 @@ void DeferredSoundBackend::load() {
   if (waiting && backend_) backend_->play(waiting->name, waiting->wave, waiting->mode);
 }
 
+void DeferredSoundBackend::loadWhenAsked() {
+  mayLoad_ = true;
+  if (waiting_) load();
+}
+
 void DeferredSoundBackend::play(std::string_view name, const QByteArray& wave, SoundMode mode) {
-  if (!loaded_ && mode != SoundMode::Blocking) {
+  if (!loaded_ && !mayLoad_ && mode != SoundMode::Blocking) {
     waiting_ = Waiting{std::string(name), wave, mode};
     return;
   }

@@ -26,6 +26,9 @@ class DeferredSoundBackend final : public SoundBackend {
   bool isPlaying() override;
   // Loads the backend, the first time only, and plays the sound that waits for it.
   void load();
+  // From now on the backend may load: at once when a sound waits for it, else with the first sound
+  // asked for, so that a player who hears none (sounds off) never loads the audio libraries.
+  void loadWhenAsked();
   bool loaded() const { return loaded_; }
 
  private:
@@ -38,6 +41,7 @@ class DeferredSoundBackend final : public SoundBackend {
   std::unique_ptr<SoundBackend> backend_;
   std::optional<Waiting> waiting_;
   bool loaded_ = false;
+  bool mayLoad_ = false;
 };
 
 }  // namespace platform

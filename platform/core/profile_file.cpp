@@ -218,10 +218,10 @@ bool ProfileFile::readBool(std::string_view section, std::string_view key, bool 
   return readInteger(section, key, def ? 1 : 0) != 0;
 }
 
-bool ProfileFile::writeString(std::string_view section, std::string_view key, std::string_view value) {
-  const auto loaded = loadForChange(path_);
-  if (!loaded) return reportUnwritable(path_);
-  const std::string& data = *loaded;
+namespace {
+
+// The file's text with `key` of `section` set to `value`, as writeString puts it.
+std::string withValue(const std::string& data, std::string_view section, std::string_view key, std::string_view value) {
   const auto lines = splitLines(data);
   auto pieces = rawPieces(lines);
   const std::string line = std::string(trim(key)) + "=" + singleLine(value) + std::string(kCrLf);
@@ -231,7 +231,7 @@ bool ProfileFile::writeString(std::string_view section, std::string_view key, st
     pieces.push_back(line);
   } else if (auto at = findKey(lines, *span, key)) {
     // The key already holds the value, however its line is spelt: the file stays as it is.
-    if (valueOf(lines[*at].text) == trim(singleLine(value))) return true;
+    if (valueOf(lines[*at].text) == trim(singleLine(value))) return data;
     pieces[*at] = line;
   } else {
     // After the section's last non-blank line, so blank lines before the next section stay there.
@@ -240,7 +240,22 @@ bool ProfileFile::writeString(std::string_view section, std::string_view key, st
       if (!trim(lines[i].text).empty()) after = i + 1;
     insertLine(pieces, after, line);
   }
-  return writeOrReport(path_, data, join(pieces));
+  return join(pieces);
+}
+
+}  // namespace
+
+bool ProfileFile::writeString(std::string_view section, std::string_view key, std::string_view value) {
+  return writeStrings({{section, key, value}});
+}
+
+bool ProfileFile::writeStrings(const std::vector<Value>& values) {
+  const auto loaded = loadForChange(path_);
+  if (!loaded) return reportUnwritable(path_);
+  std::string changed = *loaded;
+  for (const Value& v : values) changed = withValue(changed, v.section, v.key, v.value);
+  if (changed == *loaded) return true;  // every key already held its value
+  return writeOrReport(path_, *loaded, changed);
 }
 
 bool ProfileFile::writeInteger(std::string_view section, std::string_view key, int value) {

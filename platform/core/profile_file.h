@@ -25,6 +25,14 @@ class ProfileFile {
   bool writeString(std::string_view section, std::string_view key, std::string_view value);
   bool writeInteger(std::string_view section, std::string_view key, int value);
   bool writeBool(std::string_view section, std::string_view key, bool value);
+  // Several values in one replacement of the file (one write to disk instead of one each), the
+  // file left as the same writeString calls in turn would leave it.
+  struct Value {
+    std::string_view section;
+    std::string_view key;
+    std::string_view value;
+  };
+  bool writeStrings(const std::vector<Value>& values);
   bool deleteKey(std::string_view section, std::string_view key);
   bool eraseSection(std::string_view section);
 

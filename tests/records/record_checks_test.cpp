@@ -65,8 +65,9 @@ TEST_F(RecordChecksTest, ADamagedProgressionIsMadeAgainFromTheLog) {
 TEST_F(RecordChecksTest, LeftoverTemporaryFilesGoAtTheNextStart) {
   const std::vector<std::string> leftovers = {"Cfg.dat.fJbGWh", "Stat.dat.Ab12Cd", "Stat_prg_Ann Lee.dat.zz99AA",
                                               "Stat_jrn.dat.k3j2h1", "Comments_Klondike.rtf.QwErTy", "GAM_CUST.DAT.a1b2c3"};
-  const std::vector<std::string> kept = {"notes.txt.Ab12Cd", "Stat.dat.corrupt-20040305143007", "Stat.dat.Ab12C",
-                                         "photo.dat", "Stat.dat.Ab12Cd.old"};
+  const std::vector<std::string> kept = {"notes.txt.Ab12Cd",    "Stat.dat.corrupt-20040305143007", "Stat.dat.Ab12C",
+                                         "photo.dat",           "Stat.dat.Ab12Cd.old",             "Stat.dat.Ab-2Cd",
+                                         "Stat.dat_Ab12Cd"};
   for (const std::string& name : leftovers) folder_.write(name, "x");
   for (const std::string& name : kept) folder_.write(name, "x");
   EXPECT_EQ(fnRemoveLeftoverTemporaryFiles(), static_cast<int>(leftovers.size()));

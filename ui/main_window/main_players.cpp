@@ -130,8 +130,10 @@ void TfrmMain::fnFirstActivationWindows() {
   // A file without the key is one the check has never run on.
   if (ini.readString("Parameters", "Players_Names_V01", "N") == "N") {
     ini.writeString("Parameters", "Players_Names_V01", "Y");
-    TfrmPlayers players(this);
-    if (!fnPlayerNamesValid()) fnShowModal(players);
+    if (!fnPlayerNamesValid()) {
+      TfrmPlayers players(this);
+      fnShowModal(players);
+    }
   }
 }
 

@@ -12,6 +12,7 @@
 #include <QStatusTipEvent>
 #include <QTimer>
 
+#include "controls/advanced_form.h"
 #include "engine/game_over.h"
 #include "engine/status_labels.h"
 #include "model/data_folder.h"
@@ -34,9 +35,10 @@ constexpr int kTimerInterval = 1000;
 
 TfrmMain::TfrmMain(QWidget* owner) : QMainWindow(owner), hooks_(this) {
   setObjectName("frmMain");
-  // The windows are designed with "Tahoma"; the base form decides whether it stays.
+  // The windows are designed with "Tahoma"; the base form decides whether it stays. The face
+  // decided on is set before the children exist: set afterwards, every child would take it again.
   QFont designFont = font();
-  designFont.setFamily("Tahoma");
+  designFont.setFamily(controls::fnFormFontFamily());
   setFont(designFont);
   setWindowTitle("Kavelund 2003");
   // The toolbars switch at once; the layout's animations have nothing to show here.

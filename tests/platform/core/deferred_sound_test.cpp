@@ -70,6 +70,41 @@ TEST(DeferredSoundTest, SoundsBeforeTheLoadWaitAndTheLastOnePlaysThen) {
   }
 }
 
+// Once the first table shows the backend loads only for a sound: at once for one that waits, else
+// with the first one asked for; stops and silence never load it.
+TEST(DeferredSoundTest, AfterTheFirstTableTheBackendLoadsWithTheFirstSound) {
+  static const QByteArray kWave("RIFF");
+  const struct {
+    const char* what;
+    void (*before)(DeferredSoundBackend&);
+    int loadsAtFirstTable;
+  } cases[] = {
+      {"nothing asked", [](DeferredSoundBackend&) {}, 0},
+      {"a sound waits", [](DeferredSoundBackend& b) { b.play("Splash", kWave, SoundMode::Async); }, 1},
+      {"a stop dropped it",
+       [](DeferredSoundBackend& b) {
+         b.play("Splash", kWave, SoundMode::Async);
+         b.stop();
+       },
+       0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Loaded loaded;
+    DeferredSoundBackend backend(loaded.loader());
+    c.before(backend);
+    backend.loadWhenAsked();
+    EXPECT_EQ(loaded.loads, c.loadsAtFirstTable);
+    backend.stop();
+    EXPECT_FALSE(backend.isPlaying());
+    EXPECT_EQ(loaded.loads, c.loadsAtFirstTable);
+    backend.play("Deal", kWave, SoundMode::Loop);
+    ASSERT_EQ(loaded.loads, 1);
+    EXPECT_EQ(loaded.recorder->entries.back(), (Entry{"Deal", SoundMode::Loop, false}));
+    EXPECT_TRUE(backend.isPlaying());
+  }
+}
+
 TEST(DeferredSoundTest, ABlockingSoundLoadsTheBackendAtOnce) {
   Loaded loaded;
   DeferredSoundBackend backend(loaded.loader());

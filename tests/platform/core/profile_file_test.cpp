@@ -175,6 +175,36 @@ TEST_F(ProfileFileTest, WritesOnlyChangesAndEachChangeIsOnDiskAtOnce) {
   }
 }
 
+// Several values written at once leave the file as the same writes one after the other would, in
+// one replacement of the file, or none when every key already holds its value.
+TEST_F(ProfileFileTest, SeveralValuesAtOnceAreOneChangeOfTheFile) {
+  using Values = std::vector<ProfileFile::Value>;
+  const struct {
+    const char* name;
+    Values values;
+    bool rewrites;
+  } cases[] = {
+      {"new keys, a changed key and a new section",
+       Values{{"Users", "Player2", "Bea"}, {"Preference", "Sound", "N"}, {"Parameters", "Run_Exe", "1"},
+              {"Users", "Player3", "Cem"}, {"Parameters", "Run_Exe", "2"}},
+       true},
+      {"a key written twice", Values{{"Settings", "Left", "11"}, {"settings", "LEFT", "10"}}, true},
+      {"every key as it is", Values{{"Preference", "Sound", "Y"}, {"Settings", "Left", "10"}}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    folder.write("Cfg.dat", kFixture);
+    ProfileFile inTurn(folder.write("Turn.dat", kFixture));
+    for (const ProfileFile::Value& v : c.values) ASSERT_TRUE(inTurn.writeString(v.section, v.key, v.value));
+    struct stat before{}, after{};
+    ASSERT_EQ(stat(path.c_str(), &before), 0);
+    ASSERT_TRUE(ini.writeStrings(c.values));
+    ASSERT_EQ(stat(path.c_str(), &after), 0);
+    EXPECT_EQ(folder.read("Cfg.dat"), folder.read("Turn.dat"));
+    EXPECT_EQ(after.st_ino != before.st_ino, c.rewrites);
+  }
+}
+
 TEST_F(ProfileFileTest, FailedWriteReportsAndKeepsTheFile) {
   platform::RecordingNotifier rec;
   platform::ScopedNotifier scoped(rec);
