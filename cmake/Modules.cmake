@@ -41,9 +41,10 @@ function(kavelund_sources target)
 endfunction()
 
 # kavelund_hot_sources(<files...>): units of the current folder whose pixel loops run over whole
-# table pictures. They are optimised in the Debug build too, the sanitizers kept, so that the tests
-# that redraw the whole table after every move stay affordable there. They skip the precompiled
-# header, which is compiled without optimisation (clang refuses a header built with other -O).
+# table pictures. They are optimised in the Debug build too (-O2, beyond the sanitizer build's -O1),
+# the sanitizers kept, so that the tests that redraw the whole table after every move stay affordable
+# there. They skip the precompiled header, which is compiled at the build's own level (clang refuses
+# a header built with other -O).
 function(kavelund_hot_sources)
   set_source_files_properties(${ARGN} PROPERTIES COMPILE_OPTIONS "$<$<CONFIG:Debug>:-O2>" SKIP_PRECOMPILE_HEADERS ON)
 endfunction()
