@@ -54,7 +54,6 @@ struct KnownDifference {
 constexpr KnownDifference kKnownDifferences[] = {
     {"015-cribbage-square.win", nullptr, "the end leaves the score boxes on the table and then empties it"},
     {"083-salic-law.win", "1024x768", "move 12, a drag that scrolls the table up, leaves thin strips beside the foot of the fourth column it left"},
-    {"117-czarina.win", nullptr, "a card's area at the third foundation differs after a card from the waste lands there"},
     {"169-joker-freecell.win", nullptr, "after move 22 a card-sized area left of the joker's foundation differs"},
 };
 
