@@ -241,8 +241,8 @@ void fnRemoveCardAndRepaint(int card, bool holeMode) {
     fnEraseLiftedCards(current, saved, x, table, name);
     fnRedrawPileTop(name, i, table);
     // The new top lies under the cards of other piles a whole table draws after it.
-    fnRedrawTableauOver(QRect(fnPileCardX(name, i, 0, false), fnPileCardY(name, i, 0, false), CardWidth(), CardHeight()),
-                        table, i);
+    const QRect newTop(fnPileCardX(name, i, 0, false), fnPileCardY(name, i, 0, false), CardWidth(), CardHeight());
+    fnRedrawTableauOver(newTop, table, i);
     if (kind == 12) {
       fnEraseLiftedCards(current, saved, x, table, name);
       redraw(Group::Tableau, i, table);
