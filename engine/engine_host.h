@@ -173,6 +173,9 @@ class EngineHost {
   virtual void drawPilePlaceholder(int /*kind*/, int /*x*/, int /*y*/) {}
   // A pile drawn again as it now is: group 0 stock group, 1 foundations, 2 tableau, 3 reserves.
   virtual void redrawPile(int /*group*/, int /*index*/) {}
+  // The tableau cards a whole table draws over the pile (a column grown over it, or over its new
+  // top card) drawn again on top of it, after a card landed there.
+  virtual void redrawTableauOverPile(int /*group*/, int /*index*/) {}
   // The table as if the card (single) or the card and those on it were lifted off.
   virtual void redrawWithoutCard(int /*card*/, bool /*single*/) {}
   // The family labels and marks that follow the score and the foundations.

@@ -44,6 +44,8 @@ void tellCardCounter(int card, int area) {
 void land(std::string_view pileName, int index, MoveOutcome& outcome) {
   const int x = pileTopX(pileName, index, false), y = pileTopY(pileName, index, false);
   engineHost().moveDragImage(x, y, true, true);
+  const table::PileRef pile = table::parsePileName(pileName);
+  if (pile.valid()) engineHost().redrawTableauOverPile(static_cast<int>(pile.group), pile.index);
   outcome.lastY = y;
 }
 

@@ -16,6 +16,7 @@
 #include "table/pile_geometry.h"
 #include "table/pile_repaint.h"
 #include "table/table_redraw.h"
+#include "table/tableau_order.h"
 
 namespace table {
 namespace {
@@ -35,6 +36,15 @@ bool irregularPilesOn() { return model::fnGetSetting(model::Setting::IrregularPi
 bool shown(Group group, int index) { return pileShown(group, index); }
 
 void redraw(Group group, int index, Surface& canvas) { fnRedrawPile(pileName(group, index), 0, 0, canvas, false); }
+
+// A foundation the erasing reached: the edges of its thickness, which a redraw of its top leaves
+// as they were, then its top.
+void redrawFoundation(int index, Surface& canvas) {
+  const int fan = model::rule(4);
+  if (fan != 2 && fan != 7)
+    fnDrawPileEdges(canvas, kDepthFoundations, index, static_cast<int>(pileText(Group::Foundation, index).size()));
+  redraw(Group::Foundation, index, canvas);
+}
 
 // The first pile of the group (from `first` on, among `count`) that lies lower than y and whose x
 // satisfies `nearX`; -1 when none.
@@ -120,13 +130,16 @@ void fnEraseLiftedCards(const std::string& current, const std::string& saved, in
       // A foundation below the column (the corners of a cross) loses its top edge to the erasing.
       const int foundationBelow = firstLower(Group::Foundation, 0, kFoundationPiles, y0,
                                              [&](int other) { return overlapsAcross(x, other); });
-      if (foundationBelow >= 0) redraw(Group::Foundation, foundationBelow, canvas);
+      if (foundationBelow >= 0) redrawFoundation(foundationBelow, canvas);
     }
     if (reserve && kind == 1) {
       const int foundation = firstLower(Group::Foundation, 0, kFoundationPiles, y0,
                                         [&](int other) { return overlapsAcross(x, other); });
-      if (foundation >= 0) redraw(Group::Foundation, foundation, canvas);
+      if (foundation >= 0) redrawFoundation(foundation, canvas);
     }
+    // Cards of other piles the erasing or those piles' redrawing reached are drawn again in the
+    // whole table's order; the pile's own new top is drawn by the caller.
+    fnRedrawTableauOver(erased, canvas, tableau ? ref.index : -1);
   } else if (in(kind, {2, 4, 6, 10})) {
     const QRect place(fnPileCardX(name, ref.index, 0, true), y0, W, H);
     fnBlitBackgroundRect(canvas, place);
@@ -140,8 +153,9 @@ void fnEraseLiftedCards(const std::string& current, const std::string& saved, in
       const int right = level(Group::Tableau, ref.index + 1, inPlay(model::Rule::TableauCount, kTableauPiles));
       if (right >= 0) redraw(Group::Tableau, right, canvas);
       const int foundation = level(Group::Foundation, 0, kFoundationPiles);
-      if (foundation >= 0) redraw(Group::Foundation, foundation, canvas);
+      if (foundation >= 0) redrawFoundation(foundation, canvas);
     }
+    fnRedrawTableauOver(place, canvas, tableau ? ref.index : -1);
   }
 
   if (tableau && current.empty()) fnDrawPilePlaceholder(PlaceKind::Tableau, x, y0, ref.index, canvas);
@@ -181,6 +195,7 @@ void fnRemoveCardAndRepaint(int card, bool holeMode) {
   if (place <= model::Place::FirstFoundation && place > model::Place::FirstFoundation - kFoundationPiles) {
     const int f = model::Place::FirstFoundation - place;
     fnRedrawPileTop(pileName(Group::Foundation, f), f, table);
+    fnRedrawTableauOver(fnPileArea(Group::Foundation, f), table);
   } else if (inReserve) {
     const int r = model::Place::FirstReserve - place;
     const std::string name = pileName(Group::Reserve, r);
@@ -191,6 +206,7 @@ void fnRemoveCardAndRepaint(int card, bool holeMode) {
       fnShowTableBitmap();
     } else {
       fnRedrawPileTop(name, r, table);
+      fnRedrawTableauOver(fnPileArea(Group::Reserve, r), table);
       if (in(model::rule(5), {3, 13})) {
         const int x = pileWindowX(Group::Reserve, r), y = pileWindowY(Group::Reserve, r);
         for (int j = 0; j < inPlay(model::Rule::TableauCount, kTableauPiles); ++j)
@@ -202,8 +218,10 @@ void fnRemoveCardAndRepaint(int card, bool holeMode) {
     }
   } else if (place == model::Place::Waste) {
     fnRedrawPileTop("Mazzo_Vis", 1, table);
+    fnRedrawTableauOver(fnPileArea(Group::Stock, 1), table);
   } else if (place == model::Place::Stock) {
     fnRedrawPileTop("Mazzo", 0, table);
+    fnRedrawTableauOver(fnPileArea(Group::Stock, 0), table);
   } else if (inTableau) {
     const int i = place - 1;
     const std::string name = pileName(Group::Tableau, i);
@@ -222,6 +240,9 @@ void fnRemoveCardAndRepaint(int card, bool holeMode) {
     if (kind == 8 || kind == 9) return;
     fnEraseLiftedCards(current, saved, x, table, name);
     fnRedrawPileTop(name, i, table);
+    // The new top lies under the cards of other piles a whole table draws after it.
+    const QRect newTop(fnPileCardX(name, i, 0, false), fnPileCardY(name, i, 0, false), CardWidth(), CardHeight());
+    fnRedrawTableauOver(newTop, table, i);
     if (kind == 12) {
       fnEraseLiftedCards(current, saved, x, table, name);
       redraw(Group::Tableau, i, table);

@@ -14,23 +14,9 @@
 #include "table/highlights.h"
 #include "table/pile_geometry.h"
 #include "table/pile_repaint.h"
+#include "table/tableau_order.h"
 
 namespace table {
-
-void fnRedrawTableauOver(const QRect& area, Surface& canvas) {
-  const int piles = std::min(model::rule(model::Rule::TableauCount), kTableauPiles);
-  for (int i = 0; i < piles; ++i) {
-    const std::string name = pileName(Group::Tableau, i);
-    const int n = model::pileGroupCount(model::PileLists().tableau[size_t(i)]);
-    for (int g = 0; g < n; ++g) {
-      const QRect card(fnPileCardX(name, i, g, false), fnPileCardY(name, i, g, false), CardWidth(), CardHeight());
-      if (card.intersects(area)) {
-        fnRedrawPile(name, 0, 0, canvas, false);
-        break;
-      }
-    }
-  }
-}
 
 namespace {
 

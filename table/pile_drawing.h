@@ -33,8 +33,5 @@ void fnDrawPileDepth(Surface& canvas, int group, int pileIndex, int length, bool
 // Draws the edges of a pile's thickness where the pile lies, wiping nothing around it: a pile drawn
 // again where something was erased over it.
 void fnDrawPileEdges(Surface& canvas, int group, int pileIndex, int length);
-// Draws again, card by card, every tableau pile with a card reaching into `area`: the columns lie
-// over the stock group, as a whole table draws them.
-void fnRedrawTableauOver(const QRect& area, Surface& canvas);
 
 }  // namespace table

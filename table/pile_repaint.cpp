@@ -13,6 +13,7 @@
 #include "table/pile_drawing.h"
 #include "table/pile_geometry.h"
 #include "table/table_host.h"
+#include "table/tableau_order.h"
 
 namespace table {
 namespace {
@@ -133,7 +134,11 @@ void fnRedrawPile(std::string_view name, int fromX, int fromY, Surface& canvas, 
                      model::fnTableauY(ref.index), animate, canvas, false, false);
   } else if (ref.group == Group::Foundation && model::rule(4) != 2) {
     fnRedrawPileTop(name, ref.index, canvas);
+  } else {
+    return;
   }
+  // Where piles overlap, the tableau cards a whole table draws after the pile's cards lie over them.
+  fnRedrawTableauOver(fnPileArea(ref.group, ref.index), canvas, ref.group == Group::Tableau ? ref.index : -1);
 }
 
 void fnShowTableBitmap() {

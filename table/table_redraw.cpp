@@ -24,6 +24,7 @@
 #include "table/pile_repaint.h"
 #include "table/table_host.h"
 #include "table/table_overlays.h"
+#include "table/tableau_order.h"
 
 namespace table {
 namespace {
@@ -33,7 +34,6 @@ using model::rule;
 
 constexpr int kCribbageFamily = 76;
 constexpr int kScoreAfterRedrawFamily = 74;
-constexpr int kRuleDealOrder = 26;
 
 model::TMainGame& game() { return model::MainGame(); }
 int cardCount(const std::string& text) { return model::pileGroupCount(text); }
@@ -168,7 +168,7 @@ void drawTableau(Surface& canvas, bool animate, const DealStartPoint& start, boo
                    model::fnTableauY(i), animate, canvas, restoreStart, false);
     processMessages();
   };
-  if (rule(kRuleDealOrder) == 0) {
+  if (tableauDrawnByRows()) {
     const bool skipFirst = animate && start.kind == DealStart::Tableau;
     for (int g = 0; g <= longest; ++g)
       for (int i = skipFirst ? 1 : 0; i < piles; ++i) step(i, g);

@@ -105,6 +105,42 @@ TEST_F(LiftedCardsTest, AColumnFootErasedOverTheWastesEdgeLeavesTheWasteWhole) {
             TableBitmap().image().copy(bx - 15, by - 15, CardWidth() + 20, CardHeight() + 20));
 }
 
+// A column's foot over a foundation (the corners of a cross): the card lifted off the foot erases
+// part of the foundation, which is drawn again with the edges of its thickness and under the
+// column's cards, so the table equals a redraw without the card.
+TEST_F(LiftedCardsTest, AColumnFootErasedOverAFoundationLeavesTheFoundationWhole) {
+  model::TPileLists& piles = model::PileLists();
+  model::TMainGame& game = model::MainGame();
+  piles.foundations[0] = piles.stock[0].substr(0, 3 * 3);  // three cards: one layer of thickness
+  piles.stock[0] = piles.stock[0].substr(3 * 3);
+  for (int g = 0; g < 3; ++g) model::fnSetFaceFlag(model::pileCardAt(piles.foundations[0], g), "1");
+  const std::string name = pileName(Group::Tableau, 4);
+  const int x = model::TableauX()[4];
+  const int top = model::pileTopCard(piles.tableau[4]);
+  const int bx = x + 1, by = fnPileCardY(name, 4, 0, false) + 10;
+  game.slot(model::Slot::FoundationXCopy) = static_cast<int16_t>(bx);
+  game.slot(model::Slot::FoundationYScrolledCopy) = static_cast<int16_t>(by);
+  auto& edges = cardPictures().pileEdgeStrips;
+  struct Restore {
+    std::array<Surface, 2>& edges;
+    std::array<Surface, 2> saved;
+    ~Restore() { edges = saved; }
+  } restore{edges, edges};
+  QImage side(16, CardHeight() + 13, QImage::Format_RGB32), bottom(CardWidth() + 11, 16, QImage::Format_RGB32);
+  side.fill(qRgb(200, 10, 10));
+  bottom.fill(qRgb(200, 10, 10));
+  edges = {Surface(side), Surface(bottom)};
+  setDragHeight(CardHeight());
+  fnRedrawTable(TableBitmap(), false);
+
+  fnRedrawWithoutCard(top, false);
+  const QImage lifted = TableBitmap().image().copy();
+  model::fnCutCardRun(top);
+  fnRedrawTable(TableBitmap(), false);
+  const QRect around(bx - 20, by - CardHeight(), CardWidth() + 40, 2 * CardHeight() + 20);
+  EXPECT_EQ(lifted.copy(around), TableBitmap().image().copy(around));
+}
+
 // A pile whose saved text is a prefix of the current one did not lose a card: nothing is erased.
 TEST_F(LiftedCardsTest, AGrownPileIsNotErased) {
   const QImage before = TableBitmap().image();

@@ -52,11 +52,7 @@ struct KnownDifference {
   const char* what;
 };
 constexpr KnownDifference kKnownDifferences[] = {
-    {"024-four-seasons.win", nullptr, "late in the line a pile's edge differs by a row of pixels"},
-    {"081-corner-patience.win", nullptr, "two cards in the middle of a column differ after a card lands beside it"},
     {"083-salic-law.win", "1024x768", "move 12, a drag that scrolls the table up, leaves thin strips beside the foot of the fourth column it left"},
-    {"117-czarina.win", nullptr, "a card's area at the third foundation differs after a card from the waste lands there"},
-    {"147-florentine-patience.win", nullptr, "after move 16 a strip across the middle column's last card shows the card that lay there before"},
 };
 
 const KnownDifference* knownDifference(const std::string& file, const std::string& screen) {

@@ -29,6 +29,7 @@
 #include "table/pile_drawing.h"
 #include "table/pile_repaint.h"
 #include "table/table_redraw.h"
+#include "table/tableau_order.h"
 #include "platform/core/text.h"
 #include "table/canvas.h"
 #include "ui/main_window/main_window.h"
@@ -237,9 +238,19 @@ void TfrmMain::drawPilePlaceholder(int kind, int x, int y) {
 
 void TfrmMain::redrawPile(int group, int index) {
   const std::string name = pileName(group, index);
-  if (group == 0 || group == 1) table::fnRedrawPileTop(name, index, table::TableBitmap());
-  else table::fnRedrawPile(name, 0, 0, table::TableBitmap(), false);
+  if (group == 0 || group == 1) {
+    table::fnRedrawPileTop(name, index, table::TableBitmap());
+    table::fnRedrawTableauOver(table::fnPileArea(table::Group(group), index), table::TableBitmap());
+  } else {
+    table::fnRedrawPile(name, 0, 0, table::TableBitmap(), false);
+  }
   table::fnRepaintMainWindow();
+}
+
+void TfrmMain::redrawTableauOverPile(int group, int index) {
+  const QRect drawn = table::fnRedrawTableauOver(table::fnPileArea(table::Group(group), index), table::TableBitmap(),
+                                                 group == 2 ? index : -1);
+  if (!drawn.isEmpty()) table::fnInvalidateRect(drawn);
 }
 
 void TfrmMain::redrawWithoutCard(int card, bool single) {

@@ -94,6 +94,7 @@ class TfrmMain : public QMainWindow, public engine::EngineHost, public table::Ta
   void drawStockGroupDepth(int line) override;
   void drawPilePlaceholder(int kind, int x, int y) override;
   void redrawPile(int group, int index) override;
+  void redrawTableauOverPile(int group, int index) override;
   void redrawWithoutCard(int card, bool single) override;
   void highlightFullFoundations(int foundation) override;
   // The family labels that follow the score and the moves (main_family_labels.cpp).
