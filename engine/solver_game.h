@@ -61,8 +61,11 @@ class Game {
   bool safeToFoundation(const Move& move) const;
   // No win is left from this position, whatever is played: some card can never reach its
   // foundation, because a card above it can never be moved off (it has no pile left that could
-  // take it, or only piles that lie under it) and cannot go home first. Answered only in the
-  // games with every card dealt to the tableau and lifted one at a time (false elsewhere).
+  // take it, or only piles that lie under it) and cannot go home first. Answered in the games
+  // with every card dealt to the tableau and lifted one at a time, and in those whose tableau
+  // gives its cards only home (Lady Betty's waste piles, Gloaming's: cards that wait on each
+  // other, a card above a lower card of its suit or such a circle through several piles, never
+  // leave); false elsewhere.
   bool hopeless() const;
 
   // How promising the position looks, for the order of the search (no rule is asked): cards home
@@ -106,10 +109,6 @@ class Game {
   // Golf's families: some tableau card can never go onto the discard pile any more (every card of
   // a neighbouring rank lies under its top card), so the game cannot be won from here.
   bool discardsHopeless() const;
-  // Piles whose cards go only home (Lady Betty's waste piles, Gloaming's): cards that wait on each
-  // other (a card above a lower card of its suit, or such a circle through several piles) can
-  // never leave, so the game cannot be won from here.
-  bool homeOrderBroken() const;
   // The direction family: cards lying in runs from a King at the foot of a column.
   int kingRunCards() const;
   // Which games hopeless() answers in, read with the rest of the rules.
@@ -155,7 +154,7 @@ class Game {
   bool kingInReach_ = true;             // some King could go into an emptied column
   // The tableau's cards go only home, to foundations of one pack built up in suit from the Ace.
   bool homeOnlyTableau_ = false;
-  bool blockTest_ = false;       // hopeless() answers
+  bool blockTest_ = false;       // hopeless() answers, the tableau's building counted
   bool emptyTakesCards_ = true;  // an empty tableau pile may be filled by a card from elsewhere
 };
 
