@@ -175,4 +175,29 @@ bool Game::hopeless() const {
   return false;
 }
 
+bool Game::weighNextCards(bool on) {
+  // Not in Baker's Dozen, whose empty piles take no card: its one order finds its wins sooner.
+  nextCardsWeighed_ = on && blockTest_ && !homeOnlyTableau_ && emptyTakesCards_;
+  return nextCardsWeighed_;
+}
+
+int Game::nextCardsCovered() const {
+  const Pack& p = pack();
+  std::array<bool, kCards + 1> home{};
+  for (const int f : foundations_)
+    for (int k = 0; k < t_.size(f); ++k) {
+      const int c = t_.card(f, k);
+      if (c >= 1 && c <= kCards) home[static_cast<size_t>(c)] = true;
+    }
+  // The cards lying on each suit's next card for home: each must be moved off before it goes.
+  int covered = 0;
+  for (const int pile : tableau_)
+    for (int k = 0; k < t_.size(pile); ++k) {
+      const size_t c = static_cast<size_t>(t_.card(pile, k));
+      if (c < 1 || c > kCards) continue;
+      if (p.lower[c] == 0 || home[p.lower[c]]) covered += t_.size(pile) - 1 - k;
+    }
+  return covered;
+}
+
 }  // namespace engine::solver

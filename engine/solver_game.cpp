@@ -882,7 +882,7 @@ int Game::score() const {
   scan(kFirstTableau, tableauInPlay_);
   if (turnsAbout_) home += kingRunCards();
   scan(kFirstReserve, inPlay(model::Rule::ReserveCount, model::kReserveLines));
-  return 100 * home - 10 * faceDown + 8 * empty - 3 * buried - blocking / 2 + 50 * runs;
+  return 100 * home - 10 * faceDown + 8 * empty - 3 * buried - blocking / 2 + 50 * runs - (nextCardsWeighed_ ? 10 * nextCardsCovered() : 0);
 }
 
 int Game::kingRunCards() const {

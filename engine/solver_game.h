@@ -52,6 +52,10 @@ class Game {
   // - a run is not moved onto a card alike to the one it lies on (the two piles would only change
   //   places), unless the card under it can then go home.
   void readForSearch(bool on);
+  // Where hopeless() reads the tableau's building and an empty pile takes any card (Beleaguered
+  // Castle): score() also counts the cards above those that could go home next. False where it
+  // does not apply.
+  bool weighNextCards(bool on);
   // Makes the move and everything that follows it in play.
   void make(const Move& move);
   // The game is won in this position.
@@ -71,7 +75,8 @@ class Game {
   // How promising the position looks, for the order of the search (no rule is asked): cards home
   // count most, then cards turned up and empty places; a card lying on a lower card of its pile,
   // and every card above a pile's lowest card, cost; where completed runs fly home, each card on
-  // its suit's next higher card counts.
+  // its suit's next higher card counts; with weighNextCards(), each card above a card that could
+  // go home next costs.
   int score() const;
 
   // The move as the driver plays it (engine/driver.h); the stock clicks before it not included.
@@ -117,6 +122,8 @@ class Game {
   // (each is home, or may go home as soon as it lies on top, with every card that could be built on
   // it home): the card may go home without trying other moves.
   bool unneededOnTableau(int card) const;
+  // In those games: the cards lying above the cards that could go home next (for score()).
+  int nextCardsCovered() const;
   // The tableau's building lets card `over` onto card `under` (by rank and kin; no rule asked).
   bool buildsOn(int under, int over) const;
   void fill();
@@ -156,6 +163,7 @@ class Game {
   bool homeOnlyTableau_ = false;
   bool blockTest_ = false;       // hopeless() answers, the tableau's building counted
   bool emptyTakesCards_ = true;  // an empty tableau pile may be filled by a card from elsewhere
+  bool nextCardsWeighed_ = false;  // weighNextCards()
 };
 
 }  // namespace engine::solver

@@ -112,9 +112,10 @@ TEST_F(SolverSampleTest, LinesFoundOnTheCopyWinThroughThePlayTool) {
   // deal 43 soon comes to a position where only cards further along the row can take the top cards:
   // every pile must be read before a card counts as stuck), a dealt row and completed runs, the waste
   // turned back over (the stock clicks the search makes before playing a waste card given one by
-  // one), a joker standing in on a foundation until its card comes. (Golf's presses are checked
-  // move by move on its committed line: SolverGameTest.)
-  const Deal deals[] = {{2, "1"}, {3, "2"}, {5, "1"}, {8, "1"}, {9, "43"}, {18, "3"}, {0, "1"}, {1, "3"}, {169, "1"}};
+  // one), a joker standing in on a foundation until its card comes; Beleaguered Castle's deal 31
+  // is won by the last of its searches, the best-first one started again in the other order.
+  // (Golf's presses are checked move by move on its committed line: SolverGameTest.)
+  const Deal deals[] = {{2, "1"}, {3, "2"}, {5, "1"}, {8, "1"}, {9, "43"}, {9, "31"}, {18, "3"}, {0, "1"}, {1, "3"}, {169, "1"}};
   for (const Deal& deal : deals) {
     ASSERT_TRUE(startHeadlessGame(deal.game, deal.number)) << deal.game;
     const SolveResult result = fnSolveGame({20000, 600, 2000, 64});
