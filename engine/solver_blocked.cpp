@@ -1,6 +1,7 @@
 // Readings of a position that need no search, in the games with every card dealt to the tableau and
-// lifted one at a time: a position from which no win is left (Game::hopeless), and a card that may
-// go home without trying other moves (Game::unneededOnTableau). engine/solver_game.h.
+// lifted one at a time: a position from which no win is left (Game::hopeless, which also answers
+// where the tableau gives its cards only home), and a card that may go home without trying other
+// moves (Game::unneededOnTableau). engine/solver_game.h.
 #include <array>
 #include <cstdint>
 
@@ -99,14 +100,26 @@ bool Game::unneededOnTableau(int card) const {
 }
 
 bool Game::hopeless() const {
-  if (!blockTest_ || !t_.empty(kStockPile) || !t_.empty(kWastePile) || !t_.empty(kSecondWastePile)) return false;
+  // Cards move between the tableau's piles (blockTest_), or go from them only home (Lady Betty's
+  // waste piles): then a card dealt later only covers others, and cards held elsewhere are free.
+  const bool tableauBuilds = blockTest_ && !homeOnlyTableau_;
+  if (tableauBuilds ? !t_.empty(kStockPile) || !t_.empty(kWastePile) || !t_.empty(kSecondWastePile) : !homeOnlyTableau_)
+    return false;
   const Pack& p = pack();
-  // Where each card lies: its pile and place, or -1 on a foundation.
+  // Where each card lies: its pile and place on the tableau, -1 home, kElsewhere in the stock or a
+  // reserve (only where the tableau gives its cards only home; elsewhere every card off the
+  // tableau is home).
+  constexpr int8_t kHome = -1, kElsewhere = -2;
   std::array<int8_t, kCards + 1> pileOf, placeOf{};
-  pileOf.fill(-1);
+  pileOf.fill(tableauBuilds ? kHome : kElsewhere);
+  for (const int f : foundations_)
+    for (int k = 0; k < t_.size(f) && !tableauBuilds; ++k) {
+      const int c = t_.card(f, k);
+      if (c >= 1 && c <= kCards) pileOf[static_cast<size_t>(c)] = kHome;
+    }
   for (const int pile : tableau_) {
     // Any card may leave its place for the empty pile.
-    if (t_.empty(pile) && emptyTakesCards_) return false;
+    if (t_.empty(pile) && tableauBuilds && emptyTakesCards_) return false;
     for (int k = 0; k < t_.size(pile); ++k) {
       const int c = t_.card(pile, k);
       if (c < 1 || c > kCards) return false;
@@ -118,9 +131,10 @@ bool Game::hopeless() const {
   // (so more than can happen together): the cards that may go home, the cards that may leave their
   // place, and the cards that may come to lie on top of their piles.
   std::array<bool, kCards + 1> home{}, leaves{}, open{};
-  for (int c = 1; c <= kCards; ++c) home[static_cast<size_t>(c)] = leaves[static_cast<size_t>(c)] = pileOf[static_cast<size_t>(c)] < 0;
+  for (int c = 1; c <= kCards; ++c) home[static_cast<size_t>(c)] = leaves[static_cast<size_t>(c)] = pileOf[static_cast<size_t>(c)] == kHome;
   // Some card the tableau lets card c onto may lie on top some time: one on the tableau, not under c.
   auto hasTarget = [&](size_t c) {
+    if (!tableauBuilds) return false;
     for (int r = 1; r <= 13; ++r) {
       if (!(buildOnNeighbours_[static_cast<size_t>(r)] & (1 << p.rank[c]))) continue;
       for (int i = 0; i < p.countOfRank[static_cast<size_t>(r)]; ++i) {
@@ -131,22 +145,25 @@ bool Game::hopeless() const {
     }
     return false;
   };
+  auto mayGoHome = [&](size_t c) { return !home[c] && (p.lower[c] == 0 || home[p.lower[c]]); };
   for (bool changed = true; changed;) {
     changed = false;
     // A pile that may be emptied lets any card leave its place: every card may then come to lie
     // on top, and go home in its turn.
-    if (emptyTakesCards_) {
+    if (tableauBuilds && emptyTakesCards_) {
       for (const int pile : tableau_) {
         bool all = true;
         for (int k = 0; k < t_.size(pile) && all; ++k) all = leaves[static_cast<size_t>(t_.card(pile, k))];
         if (all) return false;
       }
     }
+    for (size_t c = 1; c <= kCards && !tableauBuilds; ++c)
+      if (pileOf[c] == kElsewhere && mayGoHome(c)) home[c] = leaves[c] = open[c] = changed = true;
     for (const int pile : tableau_) {
       for (int k = t_.size(pile) - 1; k >= 0; --k) {
         const size_t c = static_cast<size_t>(t_.card(pile, k));
         if (!open[c]) open[c] = changed = true;
-        if (!home[c] && (p.lower[c] == 0 || home[p.lower[c]])) home[c] = changed = true;
+        if (mayGoHome(c)) home[c] = changed = true;
         if (!leaves[c] && (home[c] || hasTarget(c))) leaves[c] = changed = true;
         // The cards under it stay covered.
         if (!leaves[c]) break;
@@ -156,6 +173,31 @@ bool Game::hopeless() const {
   for (int c = 1; c <= kCards; ++c)
     if (!home[static_cast<size_t>(c)]) return true;
   return false;
+}
+
+bool Game::weighNextCards(bool on) {
+  // Not in Baker's Dozen, whose empty piles take no card: its one order finds its wins sooner.
+  nextCardsWeighed_ = on && blockTest_ && !homeOnlyTableau_ && emptyTakesCards_;
+  return nextCardsWeighed_;
+}
+
+int Game::nextCardsCovered() const {
+  const Pack& p = pack();
+  std::array<bool, kCards + 1> home{};
+  for (const int f : foundations_)
+    for (int k = 0; k < t_.size(f); ++k) {
+      const int c = t_.card(f, k);
+      if (c >= 1 && c <= kCards) home[static_cast<size_t>(c)] = true;
+    }
+  // The cards lying on each suit's next card for home: each must be moved off before it goes.
+  int covered = 0;
+  for (const int pile : tableau_)
+    for (int k = 0; k < t_.size(pile); ++k) {
+      const size_t c = static_cast<size_t>(t_.card(pile, k));
+      if (c < 1 || c > kCards) continue;
+      if (p.lower[c] == 0 || home[p.lower[c]]) covered += t_.size(pile) - 1 - k;
+    }
+  return covered;
 }
 
 }  // namespace engine::solver

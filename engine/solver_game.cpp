@@ -547,7 +547,6 @@ bool Game::pointlessTwinMove(int from, int k, int to) {
 void Game::listMoves(std::vector<Move>& moves) {
   moves.clear();
   t_.sync();
-  if (homeOnlyTableau_ && homeOrderBroken()) return;
   if (pressesHome_) {
     if (discardsHopeless()) return;
     // Only presses on the tableau's top cards, and the stock.
@@ -722,47 +721,6 @@ bool Game::discardsHopeless() const {
   return false;
 }
 
-bool Game::homeOrderBroken() const {
-  // Which card must leave before which: the card above in a pile before the one under it, and a
-  // suit's lower card before its next higher one. A cycle can never be undone.
-  constexpr int kNone = -1;
-  std::array<int, 52> under;  // the card lying right under each, in a pile
-  under.fill(kNone);
-  auto index = [](int card) { return model::fnCardSuit(card) * 13 + rankOf(card) - 1; };
-  for (const int p : tableau_)
-    for (int k = 1; k < t_.size(p); ++k) under[static_cast<size_t>(index(t_.card(p, k)))] = index(t_.card(p, k - 1));
-  // Depth first over the two ways out of each card: 0 unseen, 1 on the path, 2 done.
-  std::array<uint8_t, 52> state{};
-  std::array<std::pair<int, int>, 52> path;  // a card and how many of its ways out were taken
-  for (int first = 0; first < 52; ++first) {
-    if (state[static_cast<size_t>(first)] != 0) continue;
-    int depth = 0;
-    path[0] = {first, 0};
-    state[static_cast<size_t>(first)] = 1;
-    while (depth >= 0) {
-      auto& [card, taken] = path[static_cast<size_t>(depth)];
-      int next = kNone;
-      if (taken == 0) {
-        taken = 1;
-        next = under[static_cast<size_t>(card)];
-      } else if (taken == 1) {
-        taken = 2;
-        next = card % 13 == 12 ? kNone : card + 1;
-      } else {
-        state[static_cast<size_t>(card)] = 2;
-        --depth;
-        continue;
-      }
-      if (next == kNone) continue;
-      if (state[static_cast<size_t>(next)] == 1) return true;
-      if (state[static_cast<size_t>(next)] == 2) continue;
-      state[static_cast<size_t>(next)] = 1;
-      path[static_cast<size_t>(++depth)] = {next, 0};
-    }
-  }
-  return false;
-}
-
 void Game::turnAbout(int pile) {
   // The cards come off top first and go back in that order: the column lies the other way up.
   int cards[256];
@@ -924,7 +882,7 @@ int Game::score() const {
   scan(kFirstTableau, tableauInPlay_);
   if (turnsAbout_) home += kingRunCards();
   scan(kFirstReserve, inPlay(model::Rule::ReserveCount, model::kReserveLines));
-  return 100 * home - 10 * faceDown + 8 * empty - 3 * buried - blocking / 2 + 50 * runs;
+  return 100 * home - 10 * faceDown + 8 * empty - 3 * buried - blocking / 2 + 50 * runs - (nextCardsWeighed_ ? 10 * nextCardsCovered() : 0);
 }
 
 int Game::kingRunCards() const {

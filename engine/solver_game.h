@@ -52,6 +52,10 @@ class Game {
   // - a run is not moved onto a card alike to the one it lies on (the two piles would only change
   //   places), unless the card under it can then go home.
   void readForSearch(bool on);
+  // Where hopeless() reads the tableau's building and an empty pile takes any card (Beleaguered
+  // Castle): score() also counts the cards above those that could go home next. False where it
+  // does not apply.
+  bool weighNextCards(bool on);
   // Makes the move and everything that follows it in play.
   void make(const Move& move);
   // The game is won in this position.
@@ -61,14 +65,18 @@ class Game {
   bool safeToFoundation(const Move& move) const;
   // No win is left from this position, whatever is played: some card can never reach its
   // foundation, because a card above it can never be moved off (it has no pile left that could
-  // take it, or only piles that lie under it) and cannot go home first. Answered only in the
-  // games with every card dealt to the tableau and lifted one at a time (false elsewhere).
+  // take it, or only piles that lie under it) and cannot go home first. Answered in the games
+  // with every card dealt to the tableau and lifted one at a time, and in those whose tableau
+  // gives its cards only home (Lady Betty's waste piles, Gloaming's: cards that wait on each
+  // other, a card above a lower card of its suit or such a circle through several piles, never
+  // leave); false elsewhere.
   bool hopeless() const;
 
   // How promising the position looks, for the order of the search (no rule is asked): cards home
   // count most, then cards turned up and empty places; a card lying on a lower card of its pile,
   // and every card above a pile's lowest card, cost; where completed runs fly home, each card on
-  // its suit's next higher card counts.
+  // its suit's next higher card counts; with weighNextCards(), each card above a card that could
+  // go home next costs.
   int score() const;
 
   // The move as the driver plays it (engine/driver.h); the stock clicks before it not included.
@@ -106,10 +114,6 @@ class Game {
   // Golf's families: some tableau card can never go onto the discard pile any more (every card of
   // a neighbouring rank lies under its top card), so the game cannot be won from here.
   bool discardsHopeless() const;
-  // Piles whose cards go only home (Lady Betty's waste piles, Gloaming's): cards that wait on each
-  // other (a card above a lower card of its suit, or such a circle through several piles) can
-  // never leave, so the game cannot be won from here.
-  bool homeOrderBroken() const;
   // The direction family: cards lying in runs from a King at the foot of a column.
   int kingRunCards() const;
   // Which games hopeless() answers in, read with the rest of the rules.
@@ -118,6 +122,8 @@ class Game {
   // (each is home, or may go home as soon as it lies on top, with every card that could be built on
   // it home): the card may go home without trying other moves.
   bool unneededOnTableau(int card) const;
+  // In those games: the cards lying above the cards that could go home next (for score()).
+  int nextCardsCovered() const;
   // The tableau's building lets card `over` onto card `under` (by rank and kin; no rule asked).
   bool buildsOn(int under, int over) const;
   void fill();
@@ -155,8 +161,9 @@ class Game {
   bool kingInReach_ = true;             // some King could go into an emptied column
   // The tableau's cards go only home, to foundations of one pack built up in suit from the Ace.
   bool homeOnlyTableau_ = false;
-  bool blockTest_ = false;       // hopeless() answers
+  bool blockTest_ = false;       // hopeless() answers, the tableau's building counted
   bool emptyTakesCards_ = true;  // an empty tableau pile may be filled by a card from elsewhere
+  bool nextCardsWeighed_ = false;  // weighNextCards()
 };
 
 }  // namespace engine::solver

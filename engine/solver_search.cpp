@@ -166,13 +166,14 @@ SolveResult depthFirst(const SolveLimits& limits) {
 // gets out of a hopeless line that the depth-first search would search out first. Every position
 // is kept as its move and the position it came from; the table is brought to it by taking the
 // moves back to the start and making its line again.
-SolveResult bestFirst(const SolveLimits& limits) {
+SolveResult bestFirst(const SolveLimits& limits, bool weighNextCards) {
   SolveResult result;
   const SolveClock clock(limits.threadTime);
   Table table;
   table.load(hashShapeOfGame());
   Game game(table);
   game.readForSearch(true);
+  game.weighNextCards(weighNextCards);
   SeenSet seen(static_cast<size_t>(limits.maxMegabytes) * 1024 * 1024 / 2);
   seen.insert(table.hash());
   const size_t root = table.mark();
@@ -292,7 +293,38 @@ SolveResult searchTable(const SolveLimits& limits) {
   rest.seconds = std::max(0.0, limits.seconds - first.seconds);
   if (rest.maxStates <= 0) return first;
   restoreGame(start);
-  SolveResult second = bestFirst(rest);
+  // Where the loss test reads the tableau's building and an empty pile takes any card
+  // (Beleaguered Castle), the rest is shared by two best-first searches in different orders (the
+  // first also weighing the cards above those that could go home next): each wins deals the other
+  // misses in its time.
+  bool twoOrders = false;
+  {
+    Table probe;
+    probe.load(hashShapeOfGame());
+    twoOrders = Game(probe).weighNextCards(true);
+  }
+  SolveResult second;
+  if (twoOrders) {
+    SolveLimits share = rest;
+    share.maxStates = std::max(1L, rest.maxStates / 2);
+    share.seconds = rest.seconds / 2;
+    second = bestFirst(share, true);
+    if (second.end == SolveResult::End::StateCap || second.end == SolveResult::End::TimeCap ||
+        second.end == SolveResult::End::MemoryCap) {
+      SolveLimits last = rest;
+      last.maxStates = rest.maxStates - second.states;
+      last.seconds = std::max(0.0, rest.seconds - second.seconds);
+      if (last.maxStates > 0) {
+        restoreGame(start);
+        SolveResult third = bestFirst(last, false);
+        third.states += second.states;
+        third.seconds += second.seconds;
+        second = third;
+      }
+    }
+  } else {
+    second = bestFirst(rest, false);
+  }
   second.states += first.states;
   second.seconds += first.seconds;
   return second;

@@ -112,9 +112,10 @@ TEST_F(SolverSampleTest, LinesFoundOnTheCopyWinThroughThePlayTool) {
   // deal 43 soon comes to a position where only cards further along the row can take the top cards:
   // every pile must be read before a card counts as stuck), a dealt row and completed runs, the waste
   // turned back over (the stock clicks the search makes before playing a waste card given one by
-  // one), a joker standing in on a foundation until its card comes. (Golf's presses are checked
-  // move by move on its committed line: SolverGameTest.)
-  const Deal deals[] = {{2, "1"}, {3, "2"}, {5, "1"}, {8, "1"}, {9, "43"}, {18, "3"}, {0, "1"}, {1, "3"}, {169, "1"}};
+  // one), a joker standing in on a foundation until its card comes; Beleaguered Castle's deal 31
+  // is won by the last of its searches, the best-first one started again in the other order.
+  // (Golf's presses are checked move by move on its committed line: SolverGameTest.)
+  const Deal deals[] = {{2, "1"}, {3, "2"}, {5, "1"}, {8, "1"}, {9, "43"}, {9, "31"}, {18, "3"}, {0, "1"}, {1, "3"}, {169, "1"}};
   for (const Deal& deal : deals) {
     ASSERT_TRUE(startHeadlessGame(deal.game, deal.number)) << deal.game;
     const SolveResult result = fnSolveGame({20000, 600, 2000, 64});
@@ -338,6 +339,48 @@ TEST_F(SolverSampleTest, GloamingIsLostOnceItsPilesHoldCardsThatWaitOnEachOther)
     if (!c.won) {
       EXPECT_EQ(result.end, SolveResult::End::Exhausted) << c.what;
       EXPECT_EQ(result.states, 1) << c.what << ": cards were moved before the loss was seen";
+    }
+  }
+}
+
+// Lady Betty's waste piles give their cards only home too, while the stock still holds cards: a
+// higher heart over a lower one is lost at once, the cards yet to come counting as free; with the
+// two hearts the other way up the search plays on and wins.
+TEST_F(SolverSampleTest, LadyBettyIsLostOnceAWastePileHoldsAHigherCardOverALowerOneOfItsSuit) {
+  using testsupport::card;
+  constexpr int kLadyBetty = 171;
+  struct Case {
+    const char* what;
+    std::vector<int> hearts;  // a waste pile, bottom card first
+    bool won;
+  };
+  const Case cases[] = {
+      {"the four of hearts on the five", {card(5, 'H'), card(4, 'H')}, true},
+      {"the five of hearts on the four", {card(4, 'H'), card(5, 'H')}, false},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(startHeadlessGame(kLadyBetty, "1")) << c.what;
+    model::TPileLists& piles = model::PileLists();
+    for (model::StringList* group : {&piles.stock, &piles.tableau, &piles.foundations})
+      for (std::string& pile : *group) pile.clear();
+    auto put = [](std::string& pile, int code, const char* face) {
+      pile += model::fnCardText(code);
+      model::fnSetFaceFlag(code, face);
+    };
+    // Clubs and diamonds home, spades to the Ace, hearts to the three; the spades left in the
+    // stock, face down, the two of spades to come first.
+    const std::pair<char, int> homeTo[] = {{'S', 1}, {'H', 3}, {'C', 13}, {'D', 13}};
+    for (size_t f = 0; f < std::size(homeTo); ++f)
+      for (int rank = 1; rank <= homeTo[f].second; ++rank) put(piles.foundations[f], card(rank, homeTo[f].first), "1");
+    for (int rank = 13; rank >= 2; --rank) put(piles.stock[0], card(rank, 'S'), "0");
+    for (const int code : c.hearts) put(piles.tableau[0], code, "1");
+    for (int rank = 13; rank >= 6; --rank) put(piles.tableau[1], card(rank, 'H'), "1");
+    const SolveResult result = fnSolveGame({100000, 600, 2000, 64});
+    EXPECT_TRUE(result.compact) << c.what << ": " << result.gap;
+    EXPECT_EQ(result.won(), c.won) << c.what << ": " << solveEndText(result.end);
+    if (!c.won) {
+      EXPECT_EQ(result.end, SolveResult::End::Exhausted) << c.what;
+      EXPECT_EQ(result.states, 1) << c.what << ": cards were played before the loss was seen";
     }
   }
 }
