@@ -106,6 +106,7 @@ class Judge {
 
 struct Node {
   uint32_t parent;
+  uint16_t depth;
   Move move;
 };
 
@@ -127,7 +128,7 @@ class Beam {
     seen.insert(table.hash());
     const size_t root = table.mark();
     const size_t mostNodes = static_cast<size_t>(limits_.maxMegabytes) * 1024 * 1024 / 2 / sizeof(Node);
-    nodes_.assign(1, Node{0, Move{}});
+    nodes_.assign(1, Node{0, 0, Move{}});
     onTable_.clear();
     marks_.clear();
     const Judge judge;
@@ -186,8 +187,11 @@ class Beam {
               table.sync();
               return true;
             }
-            if (seen.insert(table.hash())) {
-              nodes_.push_back(Node{at, m});
+            if (nodes_[at].depth + 1 >= limits_.maxDepth) {
+              // A line cut at the depth cap leaves positions unsearched.
+              cut = true;
+            } else if (seen.insert(table.hash())) {
+              nodes_.push_back(Node{at, static_cast<uint16_t>(nodes_[at].depth + 1), m});
               const uint32_t n = static_cast<uint32_t>(nodes_.size() - 1);
               const int value = judge.score(table, weights);
               if (m.kind == Move::Kind::Stock) next.push_back({value, n});
@@ -253,7 +257,7 @@ SolveResult stockBeam(const SolveLimits& limits) {
   Beam beam(limits, clock, result);
   // Ever wider and deeper, the two weighings taking turns.
   for (int round = 0;; ++round) {
-    const int width = 8 << (round / 2);
+    const int width = 8 << std::min(round / 2, 20);
     const int budget = 20 + 10 * (round / 2);
     if (beam.run(width, budget, 50 * budget, kWeights[round % 2])) break;
   }
