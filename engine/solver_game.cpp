@@ -157,6 +157,17 @@ bool reservePilesAlike() {
 
 bool decksAlike() { return plainGame() && rule(R::DeckCards) > 52; }
 
+// With the decks alike, foundations of one rule are too: which of two holds which cards of a suit
+// changes nothing.
+bool foundationsAlike() {
+  const int count = inPlay(model::Rule::FoundationCount, model::kFoundationLines);
+  for (int i = 1; i < count; ++i)
+    if (rule(R::FoundationStart + i) != rule(R::FoundationStart) || rule(R::FoundationDirection + i) != rule(R::FoundationDirection) ||
+        rule(R::FoundationBuild + i) != rule(R::FoundationBuild))
+      return false;
+  return decksAlike() && rule(R::Jokers) == 0;
+}
+
 // ---- Piles ----
 
 Group groupOf(int pile, int& index) {
@@ -221,6 +232,7 @@ HashShape hashShapeOfGame() {
   shape.alikeTableau = tableauPilesAlike();
   shape.alikeReserves = reservePilesAlike();
   shape.foldDecks = decksAlike();
+  shape.alikeFoundations = foundationsAlike();
   shape.stockRound = stockOnlyBringsUp() && rule(R::CardsPerTurn) == 1;
   return shape;
 }

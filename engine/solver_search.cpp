@@ -6,53 +6,12 @@
 #include <vector>
 
 #include "engine/solver_game.h"
+#include "engine/solver_seen.h"
 #include "engine/solver_table.h"
+#include "engine/solver_thieves.h"
 
 namespace engine::solver {
 namespace {
-
-// The positions seen: an open-addressed set of hashes that starts small and doubles as it fills,
-// never past its memory.
-class SeenSet {
- public:
-  explicit SeenSet(size_t bytes) : most_(std::max<size_t>(bytes / sizeof(uint64_t), kFirstPlaces)) {
-    slots_.assign(kFirstPlaces, 0);
-  }
-  // False when the hash was there already.
-  bool insert(uint64_t hash) {
-    if (hash == 0) hash = 1;
-    if ((count_ + 1) * 10 > slots_.size() * 7) grow();
-    if (!place(slots_, hash)) return false;
-    ++count_;
-    return true;
-  }
-  // No room left within the memory.
-  bool full() const { return slots_.size() * 2 > most_ && (count_ + 1) * 10 > slots_.size() * 7; }
-
- private:
-  static constexpr size_t kFirstPlaces = size_t{1} << 16;
-  static bool place(std::vector<uint64_t>& places, uint64_t hash) {
-    const size_t mask = places.size() - 1;
-    for (size_t at = hash & mask;; at = (at + 1) & mask) {
-      if (places[at] == hash) return false;
-      if (places[at] == 0) {
-        places[at] = hash;
-        return true;
-      }
-    }
-  }
-  void grow() {
-    if (slots_.size() * 2 > most_) return;
-    std::vector<uint64_t> larger(slots_.size() * 2, 0);
-    for (const uint64_t hash : slots_)
-      if (hash != 0) place(larger, hash);
-    slots_.swap(larger);
-  }
-
-  std::vector<uint64_t> slots_;
-  size_t most_;
-  size_t count_ = 0;
-};
 
 // A position on the line being searched: the moves left to try from it.
 struct Frame {
@@ -293,6 +252,23 @@ SolveResult searchTable(const SolveLimits& limits) {
   rest.seconds = std::max(0.0, limits.seconds - first.seconds);
   if (rest.maxStates <= 0) return first;
   restoreGame(start);
+  // A stock that goes through a set number of times: most of the rest for the search in its
+  // stages, which wins far more of these deals than the best-first search.
+  if (stockInStages()) {
+    SolveLimits staged = rest;
+    staged.maxStates = std::max(1L, rest.maxStates / 4 * 3);
+    staged.seconds = rest.seconds * 0.75;
+    SolveResult beam = stockBeam(staged);
+    beam.states += first.states;
+    beam.seconds += first.seconds;
+    if (beam.decided()) return beam;
+    first.states = beam.states;
+    first.seconds = beam.seconds;
+    rest.maxStates = limits.maxStates - first.states;
+    rest.seconds = std::max(0.0, limits.seconds - first.seconds);
+    if (rest.maxStates <= 0) return first;
+    restoreGame(start);
+  }
   // Where the loss test reads the tableau's building and an empty pile takes any card
   // (Beleaguered Castle), the rest is shared by two best-first searches in different orders (the
   // first also weighing the cards above those that could go home next): each wins deals the other

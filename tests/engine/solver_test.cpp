@@ -107,15 +107,16 @@ TEST_F(SolverSampleTest, LinesFoundOnTheCopyWinThroughThePlayTool) {
     const char* number;
   };
   // FreeCell, Yukon, Canfield, Baker's Dozen, Beleaguered Castle, Spider (One Suit), Klondike,
-  // Klondike (Draw Three) and Joker FreeCell: free cells and runs, face-down cards, the reserve
+  // Klondike (Draw Three), Joker FreeCell and Forty Thieves: free cells and runs, face-down cards, the reserve
   // filling the tableau and the stock turned three at a time, plain building (Beleaguered Castle's
   // deal 43 soon comes to a position where only cards further along the row can take the top cards:
   // every pile must be read before a card counts as stuck), a dealt row and completed runs, the waste
   // turned back over (the stock clicks the search makes before playing a waste card given one by
-  // one), a joker standing in on a foundation until its card comes; Beleaguered Castle's deal 31
-  // is won by the last of its searches, the best-first one started again in the other order.
-  // (Golf's presses are checked move by move on its committed line: SolverGameTest.)
-  const Deal deals[] = {{2, "1"}, {3, "2"}, {5, "1"}, {8, "1"}, {9, "43"}, {9, "31"}, {18, "3"}, {0, "1"}, {1, "3"}, {169, "1"}};
+  // one), a joker standing in on a foundation until its card comes, and Forty Thieves, whose deal 5
+  // only the search in stages of the stock wins; Beleaguered Castle's deal 31 is won by the last of
+  // its searches, the best-first one started again in the other order. (Golf's presses are checked
+  // move by move on its committed line: SolverGameTest.)
+  const Deal deals[] = {{2, "1"}, {3, "2"}, {5, "1"}, {8, "1"}, {9, "43"}, {9, "31"}, {18, "3"}, {0, "1"}, {1, "3"}, {169, "1"}, {4, "5"}};
   for (const Deal& deal : deals) {
     ASSERT_TRUE(startHeadlessGame(deal.game, deal.number)) << deal.game;
     const SolveResult result = fnSolveGame({20000, 600, 2000, 64});
@@ -456,6 +457,37 @@ TEST_F(SolverSampleTest, SpiderettesStockDealsOnlyWithNoPileEmpty) {
     game.listMoves(moves);
     const bool deals = std::any_of(moves.begin(), moves.end(), [](const solver::Move& m) { return m.kind == solver::Move::Kind::Stock; });
     EXPECT_EQ(deals, !withSpace) << (withSpace ? "a pile empty" : "no pile empty");
+  }
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// With two packs a position is the same whichever of two alike foundations holds a suit's cards,
+// and whichever pack a card comes from: Forty Thieves' search counts the two as one. Grandfather's
+// foundations go up from the Ace and down from the King: an Ace on one is not an Ace on the other.
+TEST_F(SolverSampleTest, AlikeFoundationsHashAlikeOnlyWhereTheyBuildAlike) {
+  using testsupport::card;
+  struct Case {
+    const char* game;
+    int id;
+    int second;  // the foundation the other table's Ace lies on
+    bool alike;
+  };
+  const Case cases[] = {{"Forty Thieves", 4, 5, true}, {"Grandfather", 228, 4, false}};
+  for (const Case& c : cases) {
+    ASSERT_TRUE(startHeadlessGame(c.id, "1")) << c.game;
+    const solver::HashShape shape = solver::hashShapeOfGame();
+    EXPECT_EQ(shape.alikeFoundations, c.alike) << c.game;
+    solver::Table first, second;
+    first.load(shape);
+    second.load(shape);
+    first.push(solver::kFirstFoundation, card(1, 'H'), false);
+    second.push(solver::kFirstFoundation + c.second, card(1, 'H') + 52, false);
+    EXPECT_EQ(first.hash() == second.hash(), c.alike) << c.game;
   }
 }
 

@@ -1,0 +1,53 @@
+#pragma once
+// The set of positions a search has seen (engine/solver_search.h).
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace engine::solver {
+
+// The positions seen: an open-addressed set of hashes that starts small and doubles as it fills,
+// never past its memory.
+class SeenSet {
+ public:
+  explicit SeenSet(size_t bytes) : most_(std::max<size_t>(bytes / sizeof(uint64_t), kFirstPlaces)) {
+    slots_.assign(kFirstPlaces, 0);
+  }
+  // False when the hash was there already.
+  bool insert(uint64_t hash) {
+    if (hash == 0) hash = 1;
+    if ((count_ + 1) * 10 > slots_.size() * 7) grow();
+    if (!place(slots_, hash)) return false;
+    ++count_;
+    return true;
+  }
+  // No room left within the memory.
+  bool full() const { return slots_.size() * 2 > most_ && (count_ + 1) * 10 > slots_.size() * 7; }
+
+ private:
+  static constexpr size_t kFirstPlaces = size_t{1} << 16;
+  static bool place(std::vector<uint64_t>& places, uint64_t hash) {
+    const size_t mask = places.size() - 1;
+    for (size_t at = hash & mask;; at = (at + 1) & mask) {
+      if (places[at] == hash) return false;
+      if (places[at] == 0) {
+        places[at] = hash;
+        return true;
+      }
+    }
+  }
+  void grow() {
+    if (slots_.size() * 2 > most_) return;
+    std::vector<uint64_t> larger(slots_.size() * 2, 0);
+    for (const uint64_t hash : slots_)
+      if (hash != 0) place(larger, hash);
+    slots_.swap(larger);
+  }
+
+  std::vector<uint64_t> slots_;
+  size_t most_;
+  size_t count_ = 0;
+};
+
+}  // namespace engine::solver

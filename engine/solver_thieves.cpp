@@ -1,0 +1,268 @@
+// The search in stages of the stock (engine/solver_thieves.h).
+#include "engine/solver_thieves.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <queue>
+#include <vector>
+
+#include "engine/solver_game.h"
+#include "engine/solver_seen.h"
+#include "engine/solver_table.h"
+#include "model/cards.h"
+#include "model/game_model.h"
+
+namespace engine::solver {
+namespace {
+
+// Rule table entries read here.
+constexpr int kWasteUsed = 11, kPasses = 16, kCardsPerTurn = 24, kTableauDirection = 175, kTableauBuild = 215;
+constexpr int kDeckCards = 386;
+
+// How a position is weighed: cards home, empty piles, places where a card does not lie on the card
+// its pile builds on, face-down cards, cards on the waste, and the low cards stuck under such a
+// place or deep in the waste (they are wanted home early).
+struct Weights {
+  int home, empty, broken, down, waste, buried, wasteLow;
+};
+// The first suits games dealt long, with few cards in the stock; the second games dealt short,
+// where the waste is the danger: a card deep in it can rarely be dug out again.
+constexpr Weights kWeights[] = {{100, 60, 25, 12, 3, 2, 6}, {100, 10, 15, 0, 30, 2, 2}};
+
+struct Cards {
+  std::array<int8_t, 256> rank{}, suit{};
+  std::array<bool, 256> red{};
+};
+
+const Cards& cards() {
+  static const Cards table = [] {
+    Cards c;
+    for (int k = 1; k <= model::kLastCard && k < 256; ++k) {
+      c.rank[static_cast<size_t>(k)] = static_cast<int8_t>(model::fnCardRank(k));
+      c.suit[static_cast<size_t>(k)] = static_cast<int8_t>(model::fnCardSuit(k));
+      c.red[static_cast<size_t>(k)] = model::fnIsRedCard(k);
+    }
+    return c;
+  }();
+  return table;
+}
+
+// Reads the position for its promise; no rule is asked.
+class Judge {
+ public:
+  Judge() {
+    foundations_ = std::clamp(model::rule(model::Rule::FoundationCount), 0, model::kFoundationLines);
+    tableau_ = std::clamp(model::rule(model::Rule::TableauCount), 0, model::kTableauLines);
+    build_ = model::rule(kTableauBuild);
+    const int direction = model::rule(kTableauDirection);
+    down_ = direction == 0 || direction == 2;
+    up_ = direction == 1 || direction == 2;
+  }
+
+  int score(const Table& t, const Weights& w) const {
+    int home = 0;
+    for (int f = 0; f < foundations_; ++f) home += t.size(kFirstFoundation + f);
+    const int waste = t.size(kWastePile);
+    int value = w.home * home - w.waste * waste;
+    for (int k = 0; k + 1 < waste; ++k) value -= w.wasteLow * (14 - cards().rank[static_cast<size_t>(t.card(kWastePile, k))]) / 4;
+    for (int i = 0; i < tableau_; ++i) {
+      const int p = kFirstTableau + i;
+      const int n = t.size(p);
+      if (n == 0) {
+        value += w.empty;
+        continue;
+      }
+      int firstUp = 0;
+      while (firstUp < n && t.down(p, firstUp)) ++firstUp;
+      value -= w.down * firstUp;
+      for (int k = std::max(firstUp, 1); k < n; ++k) {
+        if (fits(t.card(p, k - 1), t.card(p, k))) continue;
+        value -= w.broken;
+        for (int j = 0; j < k; ++j) value -= w.buried * (14 - cards().rank[static_cast<size_t>(t.card(p, j))]) / 4;
+      }
+    }
+    return value;
+  }
+
+ private:
+  // Card `over` lies on `under` as the tableau builds.
+  bool fits(int under, int over) const {
+    const Cards& c = cards();
+    const size_t u = static_cast<size_t>(under), o = static_cast<size_t>(over);
+    const int step = c.rank[u] - c.rank[o];
+    if (!((down_ && step == 1) || (up_ && step == -1))) return false;
+    switch (build_) {
+      case 0: return c.suit[u] == c.suit[o];
+      case 1: return c.red[u] == c.red[o];
+      case 3: return c.red[u] != c.red[o];
+      default: return true;
+    }
+  }
+
+  int foundations_ = 0, tableau_ = 0, build_ = 0;
+  bool down_ = true, up_ = false;
+};
+
+struct Node {
+  uint32_t parent;
+  uint16_t depth;
+  Move move;
+};
+
+// One beam: `width` positions kept a stage, `budget` positions searched from each (`endBudget`
+// once the stock can turn no more).
+class Beam {
+ public:
+  Beam(const SolveLimits& limits, const SolveClock& clock, SolveResult& result)
+      : limits_(limits), clock_(clock), result_(result) {}
+
+  // True when the search ended: won, a cap reached, or every position reachable searched (no
+  // stage held more positions than the beam keeps, no search from a position was cut short).
+  bool run(int width, int budget, int endBudget, const Weights& weights) {
+    Table table;
+    table.load(hashShapeOfGame());
+    Game game(table);
+    game.readForSearch(true);
+    SeenSet seen(static_cast<size_t>(limits_.maxMegabytes) * 1024 * 1024 / 2);
+    seen.insert(table.hash());
+    const size_t root = table.mark();
+    const size_t mostNodes = static_cast<size_t>(limits_.maxMegabytes) * 1024 * 1024 / 2 / sizeof(Node);
+    nodes_.assign(1, Node{0, 0, Move{}});
+    onTable_.clear();
+    marks_.clear();
+    const Judge judge;
+
+    std::vector<uint32_t> stage{0};
+    std::vector<std::pair<int, uint32_t>> next;
+    std::vector<Move> listed;
+    using Entry = std::pair<int, uint32_t>;
+    std::priority_queue<Entry> open;
+    bool ended = false, cut = false;
+    while (!stage.empty() && !ended) {
+      next.clear();
+      for (const uint32_t start : stage) {
+        bringTo(table, game, start);
+        const bool turns = !table.empty(kStockPile) ||
+                           (table.size(kWastePile) >= 2 && table.counter(Table::Pass) < model::rule(kPasses));
+        const int limit = turns ? budget : endBudget;
+        open = {};
+        open.push({0, start});
+        for (int spent = 0; !open.empty() && !ended; ++spent) {
+          if (spent == limit) {
+            cut = true;
+            break;
+          }
+          const uint32_t at = open.top().second;
+          open.pop();
+          if (result_.states >= limits_.maxStates) {
+            result_.end = SolveResult::End::StateCap;
+            ended = true;
+            break;
+          }
+          if (nodes_.size() >= mostNodes || seen.full()) {
+            result_.end = SolveResult::End::MemoryCap;
+            ended = true;
+            break;
+          }
+          if (result_.states % 1024 == 0 && clock_.seconds() > limits_.seconds) {
+            result_.end = SolveResult::End::TimeCap;
+            ended = true;
+            break;
+          }
+          ++result_.states;
+          bringTo(table, game, at);
+          if (game.hopeless()) continue;
+          game.listMoves(listed);
+          const auto safe = std::find_if(listed.begin(), listed.end(), [&](const Move& m) { return game.safeToFoundation(m); });
+          if (safe != listed.end()) listed = {*safe};
+          for (const Move& m : listed) {
+            const size_t before = table.mark();
+            game.make(m);
+            if (game.won()) {
+              for (const uint32_t step : line_) game.appendPlay(nodes_[step].move, result_.moves);
+              game.appendPlay(m, result_.moves);
+              result_.end = SolveResult::End::Won;
+              table.undoTo(root);
+              table.sync();
+              return true;
+            }
+            if (nodes_[at].depth + 1 >= limits_.maxDepth) {
+              // A line cut at the depth cap leaves positions unsearched.
+              cut = true;
+            } else if (seen.insert(table.hash())) {
+              nodes_.push_back(Node{at, static_cast<uint16_t>(nodes_[at].depth + 1), m});
+              const uint32_t n = static_cast<uint32_t>(nodes_.size() - 1);
+              const int value = judge.score(table, weights);
+              if (m.kind == Move::Kind::Stock) next.push_back({value, n});
+              else open.push({value + m.order / 10, n});
+            }
+            table.undoTo(before);
+          }
+        }
+      }
+      std::sort(next.begin(), next.end(), [](const Entry& a, const Entry& b) { return a.first > b.first; });
+      stage.clear();
+      cut = cut || static_cast<int>(next.size()) > width;
+      for (size_t k = 0; k < next.size() && static_cast<int>(stage.size()) < width; ++k) stage.push_back(next[k].second);
+    }
+    if (!ended && !cut) {
+      result_.end = SolveResult::End::Exhausted;
+      ended = true;
+    }
+    // The next beam reads its start from the game model.
+    table.undoTo(root);
+    table.sync();
+    return ended;
+  }
+
+ private:
+  // Brings the table to node n: back to where its line and the line on the table part, then on
+  // along its line.
+  void bringTo(Table& table, Game& game, uint32_t n) {
+    line_.clear();
+    for (; n != 0; n = nodes_[n].parent) line_.push_back(n);
+    std::reverse(line_.begin(), line_.end());
+    size_t common = 0;
+    while (common < line_.size() && common < onTable_.size() && line_[common] == onTable_[common]) ++common;
+    table.undoTo(common < marks_.size() ? marks_[common] : table.mark());
+    onTable_.resize(common);
+    marks_.resize(common);
+    for (size_t k = common; k < line_.size(); ++k) {
+      marks_.push_back(table.mark());
+      game.make(nodes_[line_[k]].move);
+      onTable_.push_back(line_[k]);
+    }
+  }
+
+  const SolveLimits& limits_;
+  const SolveClock& clock_;
+  SolveResult& result_;
+  std::vector<Node> nodes_;
+  std::vector<uint32_t> onTable_, line_;
+  std::vector<size_t> marks_;
+};
+
+}  // namespace
+
+bool stockInStages() {
+  return model::rule(kWasteUsed) == 1 && model::rule(kPasses) >= 1 && model::rule(kCardsPerTurn) == 1 &&
+         model::rule(kDeckCards) > 52;
+}
+
+SolveResult stockBeam(const SolveLimits& limits) {
+  SolveResult result;
+  const SolveClock clock(limits.threadTime);
+  result.end = SolveResult::End::StateCap;
+  Beam beam(limits, clock, result);
+  // Ever wider and deeper, the two weighings taking turns.
+  for (int round = 0;; ++round) {
+    const int width = 8 << std::min(round / 2, 20);
+    const int budget = 20 + 10 * (round / 2);
+    if (beam.run(width, budget, 50 * budget, kWeights[round % 2])) break;
+  }
+  result.seconds = clock.seconds();
+  return result;
+}
+
+}  // namespace engine::solver
