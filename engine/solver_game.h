@@ -150,6 +150,9 @@ class Game {
   bool twinsPruned_ = false;
   bool wasteReachable_ = false;  // the game's stock may be read as reachable waste cards
   bool waitingPruned_ = false;   // the moves below may be put off until they serve a card in reach
+  // A card of the stock's round goes onto the tableau only when a card in reach could follow it
+  // (readForSearch): until then it may as well wait in the round.
+  bool roundCardsWait_ = false;
   bool emptyTakesKings_ = false;  // an empty tableau pile takes only a King
   bool foundationCardsWanted_ = true;  // some card in reach could go onto a foundation card
   bool kingInReach_ = true;             // some King could go into an emptied column
