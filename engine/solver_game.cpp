@@ -478,7 +478,7 @@ void Game::addReachableWaste(std::vector<Move>& moves) {
     if (!pickable(kWastePile, top, holdsTogether)) continue;
     addTargets(kWastePile, top, moves);
     const int card = t_.card(kWastePile, top);
-    if (roundCardsWait && std::none_of(followers.begin(), followers.end(), [&](int over) { return buildsOn(card, over); }))
+    if (roundCardsWait && std::none_of(followers.begin(), followers.end(), [&](int over) { return follows(card, over); }))
       moves.erase(std::remove_if(moves.begin() + static_cast<std::ptrdiff_t>(first), moves.end(),
                                  [](const Move& m) { return isTableau(m.to); }),
                   moves.end());
@@ -534,6 +534,18 @@ void Game::weighWaiting() {
     if (!t_.empty(f)) king = king || rankOf(t_.top(f)) == 13;
   foundationCardsWanted_ = wanted;
   kingInReach_ = king || !emptyTakesKings_;
+}
+
+bool Game::follows(int under, int over) const {
+  const int low = rankOf(under), high = rankOf(over);
+  if (low < 1 || low > 13 || high < 1 || high > 13 || !(buildOnNeighbours_[static_cast<size_t>(low)] & (1 << high))) return false;
+  switch (buildKin_) {
+    case Kin::Suit: return model::fnCardSuit(under) == model::fnCardSuit(over);
+    case Kin::Colour: return model::fnIsRedCard(under) == model::fnIsRedCard(over);
+    case Kin::OtherColour: return model::fnIsRedCard(under) != model::fnIsRedCard(over);
+    case Kin::Any: return true;
+  }
+  return true;
 }
 
 bool Game::kin(int a, int b) const {

@@ -93,6 +93,9 @@ class Game {
   // Where a card taken off a foundation or out of an emptied column serves only to take a card
   // in reach: what the cards in reach now could use (readForSearch, Klondike's families).
   void weighWaiting();
+  // The tableau's building lets card `over` onto card `under`, by rank and kin (no rule asked; any
+  // number of packs, unlike buildsOn).
+  bool follows(int under, int over) const;
   // Cards a and b are alike for the tableau's building (same rank, and the suit or colour it asks).
   bool kin(int a, int b) const;
   bool stockClick();

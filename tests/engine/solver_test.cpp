@@ -306,6 +306,7 @@ TEST_F(SolverSampleTest, KlondikeLeavesAStockCardInTheRoundUntilACardCouldFollow
   using Cards = std::vector<int>;
   struct Case {
     const char* what;
+    int game;    // Klondike, or Double Klondike for the second pack's cards
     int spades;  // the spades' foundation top
     Cards column, stock, waste;  // the second column; the waste's top card is the one looked at
     int target;  // the column it goes onto (the first empty one for a King)
@@ -313,18 +314,20 @@ TEST_F(SolverSampleTest, KlondikeLeavesAStockCardInTheRoundUntilACardCouldFollow
   };
   const int sixOfHearts = card(6, 'H'), kingOfHearts = card(13, 'H');
   const Case cases[] = {
-      {"nothing could follow", 0, {}, {card(2, 'D')}, {sixOfHearts}, 0, false},
-      {"a card of the other colour but the wrong rank", 0, {}, {card(4, 'S')}, {sixOfHearts}, 0, false},
-      {"a five of its own colour", 0, {}, {card(5, 'D')}, {sixOfHearts}, 0, false},
-      {"a black five in the stock", 0, {}, {card(5, 'C')}, {sixOfHearts}, 0, true},
-      {"a black five under it in the waste", 0, {}, {}, {card(5, 'S'), sixOfHearts}, 0, true},
-      {"a black five face up on the tableau", 0, {card(5, 'C')}, {}, {sixOfHearts}, 0, true},
-      {"a black five on a foundation", 5, {}, {}, {sixOfHearts}, 0, true},
-      {"a King for an empty column, no Queen", 0, {}, {card(2, 'D')}, {kingOfHearts}, 1, false},
-      {"a King for an empty column and a black Queen", 0, {}, {card(12, 'S')}, {kingOfHearts}, 1, true},
+      {"nothing could follow", 0, 0, {}, {card(2, 'D')}, {sixOfHearts}, 0, false},
+      {"a card of the other colour but the wrong rank", 0, 0, {}, {card(4, 'S')}, {sixOfHearts}, 0, false},
+      {"a five of its own colour", 0, 0, {}, {card(5, 'D')}, {sixOfHearts}, 0, false},
+      {"a black five in the stock", 0, 0, {}, {card(5, 'C')}, {sixOfHearts}, 0, true},
+      {"a black five under it in the waste", 0, 0, {}, {}, {card(5, 'S'), sixOfHearts}, 0, true},
+      {"a black five face up on the tableau", 0, 0, {card(5, 'C')}, {}, {sixOfHearts}, 0, true},
+      {"a black five on a foundation", 0, 5, {}, {}, {sixOfHearts}, 0, true},
+      {"a King for an empty column, no Queen", 0, 0, {}, {card(2, 'D')}, {kingOfHearts}, 1, false},
+      {"a King for an empty column and a black Queen", 0, 0, {}, {card(12, 'S')}, {kingOfHearts}, 1, true},
+      {"two packs: the second pack's black five", 215, 0, {}, {card(5, 'C') + 52}, {sixOfHearts + 52}, 0, true},
+      {"two packs: nothing could follow", 215, 0, {}, {card(2, 'D') + 52}, {sixOfHearts + 52}, 0, false},
   };
   for (const Case& c : cases) {
-    ASSERT_TRUE(startHeadlessGame(0, "1")) << c.what;
+    ASSERT_TRUE(startHeadlessGame(c.game, "1")) << c.what;
     model::TPileLists& piles = model::PileLists();
     for (std::string* group : {&piles.stock[0], &piles.stock[1]}) group->clear();
     for (std::string& pile : piles.tableau) pile.clear();
