@@ -339,6 +339,8 @@ Game::Game(Table& table) : t_(table) {
   waitingPruned_ = !buildOnNeighbours_.empty() && wasteGame_ && rowDeal_ == 0 && reserves_.empty() && !completedRuns_ &&
                    !jokersHome_ && !turnsAbout_ && !pressesHome_ && !stockToSecondWaste_;
   roundCardsWait_ = waitingPruned_ && shape_.stockRound;
+  plainTableauBuild_ = !buildOnNeighbours_.empty() && neighboursOnTableau_;
+  for (int i = 0; i < tableauInPlay_; ++i) plainTableauBuild_ = plainTableauBuild_ && rule(R::TableauExtra + i) == 0;
   emptyTakesKings_ = tableauInPlay_ > 0 && rule(R::TableauPickUp) == rules::PickUpRule::Any;
   for (int i = 0; i < tableauInPlay_; ++i) emptyTakesKings_ = emptyTakesKings_ && rule(R::TableauStart + i) == 13;
   readBlockRules();
@@ -348,6 +350,7 @@ int Game::rule(int index) const { return model::rule(index); }
 
 bool Game::mayTake(bool neighboursOnly, int pile, int card) const {
   if (!neighboursOnly || t_.empty(pile)) return true;
+  if (plainTableauBuild_ && isTableau(pile)) return follows(t_.top(pile), card);
   const int step = rankOf(card) - rankOf(t_.top(pile));
   return step == 1 || step == -1 || step == 12 || step == -12;
 }
@@ -538,7 +541,11 @@ void Game::weighWaiting() {
 
 bool Game::follows(int under, int over) const {
   const int low = rankOf(under), high = rankOf(over);
-  if (low < 1 || low > 13 || high < 1 || high > 13 || !(buildOnNeighbours_[static_cast<size_t>(low)] & (1 << high))) return false;
+  if (low < 1 || low > 13 || high < 1 || high > 13) return false;
+  // A King and an Ace may follow each other round the corner where the build codes do not say
+  // so (Alaska's either way): only the rules tell.
+  const bool corner = low - high == 12 || high - low == 12;
+  if (!corner && !(buildOnNeighbours_[static_cast<size_t>(low)] & (1 << high))) return false;
   switch (buildKin_) {
     case Kin::Suit: return model::fnCardSuit(under) == model::fnCardSuit(over);
     case Kin::Colour: return model::fnIsRedCard(under) == model::fnIsRedCard(over);
