@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <iterator>
 #include <utility>
@@ -349,6 +350,9 @@ Game::Game(Table& table) : t_(table) {
   // home) and a column's run can be lifted whole however long it grows.
   waitingPruned_ = !buildOnNeighbours_.empty() && wasteGame_ && rowDeal_ == 0 && reserves_.empty() && !completedRuns_ &&
                    !jokersHome_ && !turnsAbout_ && !pressesHome_ && !stockToSecondWaste_;
+  roundCardsWait_ = waitingPruned_ && shape_.stockRound;
+  plainTableauBuild_ = !buildOnNeighbours_.empty() && neighboursOnTableau_;
+  for (int i = 0; i < tableauInPlay_; ++i) plainTableauBuild_ = plainTableauBuild_ && rule(R::TableauExtra + i) == 0;
   emptyTakesKings_ = tableauInPlay_ > 0 && rule(R::TableauPickUp) == rules::PickUpRule::Any;
   for (int i = 0; i < tableauInPlay_; ++i) emptyTakesKings_ = emptyTakesKings_ && rule(R::TableauStart + i) == 13;
   readBlockRules();
@@ -358,6 +362,7 @@ int Game::rule(int index) const { return model::rule(index); }
 
 bool Game::mayTake(bool neighboursOnly, int pile, int card) const {
   if (!neighboursOnly || t_.empty(pile)) return true;
+  if (plainTableauBuild_ && isTableau(pile)) return follows(t_.top(pile), card);
   const int step = rankOf(card) - rankOf(t_.top(pile));
   return step == 1 || step == -1 || step == 12 || step == -12;
 }
@@ -461,6 +466,19 @@ void Game::addReachableWaste(std::vector<Move>& moves) {
   // every round brings up the same cards.
   const int most = std::min(250, (stock + perTurn - 1) / perTurn + (all + perTurn - 1) / perTurn + 2);
   std::array<bool, 256> offered{};
+  // Where the stock and the waste are one round of cards, a card of the round may wait there until
+  // a card goes onto it: it is laid on the tableau only when a card in reach (face up on the
+  // tableau, in the round, or on a foundation's top) could follow it.
+  std::vector<int> followers;
+  const bool roundCardsWait = roundCardsWait_ && twinsPruned_;
+  if (roundCardsWait) {
+    for (const int p : tableau_)
+      for (int k = t_.size(p) - 1; k >= 0 && !t_.down(p, k); --k) followers.push_back(t_.card(p, k));
+    for (const int p : {kStockPile, kWastePile})
+      for (int k = 0; k < t_.size(p); ++k) followers.push_back(t_.card(p, k));
+    for (const int f : foundations_)
+      if (!t_.empty(f)) followers.push_back(t_.top(f));
+  }
   for (int clicks = 0; clicks <= most; ++clicks) {
     if (clicks > 0 && !stockClick()) break;
     if (t_.empty(kWastePile)) continue;
@@ -474,6 +492,11 @@ void Game::addReachableWaste(std::vector<Move>& moves) {
     const size_t first = moves.size();
     if (!pickable(kWastePile, top, holdsTogether)) continue;
     addTargets(kWastePile, top, moves);
+    const int card = t_.card(kWastePile, top);
+    if (roundCardsWait && std::none_of(followers.begin(), followers.end(), [&](int over) { return follows(card, over); }))
+      moves.erase(std::remove_if(moves.begin() + static_cast<std::ptrdiff_t>(first), moves.end(),
+                                 [](const Move& m) { return isTableau(m.to); }),
+                  moves.end());
     for (size_t m = first; m < moves.size(); ++m) {
       moves[m].clicks = static_cast<uint8_t>(clicks);
       moves[m].order = static_cast<int16_t>(moves[m].order - std::min(clicks, 20));
@@ -526,6 +549,22 @@ void Game::weighWaiting() {
     if (!t_.empty(f)) king = king || rankOf(t_.top(f)) == 13;
   foundationCardsWanted_ = wanted;
   kingInReach_ = king || !emptyTakesKings_;
+}
+
+bool Game::follows(int under, int over) const {
+  const int low = rankOf(under), high = rankOf(over);
+  if (low < 1 || low > 13 || high < 1 || high > 13) return false;
+  // A King and an Ace may follow each other round the corner where the build codes do not say
+  // so (Alaska's either way): only the rules tell.
+  const bool corner = low - high == 12 || high - low == 12;
+  if (!corner && !(buildOnNeighbours_[static_cast<size_t>(low)] & (1 << high))) return false;
+  switch (buildKin_) {
+    case Kin::Suit: return model::fnCardSuit(under) == model::fnCardSuit(over);
+    case Kin::Colour: return model::fnIsRedCard(under) == model::fnIsRedCard(over);
+    case Kin::OtherColour: return model::fnIsRedCard(under) != model::fnIsRedCard(over);
+    case Kin::Any: return true;
+  }
+  return true;
 }
 
 bool Game::kin(int a, int b) const {

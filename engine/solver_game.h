@@ -101,6 +101,9 @@ class Game {
   // Where a card taken off a foundation or out of an emptied column serves only to take a card
   // in reach: what the cards in reach now could use (readForSearch, Klondike's families).
   void weighWaiting();
+  // The tableau's building may let card `over` onto card `under`, by rank and kin (no rule asked;
+  // any number of packs, unlike buildsOn); a King and an Ace of kin always may.
+  bool follows(int under, int over) const;
   // Cards a and b are alike for the tableau's building (same rank, and the suit or colour it asks).
   bool kin(int a, int b) const;
   bool stockClick();
@@ -156,6 +159,12 @@ class Game {
   bool twinsPruned_ = false;
   bool wasteReachable_ = false;  // the game's stock may be read as reachable waste cards
   bool waitingPruned_ = false;   // the moves below may be put off until they serve a card in reach
+  // A card of the stock's round goes onto the tableau only when a card in reach could follow it
+  // (readForSearch): until then it may as well wait in the round.
+  bool roundCardsWait_ = false;
+  // The tableau's piles take exactly the cards follows() names (plain build codes, no extra rule):
+  // a target that fails it is passed over without asking the rules.
+  bool plainTableauBuild_ = false;
   bool emptyTakesKings_ = false;  // an empty tableau pile takes only a King
   bool foundationCardsWanted_ = true;  // some card in reach could go onto a foundation card
   bool kingInReach_ = true;             // some King could go into an emptied column

@@ -300,6 +300,70 @@ TEST_F(SolverSampleTest, KlondikeTakesCardsOffTheFoundationsAndEmptiesColumnsOnl
   }
 }
 
+// With one card a click and no limit to the passes every card of the stock and the waste is in
+// reach at any time: the search lays one on the tableau only when a card in reach could follow it
+// there (a card of the round, a face-up card of the tableau, a foundation's top card).
+TEST_F(SolverSampleTest, KlondikeLeavesAStockCardInTheRoundUntilACardCouldFollowIt) {
+  using testsupport::card;
+  using Cards = std::vector<int>;
+  struct Case {
+    const char* what;
+    int game;    // Klondike, or Double Klondike for the second pack's cards
+    int spades;  // the spades' foundation top
+    Cards column, stock, waste;  // the second column; the waste's top card is the one looked at
+    int target;  // the column it goes onto (the first empty one for a King)
+    bool offered;
+  };
+  const int sixOfHearts = card(6, 'H'), kingOfHearts = card(13, 'H');
+  const Case cases[] = {
+      {"nothing could follow", 0, 0, {}, {card(2, 'D')}, {sixOfHearts}, 0, false},
+      {"a card of the other colour but the wrong rank", 0, 0, {}, {card(4, 'S')}, {sixOfHearts}, 0, false},
+      {"a five of its own colour", 0, 0, {}, {card(5, 'D')}, {sixOfHearts}, 0, false},
+      {"a black five in the stock", 0, 0, {}, {card(5, 'C')}, {sixOfHearts}, 0, true},
+      {"a black five under it in the waste", 0, 0, {}, {}, {card(5, 'S'), sixOfHearts}, 0, true},
+      {"a black five face up on the tableau", 0, 0, {card(5, 'C')}, {}, {sixOfHearts}, 0, true},
+      {"a black five on a foundation", 0, 5, {}, {}, {sixOfHearts}, 0, true},
+      {"a King for an empty column, no Queen", 0, 0, {}, {card(2, 'D')}, {kingOfHearts}, 1, false},
+      {"a King for an empty column and a black Queen", 0, 0, {}, {card(12, 'S')}, {kingOfHearts}, 1, true},
+      {"two packs: the second pack's black five", 215, 0, {}, {card(5, 'C') + 52}, {sixOfHearts + 52}, 0, true},
+      {"two packs: nothing could follow", 215, 0, {}, {card(2, 'D') + 52}, {sixOfHearts + 52}, 0, false},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(startHeadlessGame(c.game, "1")) << c.what;
+    model::TPileLists& piles = model::PileLists();
+    for (std::string* group : {&piles.stock[0], &piles.stock[1]}) group->clear();
+    for (std::string& pile : piles.tableau) pile.clear();
+    for (std::string& pile : piles.foundations) pile.clear();
+    auto lay = [](std::string& pile, const Cards& cards) {
+      for (const int code : cards) {
+        pile += model::fnCardText(code);
+        model::fnSetFaceFlag(code, "1");
+      }
+    };
+    for (int rank = 1; rank <= c.spades; ++rank) lay(piles.foundations[0], {card(rank, 'S')});
+    lay(piles.tableau[0], {card(7, 'C')});
+    lay(piles.tableau[1], c.column);
+    lay(piles.stock[0], c.stock);
+    lay(piles.stock[1], c.waste);
+    solver::Table table;
+    table.load(solver::hashShapeOfGame());
+    solver::Game game(table);
+    const int looked = c.waste.back();
+    auto offered = [&](bool search) {
+      game.readForSearch(search);
+      std::vector<solver::Move> moves;
+      game.listMoves(moves);
+      return std::any_of(moves.begin(), moves.end(), [&](const solver::Move& m) {
+        return m.kind == solver::Move::Kind::Drag && m.from == solver::kWastePile && m.card == looked &&
+               m.to == solver::kFirstTableau + c.target;
+      });
+    };
+    EXPECT_EQ(offered(true), c.offered) << c.what;
+    // Played as a player plays, the move is there whatever the search puts off.
+    EXPECT_TRUE(offered(false)) << c.what;
+  }
+}
+
 // Gloaming's piles give their cards only home: once the cards that must leave first form a circle
 // (each pile's upper card before the one under it, each suit's lower card before its next one) the
 // deal is lost at once; the same cards in a workable order go home.
