@@ -250,7 +250,7 @@ std::size_t Surface::heldBytes() const {
 }
 
 int Surface::yOffset() const {
-  return kind_ == Kind::Table ? model::MainGame().slot(model::Slot::ScrollOffset) : 0;
+  return kind_ == Kind::Table || kind_ == Kind::Background ? model::MainGame().slot(model::Slot::ScrollOffset) : 0;
 }
 
 void Surface::resize(int width, int height, QRgb fill) {

@@ -1,8 +1,9 @@
 #pragma once
 // Drawing surfaces. Every picture of the table is an image with its own y offset: the window
-// surface (the client area the table widget shows; offset 0), the TableBitmap (the whole table;
-// its offset is the scroll position, so window y 100 with the table scrolled by 40 lies at 140)
-// and plain pictures (the background, card pictures, the drag image; offset 0).
+// surface (the client area the table widget shows; offset 0), the TableBitmap and the
+// BackgroundBitmap (the whole table, with and without its cards; their offset is the scroll
+// position, so window y 100 with the table scrolled by 40 lies at 140) and plain pictures (card
+// pictures, the drag image; offset 0).
 //
 // Surface operations take window coordinates and add the surface's own offset before touching a
 // pixel, so a routine can be given any surface as its canvas. Everything is clipped: coordinates
@@ -32,6 +33,9 @@ class Surface {
     Plain,   // offset 0, no repaint handler
     Window,  // offset 0; changes go to the repaint handler
     Table,   // offset = the scroll position (MainGame slot ScrollOffset)
+    // The table's background: offset = the scroll position, as the TableBitmap's, so that an erase
+    // or a corner takes the background of the very place it covers; otherwise a plain picture.
+    Background,
   };
 
   Surface();
@@ -251,7 +255,7 @@ class ScopedTablePictures {
  private:
   Surface window_{Surface::Kind::Window};
   Surface table_{Surface::Kind::Table};
-  Surface background_;
+  Surface background_{Surface::Kind::Background};
   Surface* previous_[3] = {};
 };
 

@@ -10,7 +10,7 @@ Surface* standIns[3] = {};
 Surface& ownSurface(int which) {
   static Surface window(Surface::Kind::Window);
   static Surface table(Surface::Kind::Table);
-  static Surface background(Surface::Kind::Plain);
+  static Surface background(Surface::Kind::Background);
   Surface* const own[3] = {&window, &table, &background};
   return standIns[which] ? *standIns[which] : *own[which];
 }
@@ -30,7 +30,7 @@ void sizeLike(Surface& surface, const Surface& like) {
 struct KeptSet {
   Surface window{Surface::Kind::Window};
   Surface table{Surface::Kind::Table};
-  Surface background;
+  Surface background{Surface::Kind::Background};
   bool inUse = false;
 };
 KeptSet& kept() {

@@ -55,7 +55,6 @@ constexpr KnownDifference kKnownDifferences[] = {
     {"015-cribbage-square.win", nullptr, "the end leaves the score boxes on the table and then empties it"},
     {"024-four-seasons.win", nullptr, "late in the line a pile's edge differs by a row of pixels"},
     {"081-corner-patience.win", nullptr, "two cards in the middle of a column differ after a card lands beside it"},
-    {"083-salic-law.win", "1024x768", "move 12, a drag that scrolls the table up, leaves thin strips beside the foot of the fourth column it left"},
     {"117-czarina.win", nullptr, "a card's area at the third foundation differs after a card from the waste lands there"},
     {"147-florentine-patience.win", nullptr, "after move 16 a strip across the middle column's last card shows the card that lay there before"},
     {"169-joker-freecell.win", nullptr, "after move 22 a card-sized area left of the joker's foundation differs"},
