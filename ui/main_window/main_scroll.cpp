@@ -2,11 +2,13 @@
 // (for the games whose piles grow downwards), its position is the table's scroll offset.
 #include <QScrollBar>
 #include <QWheelEvent>
+#include <algorithm>
 
 #include "model/game_model.h"
 #include "model/settings_record.h"
 #include "table/canvas.h"
 #include "table/card_metrics.h"
+#include "table/drag_image.h"
 #include "table/table_area.h"
 #include "ui/main_window/main_window.h"
 #include "ui/main_window/table_view.h"
@@ -53,8 +55,11 @@ void TfrmMain::fnApplyScrollOffset(bool useTwin, bool repaint) {
         static_cast<int16_t>(mainGame.slot(model::Slot::FoundationYCopy + i) - position);
   mainGame.slot(model::Slot::PanelY) = static_cast<int16_t>(mainGame.slot(model::Slot::PanelTableY) - position);
   // The window shows the table picture from the new offset on (the picture's offset is the slot,
-  // so the copy follows the slot).
-  if (repaint) showTableBitmap();
+  // so the copy follows the slot), and the card a player carries over it where it was.
+  if (!repaint) return;
+  showTableBitmap();
+  if (mainGame.slot(model::Slot::DraggedCard) != 0 && mainGame.slot(model::Slot::TwoClickActive) != 1)
+    table::fnShowDragImageAgain();
 }
 
 void TfrmMain::fnHideScrollBar() {
@@ -66,6 +71,8 @@ void TfrmMain::fnPlaceScrollBar() {
   const int top = fnToolBarBottom() + 1;
   const int width = scrollBarWidth();
   scrBarMain->setGeometry(clientWidth() - width, top, width, clientHeight() - top);
+  // A click in the bar's trough, and a card carried to the table's edge, scroll by a page.
+  scrBarMain->setPageStep(std::max(1, clientHeight()));
 }
 
 void TfrmMain::fnUpdateScrollBar() {
