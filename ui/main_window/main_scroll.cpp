@@ -6,6 +6,7 @@
 
 #include "model/game_model.h"
 #include "model/settings_record.h"
+#include "table/background.h"
 #include "table/canvas.h"
 #include "table/card_metrics.h"
 #include "table/drag_image.h"
@@ -63,8 +64,16 @@ void TfrmMain::fnApplyScrollOffset(bool useTwin, bool repaint) {
 }
 
 void TfrmMain::fnHideScrollBar() {
+  const bool shown = scrBarMain->isVisible();
   scrBarMain->setValue(0);
   scrBarMain->hide();
+  if (!shown) return;
+  // A table grown for the last game's long piles goes back to the window's size, with the bar's
+  // range and the background's shading, as a fresh start has them: the new game grows it again
+  // only as far as its own piles need.
+  scrBarMain->setMaximum(100);
+  table::fnSetTableArea(QSize(screenWidth() + 30, screenHeight() + 30), true);
+  table::fnPaintBackgroundChoice(table::TableBitmap());
 }
 
 void TfrmMain::fnPlaceScrollBar() {

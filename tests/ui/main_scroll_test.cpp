@@ -1,7 +1,6 @@
-#include "ui/main_window/table_view.h"
-
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QDialog>
 #include <QScrollBar>
 #include <QTest>
@@ -10,22 +9,28 @@
 
 #include "model/game_model.h"
 #include "model/pile_ops.h"
+#include "model/settings_record.h"
+#include "model/text_helpers.h"
 #include "platform/core/screen.h"
 #include "support/program_fixture.h"
+#include "support/table_picture_check.h"
 #include "table/canvas.h"
 #include "table/card_metrics.h"
 #include "table/card_pictures.h"
 #include "table/drag_image.h"
 #include "table/pile_geometry.h"
+#include "ui/choosing/game_chooser.h"
 #include "ui/main_window/main_window.h"
+#include "ui/main_window/table_view.h"
 #include "ui/modal.h"
 
 namespace {
 
-constexpr QSize kScreen(1024, 768);
+constexpr QSize kScreen(1280, 1024);
 
-// The program on a 1024 x 768 screen, its window filling it, Autoplay off.
-class TableViewTest : public testsupport::ProgramRunTest {
+// The program on a 1280 x 1024 screen, its window filling it, Autoplay off. The chooser, when it
+// opens, chooses the game `chosen` names.
+class TableScrollTest : public testsupport::ProgramRunTest {
  protected:
   void SetUp() override {
     platform::setScreenSizeForTesting(kScreen);
@@ -37,7 +42,7 @@ class TableViewTest : public testsupport::ProgramRunTest {
   }
   std::string startPreferences() const override {
     return "[Preference]\r\nAutoPlay=N\r\nMainWindowState_Maximized=N\r\nMainWindowState_Left=0\r\n"
-           "MainWindowState_Top=0\r\nMainWindowState_Width=1024\r\nMainWindowState_Height=768\r\n";
+           "MainWindowState_Top=0\r\nMainWindowState_Width=1280\r\nMainWindowState_Height=1024\r\n";
   }
   QWidget* table() { return window().table(); }
   QScrollBar* bar() { return window().scrollBar(); }
@@ -74,15 +79,24 @@ class TableViewTest : public testsupport::ProgramRunTest {
     EXPECT_EQ(elsewhere, 0) << "pixels off the card differ from the table picture";
   }
 
-  ui::ScopedModalAnswer noDialogs{[](QDialog&) { return static_cast<int>(QDialog::Rejected); }};
+  std::string chosen;
+  ui::ScopedModalAnswer dialogs{[this](QDialog& dialog) {
+    auto* chooser = qobject_cast<ui::TfrmOpenGame*>(&dialog);
+    if (!chooser || chosen.empty()) return static_cast<int>(QDialog::Rejected);
+    chooser->show();
+    chooser->showView(ui::kViewAllGames);
+    chooser->selectGame(gameNamed(chosen));
+    chooser->btnOKClick();
+    return chooser->result();
+  }};
 };
 
 // A card carried to the table's top or bottom edge scrolls the table by the scroll bar's large
 // change, a page, at each movement of the pointer there, never past the top or the end; the card
 // stays in sight under the pointer. Away from the edges, or with no card held, nothing scrolls.
-TEST_F(TableViewTest, ACardCarriedToTheEdgeScrollsTheTableAPageAtEachMovement) {
+TEST_F(TableScrollTest, ACardCarriedToTheEdgeScrollsTheTableAPageAtEachMovement) {
   // A low window: the table is more than two pages long.
-  window().setGeometry(0, 0, kScreen.width(), 420);
+  window().setGeometry(0, 0, kScreen.width(), 400);
   settle();
   ASSERT_NO_FATAL_FAILURE(startGame("Salic Law", "1"));
   ASSERT_TRUE(bar()->isVisible()) << "the deal needs a scroll bar at this size";
@@ -142,6 +156,41 @@ TEST_F(TableViewTest, ACardCarriedToTheEdgeScrollsTheTableAPageAtEachMovement) {
   ASSERT_GT(after, 0);
   QTest::mouseMove(table(), QPoint(grab.x(), 0));
   EXPECT_EQ(bar()->value(), after);
+}
+
+// A new game after one whose long piles grew the table starts on a table of the window's size: as
+// a program started for that game shows it, its background shaded over that size, its piles laid
+// out on the whole width, the scroll bar's range no longer than its own piles need.
+TEST_F(TableScrollTest, ANewGameAfterAGrownTableShowsWhatAFreshStartShows) {
+  struct Case {
+    const char* how;
+    const char* command;  // the Game menu's item
+    const char* chosen;   // the game the chooser chooses, or the game in play for a new deal
+  };
+  for (const Case& c : {Case{"another game from the chooser", "mnuOpen", "Double Scorpion"},
+                        Case{"a new deal of the game", "mnuNew", "Salic Law"}}) {
+    SCOPED_TRACE(c.how);
+    ASSERT_NO_FATAL_FAILURE(startGame("Salic Law", "1"));
+    ASSERT_TRUE(bar()->isVisible()) << "the deal grows the table";
+    chosen = c.chosen;
+    window().action(c.command)->trigger();
+    settle();
+    chosen.clear();
+    ASSERT_EQ(model::fnTrimRight(model::MainGame().GameNameOf(model::fnGetSettingInteger(model::Setting::GameId, 4, -1))),
+              c.chosen);
+    const std::string number = model::fnGetSetting(model::Setting::GameNumber, 15);
+    const QImage shown = testsupport::shownTable(window());
+    const QSize picture = table::TableBitmap().bounds().size();
+    const bool barShown = bar()->isVisible();
+    const int range = bar()->maximum();
+
+    restartProgram();
+    ASSERT_NO_FATAL_FAILURE(startGame(c.chosen, number));
+    EXPECT_EQ(testsupport::compareTables(shown, testsupport::shownTable(window()), std::string("new-game-") + c.command), "");
+    EXPECT_EQ(picture, table::TableBitmap().bounds().size());
+    EXPECT_EQ(barShown, bar()->isVisible());
+    EXPECT_EQ(range, bar()->maximum());
+  }
 }
 
 }  // namespace
