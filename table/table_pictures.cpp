@@ -28,6 +28,10 @@ void sizeLike(Surface& surface, const Surface& like) {
 // The scratch set kept from one scope to the next: a check that redraws the whole table after
 // every move allocates its pictures once. A scope opened inside another uses its own.
 struct KeptSet {
+  // Their pictures are written over from one scope to the next, not let go and made again.
+  KeptSet() {
+    for (Surface* s : {&window, &table, &background}) s->keepPictureMemory();
+  }
   Surface window{Surface::Kind::Window};
   Surface table{Surface::Kind::Table};
   Surface background{Surface::Kind::Background};
