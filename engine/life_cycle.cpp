@@ -241,6 +241,8 @@ bool fnStartGame(int gameId, std::string_view gameName, std::string_view playerN
     game.slot(model::Slot::CardSizeCheck) = 0;
   model::fnSetSetting(model::Setting::GameId, 4, model::fnZeroPad(gameId, 4));
   model::fnSetSetting(model::Setting::GameName, kGameNameWidth, gameName);
+  // Another game is laid out on the whole window: the last game's scroll bar and grown table go.
+  if (gameChanged) host.hideScrollBar();
   if (gameChanged && !table::fnPrepareTable()) {
     leaveUnloadedGame();
     return false;

@@ -118,7 +118,7 @@ void Surface::takePictureFrom(Surface& other) {
 }
 
 void Surface::prepareWrite() {
-  if (kind_ != Kind::Table || !toMake_ || toMake_->size.isEmpty()) return;
+  if (kind_ != Kind::Table || keepsPicture_ || !toMake_ || toMake_->size.isEmpty()) return;
   auto rows = std::make_unique<Surface>();
   rows->toMake_ = std::move(toMake_);
   toMake_.reset();
@@ -250,7 +250,7 @@ std::size_t Surface::heldBytes() const {
 }
 
 int Surface::yOffset() const {
-  return kind_ == Kind::Table ? model::MainGame().slot(model::Slot::ScrollOffset) : 0;
+  return kind_ == Kind::Table || kind_ == Kind::Background ? model::MainGame().slot(model::Slot::ScrollOffset) : 0;
 }
 
 void Surface::resize(int width, int height, QRgb fill) {
@@ -262,6 +262,7 @@ void Surface::resize(int width, int height, QRgb fill) {
 }
 
 void Surface::resizeToFill(int width, int height, QRgb fill) {
+  if (keepsPicture_ && fillInPlace(QSize(width, height), QImage(), fill | kOpaque)) return;
   beingReplaced();
   image_ = QImage();
   toMake_ = RowsToMake{QSize(std::max(width, 0), std::max(height, 0)), QImage(), fill | kOpaque};
@@ -269,6 +270,7 @@ void Surface::resizeToFill(int width, int height, QRgb fill) {
 }
 
 void Surface::assignRows(QSize size, const QImage& rows) {
+  if (keepsPicture_ && fillInPlace(size, rows, 0)) return;
   beingReplaced();
   image_ = QImage();
   const QSize kept = size.expandedTo(QSize(0, 0));
@@ -326,21 +328,34 @@ QRgb Surface::RowsToMake::row(int y) const {
   return rows.isNull() ? colour : reinterpret_cast<const QRgb*>(rows.constScanLine(y))[0] | kOpaque;
 }
 
+void Surface::RowsToMake::fill(QImage& picture) const {
+  // A row of the colour of the row above is copied from it: one copy costs far less than a fill's
+  // pixel stores under the sanitizers, and most pictures are one colour or long bands.
+  const size_t rowBytes = sizeof(QRgb) * size_t(picture.width());
+  for (int y = 0; y < picture.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+    const QRgb colour = row(y);
+    if (y > 0 && row(y - 1) == colour) std::memcpy(line, picture.constScanLine(y - 1), rowBytes);
+    else std::fill(line, line + picture.width(), colour);
+  }
+}
+
+bool Surface::fillInPlace(QSize size, const QImage& rows, QRgb colour) {
+  if (mirror_ || toMake_ || shownBy_ || image_.size() != size || image_.isNull() || !image_.isDetached()) return false;
+  RowsToMake toMake{size, asRgb32(rows), colour};
+  if (toMake.rows.width() < 1 || toMake.rows.height() < size.height()) toMake.rows = QImage();
+  toMake.fill(image_);
+  changed(bounds());
+  return true;
+}
+
 void Surface::made() const {
   dropMirror(true);
   if (!toMake_) return;
   const RowsToMake toMake = std::move(*toMake_);
   toMake_.reset();
   image_ = QImage(toMake.size, QImage::Format_RGB32);
-  // A row of the colour of the row above is copied from it: one copy costs far less than a fill's
-  // pixel stores under the sanitizers, and most pictures are one colour or long bands.
-  const size_t rowBytes = sizeof(QRgb) * size_t(image_.width());
-  for (int y = 0; y < image_.height(); ++y) {
-    auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
-    const QRgb colour = toMake.row(y);
-    if (y > 0 && toMake.row(y - 1) == colour) std::memcpy(line, image_.constScanLine(y - 1), rowBytes);
-    else std::fill(line, line + image_.width(), colour);
-  }
+  toMake.fill(image_);
 }
 
 void Surface::allocate(int width, int height) {

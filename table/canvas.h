@@ -1,8 +1,9 @@
 #pragma once
 // Drawing surfaces. Every picture of the table is an image with its own y offset: the window
-// surface (the client area the table widget shows; offset 0), the TableBitmap (the whole table;
-// its offset is the scroll position, so window y 100 with the table scrolled by 40 lies at 140)
-// and plain pictures (the background, card pictures, the drag image; offset 0).
+// surface (the client area the table widget shows; offset 0), the TableBitmap and the
+// BackgroundBitmap (the whole table, with and without its cards; their offset is the scroll
+// position, so window y 100 with the table scrolled by 40 lies at 140) and plain pictures (card
+// pictures, the drag image; offset 0).
 //
 // Surface operations take window coordinates and add the surface's own offset before touching a
 // pixel, so a routine can be given any surface as its canvas. Everything is clipped: coordinates
@@ -32,6 +33,9 @@ class Surface {
     Plain,   // offset 0, no repaint handler
     Window,  // offset 0; changes go to the repaint handler
     Table,   // offset = the scroll position (MainGame slot ScrollOffset)
+    // The table's background: offset = the scroll position, as the TableBitmap's, so that an erase
+    // or a corner takes the background of the very place it covers; otherwise a plain picture.
+    Background,
   };
 
   Surface();
@@ -96,6 +100,10 @@ class Surface {
   // and at least `size` high) at y: kept as that column until something is drawn on the picture or
   // it is read as a whole. Single pixels and copies from it are read from the column.
   void assignRows(QSize size, const QImage& rows);
+  // A surface that keeps its picture's memory: a fill or rows of the size it holds are written into
+  // the picture it has, and drawing on it makes the whole picture rather than tiles. For scratch
+  // pictures drawn again and again at one size (a test's redraw after every move).
+  void keepPictureMemory() { keepsPicture_ = true; }
   // A new size whose content is left unpainted (for a picture the background covers first).
   void allocate(int width, int height);
   // The picture becomes a copy of `image` (32-bit RGB), at its size.
@@ -165,6 +173,9 @@ class Surface {
   void showWhole(const Surface& source, int dy);
   // Keeps the rows of `source` from y = dy on as this surface's rows.
   void takeRows(const Surface& source, int dy);
+  // With keepPictureMemory: writes the rows (or the colour) into the picture held when it has
+  // `size` and nothing else shows or shares it; false when it cannot.
+  bool fillInPlace(QSize size, const QImage& rows, QRgb colour);
   // Stops showing another surface, dropping the tiles (`keep`: making the picture from them first).
   void dropMirror(bool keep) const;
 
@@ -174,6 +185,8 @@ class Surface {
     QImage rows;  // one pixel wide; null: every row `colour`
     QRgb colour = 0;
     QRgb row(int y) const;
+    // Writes every row into `picture` (of `size`).
+    void fill(QImage& picture) const;
   };
   Kind kind_ = Kind::Plain;
   // Made on first use (made() is const so that reading makes it too).
@@ -184,6 +197,7 @@ class Surface {
   // The window surface showing this one.
   mutable Surface* shownBy_ = nullptr;
   QSize area_;
+  bool keepsPicture_ = false;
   std::function<void(const QRect&)> repaint_;
   int batchDepth_ = 0;
   QRect pending_;
@@ -251,7 +265,7 @@ class ScopedTablePictures {
  private:
   Surface window_{Surface::Kind::Window};
   Surface table_{Surface::Kind::Table};
-  Surface background_;
+  Surface background_{Surface::Kind::Background};
   Surface* previous_[3] = {};
 };
 

@@ -154,6 +154,19 @@ void fnLandDragImage(int x, int y, bool fitCorners) {
   fnInvalidateRect(QRect(x, y, CardWidth(), dragState().dragRect.height()));
 }
 
+void fnShowDragImageAgain() {
+  const EdgeRect r = dragState().dragRect;
+  RepaintBatch batch(WindowSurface());
+  Surface& image = DragImage();
+  fnRestoreCardCorners(TableBitmap(), r.rect(), image, QRect(0, 0, CardWidth(), DragHeight()));
+  WindowSurface().drawImage(QPoint(r.left, r.top), image.image(), sourceRect());
+  if (!cardsShadowed()) return;
+  if (DragHeight() > CardHeight())
+    fnDrawDottedShadow(WindowSurface(), r.rect());
+  else
+    fnDrawShadowStrips(WindowSurface(), r.rect());
+}
+
 void fnMoveDragImageBy() {
   const int lift = ShadowOffset() - 2;
   const EdgeRect r = dragState().dragRect;

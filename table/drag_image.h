@@ -52,6 +52,10 @@ bool fnMoveDragImage(int x, int y, bool keepOnTable, bool fitCorners);
 // fnMoveDragImage it also lands when the image already lies at that point (a drop made exactly
 // where the card goes).
 void fnLandDragImage(int x, int y, bool fitCorners);
+// Draws the image again where it lies (DragRect), with the TableBitmap's pixels in its corners and
+// its shadow: after the window has been shown afresh from the TableBitmap (a scroll while a card is
+// carried), which took the picture off the window.
+void fnShowDragImageAgain();
 // Lifts the image by the shadow: moves it up and left by ShadowOffset - 2 and moves the grab
 // offset the other way, so that the pointer keeps its hold.
 void fnMoveDragImageBy();

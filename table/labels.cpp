@@ -97,8 +97,7 @@ void fillLabelWhite(const QRect& rect) {
 void fnEraseLabel(const QRect& rect) {
   const Surface& background = BackgroundBitmap();
   if (background.isNull()) return;
-  const int scroll = model::MainGame().slot(model::Slot::ScrollOffset);
-  onBoth([&](Surface& s) { copyRect(background, rect.translated(0, scroll), s, rect.topLeft()); });
+  onBoth([&](Surface& s) { copyRect(background, rect, s, rect.topLeft()); });
 }
 
 void drawSuitPicture(int x, int y, int suit) {

@@ -10,7 +10,7 @@ Surface* standIns[3] = {};
 Surface& ownSurface(int which) {
   static Surface window(Surface::Kind::Window);
   static Surface table(Surface::Kind::Table);
-  static Surface background(Surface::Kind::Plain);
+  static Surface background(Surface::Kind::Background);
   Surface* const own[3] = {&window, &table, &background};
   return standIns[which] ? *standIns[which] : *own[which];
 }
@@ -28,9 +28,13 @@ void sizeLike(Surface& surface, const Surface& like) {
 // The scratch set kept from one scope to the next: a check that redraws the whole table after
 // every move allocates its pictures once. A scope opened inside another uses its own.
 struct KeptSet {
+  // Their pictures are written over from one scope to the next, not let go and made again.
+  KeptSet() {
+    for (Surface* s : {&window, &table, &background}) s->keepPictureMemory();
+  }
   Surface window{Surface::Kind::Window};
   Surface table{Surface::Kind::Table};
-  Surface background;
+  Surface background{Surface::Kind::Background};
   bool inUse = false;
 };
 KeptSet& kept() {

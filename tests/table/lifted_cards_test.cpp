@@ -141,6 +141,34 @@ TEST_F(LiftedCardsTest, AColumnFootErasedOverAFoundationLeavesTheFoundationWhole
   EXPECT_EQ(lifted.copy(around), TableBitmap().image().copy(around));
 }
 
+// Lifting cards from a scrolled table leaves the same table picture as lifting them unscrolled:
+// each erased place takes the background of its own place on the table, not that of the window
+// row it shows on (the background shades from row to row).
+TEST_F(LiftedCardsTest, ALiftFromAScrolledTableLeavesTheBackgroundOfItsOwnPlace) {
+  struct Case {
+    const char* what;
+    int pile;
+    int fromTop;  // the picked card's place counted from the pile's top card (0)
+  };
+  for (const Case& c : {Case{"the top card", 3, 0}, Case{"a run of three", 6, 2}}) {
+    SCOPED_TRACE(c.what);
+    const std::string name = pileName(Group::Tableau, c.pile);
+    const std::string& pile = model::PileLists().tableau[size_t(c.pile)];
+    const int card = model::pileCardAt(pile, model::pileGroupCount(pile) - 1 - c.fromTop);
+    setDragHeight(fnPileCardY(name, c.pile, 0, false) + CardHeight() - fnPileCardY(name, c.pile, c.fromTop, false));
+    auto liftScrolledBy = [&](int scroll) {
+      paintBackground();
+      fnRedrawTable(TableBitmap(), false);
+      model::MainGame().slot(model::Slot::ScrollOffset) = static_cast<int16_t>(scroll);
+      fnRedrawWithoutCard(card, false);
+      model::MainGame().slot(model::Slot::ScrollOffset) = 0;
+      return TableBitmap().image().copy();
+    };
+    const QImage unscrolled = liftScrolledBy(0);
+    EXPECT_EQ(liftScrolledBy(25), unscrolled);
+  }
+}
+
 // A pile whose saved text is a prefix of the current one did not lose a card: nothing is erased.
 TEST_F(LiftedCardsTest, AGrownPileIsNotErased) {
   const QImage before = TableBitmap().image();

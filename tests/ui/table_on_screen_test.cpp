@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
@@ -51,9 +52,8 @@ struct KnownDifference {
   const char* screen;  // the screen it differs on, nullptr on both
   const char* what;
 };
-constexpr KnownDifference kKnownDifferences[] = {
-    {"083-salic-law.win", "1024x768", "move 12, a drag that scrolls the table up, leaves thin strips beside the foot of the fourth column it left"},
-};
+// None at present: every game's table equals its redraw after every move.
+constexpr std::array<KnownDifference, 0> kKnownDifferences{};
 
 const KnownDifference* knownDifference(const std::string& file, const std::string& screen) {
   for (const KnownDifference& k : kKnownDifferences)

@@ -2,11 +2,14 @@
 // (for the games whose piles grow downwards), its position is the table's scroll offset.
 #include <QScrollBar>
 #include <QWheelEvent>
+#include <algorithm>
 
 #include "model/game_model.h"
 #include "model/settings_record.h"
+#include "table/background.h"
 #include "table/canvas.h"
 #include "table/card_metrics.h"
+#include "table/drag_image.h"
 #include "table/table_area.h"
 #include "ui/main_window/main_window.h"
 #include "ui/main_window/table_view.h"
@@ -53,19 +56,32 @@ void TfrmMain::fnApplyScrollOffset(bool useTwin, bool repaint) {
         static_cast<int16_t>(mainGame.slot(model::Slot::FoundationYCopy + i) - position);
   mainGame.slot(model::Slot::PanelY) = static_cast<int16_t>(mainGame.slot(model::Slot::PanelTableY) - position);
   // The window shows the table picture from the new offset on (the picture's offset is the slot,
-  // so the copy follows the slot).
-  if (repaint) showTableBitmap();
+  // so the copy follows the slot), and the card a player carries over it where it was.
+  if (!repaint) return;
+  showTableBitmap();
+  if (mainGame.slot(model::Slot::DraggedCard) != 0 && mainGame.slot(model::Slot::TwoClickActive) != 1)
+    table::fnShowDragImageAgain();
 }
 
 void TfrmMain::fnHideScrollBar() {
+  const bool shown = scrBarMain->isVisible();
   scrBarMain->setValue(0);
   scrBarMain->hide();
+  if (!shown) return;
+  // A table grown for the last game's long piles goes back to the window's size, with the bar's
+  // range and the background's shading, as a fresh start has them: the new game grows it again
+  // only as far as its own piles need.
+  scrBarMain->setMaximum(100);
+  table::fnSetTableArea(QSize(screenWidth() + 30, screenHeight() + 30), true);
+  table::fnPaintBackgroundChoice(table::TableBitmap());
 }
 
 void TfrmMain::fnPlaceScrollBar() {
   const int top = fnToolBarBottom() + 1;
   const int width = scrollBarWidth();
   scrBarMain->setGeometry(clientWidth() - width, top, width, clientHeight() - top);
+  // A click in the bar's trough, and a card carried to the table's edge, scroll by a page.
+  scrBarMain->setPageStep(std::max(1, clientHeight()));
 }
 
 void TfrmMain::fnUpdateScrollBar() {
