@@ -29,6 +29,7 @@
 #include "support/program_fixture.h"
 #include "table/canvas.h"
 #include "table/card_metrics.h"
+#include "table/hit_testing.h"
 #include "table/pile_geometry.h"
 #include "ui/main_window/card_counter.h"
 #include "ui/main_window/demo_window.h"
@@ -309,6 +310,44 @@ TEST_F(MainToolsTest, TheStatusBarFollowsTheTableUnderAPointerThatDoesNotMove) {
   window().refreshPileInfo();
   EXPECT_EQ(panels()[0], "Tableau");
   EXPECT_EQ(panels()[1], "3");
+}
+
+// Row layouts keep the place of a card that left as a gap: the cards panel counts only cards.
+TEST_F(MainToolsTest, TheCardsPanelOfARowLeavesItsGapsUncounted) {
+  auto cardsOfRow = [&](int row) {
+    const QPoint at = pilePoint(table::Group::Tableau, row);
+    QTest::mouseMove(window().table(), at + QPoint(1, 0));
+    QTest::mouseMove(window().table(), at);
+    settle();
+    return panels()[2];
+  };
+  auto press = [&](int card) {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    ASSERT_TRUE(table::fnCardRect(card, left, top, right, bottom)) << card;
+    QTest::mouseClick(window().table(), Qt::LeftButton, Qt::NoModifier, QPoint(left + 3, top + 3));
+    settle();
+  };
+  // Concentration: a pair of the first row leaves two gaps among its 13 places.
+  ProgramRunTest::startGame("Concentration", "2667266479410");
+  const std::string& row = model::PileLists().tableau[0];
+  int first = 0, second = 0;
+  for (int a = 1; a < 13 && second == 0; ++a)
+    for (int b = a + 1; b < 13 && second == 0; ++b)
+      if (model::fnCardRank(model::pileCardAt(row, a)) == model::fnCardRank(model::pileCardAt(row, b)))
+        first = model::pileCardAt(row, a), second = model::pileCardAt(row, b);
+  ASSERT_NE(second, 0);
+  ASSERT_EQ(cardsOfRow(0), "13 cards");
+  press(first);
+  press(second);
+  ASSERT_EQ(model::pileGroupCount(model::PileLists().stock[2]), 2);
+  EXPECT_EQ(cardsOfRow(0), "11 cards");
+  EXPECT_EQ(cardsOfRow(1), "13 cards");
+
+  // Gaps: the four Aces taken out at the deal leave 48 cards in the rows.
+  ProgramRunTest::startGame("Gaps", "1");
+  int cards = 0;
+  for (int i = 0; i < 4; ++i) cards += std::stoi(cardsOfRow(i));
+  EXPECT_EQ(cards, 48);
 }
 
 TEST_F(MainToolsTest, TheTimerOpensThePopUpAfterARestButNeverForAnEmptyPile) {

@@ -88,8 +88,8 @@ int fnInfoCardCount(std::string_view pileName) {
   const table::PileRef ref = table::parsePileName(pileName);
   if (!ref.valid()) return 0;
   const std::string& text = table::pileText(ref.group, ref.index);
-  const int kind = ruleAt(model::Rule::TableauFanKind);
-  if (ref.group == table::Group::Tableau && (kind == 8 || kind == 12)) {
+  // Rows, wrapping rows and gap layouts keep a taken card's place as "000": a place is no card.
+  if (ref.group == table::Group::Tableau) {
     int cards = 0;
     for (size_t at = 0; at + 3 <= text.size(); at += 3)
       if (text.compare(at, 3, "000") != 0) ++cards;
