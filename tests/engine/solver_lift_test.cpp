@@ -70,7 +70,7 @@ TEST_P(SolverLiftTest, EveryLiftIsTheRulesAnswerAlongRandomPlay) {
   EXPECT_GT(compared, 100) << deal.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, SolverLiftTest,
+INSTANTIATE_TEST_SUITE_P(SolverLift, SolverLiftTest,
                          ::testing::Values(Deal{0, "Klondike"}, Deal{1, "KlondikeDrawThree"}, Deal{2, "FreeCell"},
                                            Deal{3, "Yukon"}, Deal{4, "FortyThieves"}, Deal{8, "BakersDozen"},
                                            Deal{9, "BeleagueredCastle"}, Deal{18, "SpiderOneSuit"},
