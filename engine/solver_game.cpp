@@ -353,6 +353,18 @@ Game::Game(Table& table) : t_(table) {
   roundCardsWait_ = waitingPruned_ && shape_.stockRound;
   plainTableauBuild_ = !buildOnNeighbours_.empty() && neighboursOnTableau_;
   for (int i = 0; i < tableauInPlay_; ++i) plainTableauBuild_ = plainTableauBuild_ && rule(R::TableauExtra + i) == 0;
+  // Runs read off the table: every pile down, in suit, in any suit or in alternate colours, with
+  // foundations from the Ace (a tableau card of their base rank takes nothing) and no gate on the
+  // tableau's building.
+  constexpr int kRunBuilds[] = {0, 2, 3};
+  constexpr int kFoundationGate = 37;
+  plainRuns_ = plainTableauBuild_ && rule(R::MoveGroup) == rules::MoveGroupRule::PileBuild &&
+               rule(R::FoundationStart) == 1 && rule(kFoundationGate) != 2 && rule(kFoundationGate) != 3 &&
+               rule(R::Jokers) == 0;
+  for (int i = 0; i < tableauInPlay_ && plainRuns_; ++i)
+    plainRuns_ = rule(R::TableauBuild + i) == rule(R::TableauBuild) && in(rule(R::TableauBuild + i), kRunBuilds) &&
+                 rule(R::TableauDirection + i) == 0;
+  reservesInPlay_ = reserves;
   emptyTakesKings_ = tableauInPlay_ > 0 && rule(R::TableauPickUp) == rules::PickUpRule::Any;
   for (int i = 0; i < tableauInPlay_; ++i) emptyTakesKings_ = emptyTakesKings_ && rule(R::TableauStart + i) == 13;
   readBlockRules();
@@ -378,8 +390,14 @@ bool Game::pickable(int pile, int k, bool& holdsTogether) {
   if (isTableau(pile)) {
     if (t_.down(pile, k)) return false;
     if (!top) {
-      holdsTogether = !runsOnlyFromTop_ && rules::fnIsMovableSequence(playRuleContext(), card, pile - kFirstTableau);
+      holdsTogether = !runsOnlyFromTop_ && runHolds(pile, k);
       if (!holdsTogether) return false;
+    }
+    const int lifted = liftAnswer(pile, k);
+    if (lifted >= 0) {
+      // As the rules' pick-up test does: the run's top card is the card last picked.
+      model::MainGame().slot(model::Slot::LastPickedCard) = static_cast<int16_t>(t_.top(pile));
+      return lifted == 1;
     }
     return rules::fnCanPickUp(playRuleContext(), card, false, rules::familyHost());
   }
@@ -394,6 +412,54 @@ bool Game::pickable(int pile, int k, bool& holdsTogether) {
     }
   }
   return isReserve(pile);
+}
+
+bool Game::mayLift(int pile, int k) {
+  t_.sync();
+  bool holdsTogether = true;
+  return pickable(pile, k, holdsTogether);
+}
+
+bool Game::runHolds(int pile, int k) const {
+  if (!plainRuns_)
+    return rules::fnIsMovableSequence(playRuleContext(), t_.card(pile, k), pile - kFirstTableau);
+  for (int j = k; j + 1 < t_.size(pile); ++j) {
+    const int below = t_.card(pile, j), above = t_.card(pile, j + 1);
+    const int step = rankOf(below) - rankOf(above);
+    // A King and an Ace round the corner: only the rules tell.
+    if (step == 12 || step == -12)
+      return rules::fnIsMovableSequence(playRuleContext(), t_.card(pile, k), pile - kFirstTableau);
+    if (!follows(below, above)) return false;
+  }
+  return true;
+}
+
+int Game::liftAnswer(int pile, int k) const {
+  const int count = t_.size(pile) - k;
+  const int pickUp = rule(R::TableauPickUp);
+  if (pickUp >= 0) return count <= pickUp ? 1 : 0;
+  switch (pickUp) {
+    case rules::PickUpRule::Any:
+    case rules::PickUpRule::AnyToo: return 1;
+    case rules::PickUpRule::KingLedOrSingle: return count == 1 || rankOf(t_.card(pile, k)) == 13 ? 1 : 0;
+    case rules::PickUpRule::SingleOrWholePile: return count == 1 || k == 0 ? 1 : 0;
+    case rules::PickUpRule::WholeFanOrSingle:
+    case rules::PickUpRule::OuterPilesEmpty:
+    case rules::PickUpRule::OpenEndOfRow:
+    case rules::PickUpRule::SingleOrDraw:
+    case rules::PickUpRule::ThreeRowPileFree: return -1;
+    default: break;
+  }
+  // The limits by free cells and empty piles.
+  int emptyTableau = 0, emptyReserves = 0;
+  for (int i = 0; i < tableauInPlay_; ++i) emptyTableau += t_.empty(kFirstTableau + i) ? 1 : 0;
+  for (int i = 0; i < reservesInPlay_; ++i) emptyReserves += t_.empty(kFirstReserve + i) ? 1 : 0;
+  int limit = std::max(emptyTableau, 1);
+  if (pickUp == rules::PickUpRule::FreeCells)
+    limit = emptyTableau == 0 ? emptyReserves + 1 : emptyReserves + emptyTableau + 1;
+  else if (pickUp == rules::PickUpRule::FreeCellsPlain)
+    limit = emptyTableau == 0 ? emptyReserves + 1 : emptyReserves + emptyTableau;
+  return count <= limit ? 1 : 0;
 }
 
 bool Game::mayGoSomewhere(int from, int k) const {

@@ -58,6 +58,8 @@ class Game {
   bool weighNextCards(bool on);
   // Makes the move and everything that follows it in play.
   void make(const Move& move);
+  // May the card at k of the pile (with the cards on it) be lifted, as the rules answer.
+  bool mayLift(int pile, int k);
   // The game is won in this position.
   bool won();
   // A move whose card goes to a foundation and that can never be regretted: no card that could
@@ -92,6 +94,12 @@ class Game {
   bool mayGoSomewhere(int from, int k) const;
   // May the card (with the cards on it) be lifted? holdsTogether: false when a run does not hold.
   bool pickable(int pile, int k, bool& holdsTogether);
+  // The face-up run from k of a tableau pile holds together as the game's move group asks: read
+  // off the table where the pairs need only the plain build codes, else asked of the rules.
+  bool runHolds(int pile, int k) const;
+  // The tableau's pick-up rule on the run from k where it counts only the cards (1 yes, 0 no);
+  // -1 where the rules must be asked.
+  int liftAnswer(int pile, int k) const;
   void addTargets(int from, int k, std::vector<Move>& moves);
   // The waste cards one round of the stock brings to the top, each with its moves (readForSearch).
   void addReachableWaste(std::vector<Move>& moves);
@@ -165,6 +173,9 @@ class Game {
   // The tableau's piles take exactly the cards follows() names (plain build codes, no extra rule):
   // a target that fails it is passed over without asking the rules.
   bool plainTableauBuild_ = false;
+  // The tableau's runs hold where each card follows() the one below it (runHolds).
+  bool plainRuns_ = false;
+  int reservesInPlay_ = 0;  // shown or not, as the pick-up rules count free cells
   bool emptyTakesKings_ = false;  // an empty tableau pile takes only a King
   bool foundationCardsWanted_ = true;  // some card in reach could go onto a foundation card
   bool kingInReach_ = true;             // some King could go into an emptied column
