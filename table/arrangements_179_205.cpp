@@ -230,7 +230,7 @@ void place191(LayoutContext& c) {
 }
 
 // Poker Squares: a 5 x 5 grid with the stock and waste at its left and the second waste at its
-// right, level with the middle row.
+// right, level with the middle row, when the game has one.
 void place192(LayoutContext& c) {
   const int W = c.W, H = c.H;
   const int n = c.screenHeight > 609 ? 10 : 3;
@@ -246,7 +246,9 @@ void place192(LayoutContext& c) {
     S(Stock, x0 - W - V, ty(11));
     hideX(Group::Stock, 2);
   }
-  S(Waste2, tx(5) + W + V, ty(11));
+  // A game without a second waste shows no empty place for it.
+  if (c.S > 2 || c.fifthCount > 0) S(Waste2, tx(5) + W + V, ty(11));
+  else hideX(Group::Stock, 3);
 }
 
 // Four tableau piles on the right of the top row, four foundations in a column beside them.

@@ -66,8 +66,11 @@ TEST_F(Arrangements179To205Golden, PokerSquaresGrid) {
   EXPECT_EQ(at(Group::Tableau, 24), std::make_pair(308 + 4 * 81, 123 + 4 * 106));
   EXPECT_EQ(at(Group::Stock, 0), std::make_pair(308 - 71 - 70, 123 + 2 * 106 - 48 - 15));
   EXPECT_EQ(at(Group::Stock, 1), std::make_pair(308 - 71 - 70, 123 + 2 * 106 - 48 - 15 + 96 + 48 - 15));
-  EXPECT_EQ(at(Group::Stock, 2), std::make_pair(308 + 4 * 81 + 71 + 70, 123 + 2 * 106));
+  EXPECT_TRUE(isHidden(pileX(Group::Stock, 2)));  // no second waste: no empty place for one
   EXPECT_TRUE(isHidden(pileX(Group::Foundation, 0)));
+  // A stock group with a second waste shows it right of the grid, level with the middle row.
+  fnLayoutPiles(testsupport::layoutInputs(host, "1005", 3, "0000", 0, "1192", 25));
+  EXPECT_EQ(at(Group::Stock, 2), std::make_pair(308 + 4 * 81 + 71 + 70, 123 + 2 * 106));
 }
 
 // A narrow table: the side gap falls from 70 to 35 to 15, and then the grid moves to W + LM + 30.
