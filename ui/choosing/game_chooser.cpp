@@ -320,8 +320,14 @@ QTreeWidget* TfrmOpenGame::makeTree(int view) {
   tree->setContextMenuPolicy(Qt::CustomContextMenu);
   tree->setEnabled(treesEnabled_);
   stack_->addWidget(tree);
-  // Tab reaches the view just after its button, as if it had been made with the window.
-  QWidget::setTabOrder(viewButtons_[static_cast<size_t>(view)], tree);
+  // Tab reaches the view just after its button, as if it had been made with the window. Of
+  // exclusive buttons only the checked one takes the keyboard, and Qt leaves the order of a
+  // button that takes none alone: the button takes it for the move.
+  QToolButton* button = viewButtons_[static_cast<size_t>(view)];
+  const Qt::FocusPolicy policy = button->focusPolicy();
+  button->setFocusPolicy(Qt::TabFocus);
+  QWidget::setTabOrder(button, tree);
+  button->setFocusPolicy(policy);
   connect(tree, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) {
     if (isUnfilledGroup(item)) FillGroup(item, -1);
   });
