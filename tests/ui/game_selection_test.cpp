@@ -707,4 +707,42 @@ TEST_F(GameSelectionTest, ShowWonAndLostGivesEveryGameThePictureOfThePlayersResu
   });
 }
 
+// Every view fills when its button is pressed, and Tab goes through the window's controls in
+// the same order whichever view shows: the view just after its button.
+TEST_F(GameSelectionTest, EveryViewFillsWhenChosenAndTabKeepsTheControlsOrder) {
+  const auto tabOrder = [](ui::TfrmOpenGame& c) {
+    c.activateWindow();
+    c.findField()->setFocus();
+    std::vector<std::string> names;
+    for (int i = 0; i < 30; ++i) {
+      QWidget* focus = QApplication::focusWidget();
+      if (!focus || (i > 0 && focus == c.findField())) break;
+      names.push_back(focus->objectName().toStdString());
+      QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    return names;
+  };
+  const std::vector<std::string> views = {"trvAllGames", "trvGameGroups", "trvSelected", "trvFavorites", "trvRecents"};
+  openChooser([&](ui::TfrmOpenGame& c) {
+    for (int v = 0; v < ui::kViewCount; ++v) {
+      const std::string& view = views[static_cast<size_t>(v)];
+      SCOPED_TRACE(view);
+      QTest::mouseClick(c.viewButton(v), Qt::LeftButton);
+      EXPECT_EQ(c.visibleView(), v);
+      QTreeWidget* tree = c.tree(v);
+      EXPECT_TRUE(tree->isVisible());
+      EXPECT_EQ(tree->objectName().toStdString(), view);
+      EXPECT_GT(tree->topLevelItemCount(), 0);
+      // The favourites hold only their hint: the buttons for a game are off and Tab passes them.
+      const std::vector<std::string> expected =
+          v == ui::kViewFavorites
+              ? std::vector<std::string>{"edtFind", "tbAllGames", view, "cboPlayers", "chkWonLost", "btnOpen", "btnCancel"}
+              : std::vector<std::string>{"edtFind", "tbAllGames", view,      "cboPlayers", "chkWonLost",
+                                         "tbStatistics", "tbRules", "btnOpen", "btnOK", "btnCancel"};
+      EXPECT_EQ(tabOrder(c), expected);
+    }
+    c.reject();
+  });
+}
+
 }  // namespace

@@ -134,28 +134,11 @@ TfrmOpenGame::TfrmOpenGame(QWidget* owner) : QDialog(owner) {
     viewButtons_.push_back(button);
     connect(button, &QToolButton::clicked, this, [this, v] { viewButtonClick(v); });
 
-    auto* tree = new QTreeWidget(this);
-    static const char* const kTrees[] = {"trvAllGames", "trvGameGroups", "trvSelected", "trvFavorites", "trvRecents"};
-    tree->setObjectName(kTrees[v]);
-    tree->setHeaderHidden(true);
-    tree->setRootIsDecorated(v == kViewGroups);
-    tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tree->setContextMenuPolicy(Qt::CustomContextMenu);
-    tree->setEnabled(false);
-    stack_->addWidget(tree);
-    trees_.push_back(tree);
-    connect(tree, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) {
-      if (isUnfilledGroup(item)) FillGroup(item, -1);
-    });
-    connect(tree, &QTreeWidget::currentItemChanged, this, [this] { trvGamesChange(); });
-    connect(tree, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) { trvGamesDblClick(item); });
-    connect(tree, &QTreeWidget::customContextMenuRequested, this, [this, tree](const QPoint& at) {
-      mnuRightClickDeleteCustomGame->setEnabled(nodeCode(tree->currentItem()) >= model::kFirstCustomGameId);
-      PopupMenu1->popup(tree->viewport()->mapToGlobal(at));
-    });
   }
   ToolBar1->addStretch(1);
   views->addWidget(stack_, 1);
+  // Only the view shown is made: the others are made when first shown (see makeTree).
+  trees_.assign(kViewCount, nullptr);
 
   auto* playerRow = new QHBoxLayout;
   auto* lblPlayers = new QLabel("Pla&yer:", this);
@@ -290,7 +273,6 @@ TfrmOpenGame::TfrmOpenGame(QWidget* owner) : QDialog(owner) {
                                line.size() > model::kCatalogueNewColumn && line[model::kCatalogueNewColumn] == '1'});
   std::stable_sort(ChooserGameList.begin(), ChooserGameList.end(),
                    [](const ChooserGame& a, const ChooserGame& b) { return model::fnNameLessIgnoringCase(a.name, b.name); });
-  buildGroupTree();
 
   if (!model::DataFolder().empty()) {
     const platform::ProfileFile preferences = model::PreferencesFile();
@@ -320,7 +302,46 @@ void TfrmOpenGame::releaseWindow() {
   PreviewBackground = QImage();
 }
 
-QTreeWidgetItem* TfrmOpenGame::groupNode(int code) const { return findNode(trees_[kViewGroups], code); }
+QTreeWidget* TfrmOpenGame::tree(int view) const {
+  // The views are made when first needed; a made view is the one a player would meet.
+  return const_cast<TfrmOpenGame*>(this)->makeTree(view);
+}
+
+QTreeWidget* TfrmOpenGame::makeTree(int view) {
+  QTreeWidget*& made = trees_[static_cast<size_t>(view)];
+  if (made) return made;
+  static const char* const kTrees[] = {"trvAllGames", "trvGameGroups", "trvSelected", "trvFavorites", "trvRecents"};
+  auto* tree = new QTreeWidget(stack_);
+  made = tree;
+  tree->setObjectName(kTrees[view]);
+  tree->setHeaderHidden(true);
+  tree->setRootIsDecorated(view == kViewGroups);
+  tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  tree->setContextMenuPolicy(Qt::CustomContextMenu);
+  tree->setEnabled(treesEnabled_);
+  stack_->addWidget(tree);
+  // Tab reaches the view just after its button, as if it had been made with the window. Of
+  // exclusive buttons only the checked one takes the keyboard, and Qt leaves the order of a
+  // button that takes none alone: the button takes it for the move.
+  QToolButton* button = viewButtons_[static_cast<size_t>(view)];
+  const Qt::FocusPolicy policy = button->focusPolicy();
+  button->setFocusPolicy(Qt::TabFocus);
+  QWidget::setTabOrder(button, tree);
+  button->setFocusPolicy(policy);
+  connect(tree, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) {
+    if (isUnfilledGroup(item)) FillGroup(item, -1);
+  });
+  connect(tree, &QTreeWidget::currentItemChanged, this, [this] { trvGamesChange(); });
+  connect(tree, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) { trvGamesDblClick(item); });
+  connect(tree, &QTreeWidget::customContextMenuRequested, this, [this, tree](const QPoint& at) {
+    mnuRightClickDeleteCustomGame->setEnabled(nodeCode(tree->currentItem()) >= model::kFirstCustomGameId);
+    PopupMenu1->popup(tree->viewport()->mapToGlobal(at));
+  });
+  if (view == kViewGroups) buildGroupTree();
+  return tree;
+}
+
+QTreeWidgetItem* TfrmOpenGame::groupNode(int code) const { return findNode(tree(kViewGroups), code); }
 
 QTreeWidgetItem* TfrmOpenGame::addGame(QTreeWidget* tree, QTreeWidgetItem* parent, const std::string& name, int id,
                                        int select) {
@@ -340,7 +361,7 @@ void TfrmOpenGame::showEvent(QShowEvent* event) {
     // The group chosen last opens with the current game selected in it.
     QTreeWidgetItem* group = groupNode(keptGroup_);
     if (group && isUnfilledGroup(group)) FillGroup(group, currentGame());
-    if (currentGame() >= model::kFirstCustomGameId && !trees_[kViewGroups]->currentItem())
+    if (currentGame() >= model::kFirstCustomGameId && !tree(kViewGroups)->currentItem())
       if (QTreeWidgetItem* custom = groupNode(kCustomizedGroupCode); custom && isUnfilledGroup(custom))
         FillGroup(custom, currentGame());
   }
@@ -353,12 +374,13 @@ void TfrmOpenGame::showEvent(QShowEvent* event) {
   filterAllGames({});
   showView(view);
   treesEnabled_ = true;
-  for (QTreeWidget* tree : trees_) tree->setEnabled(true);
+  for (QTreeWidget* tree : trees_)
+    if (tree) tree->setEnabled(true);
   platform::traceStartupStep("game chooser's list filled");
   ShowGameProperties();
   platform::traceStartupStep("game chooser's preview and properties");
   FillPlayers();
-  trees_[static_cast<size_t>(view)]->setFocus();
+  tree(view)->setFocus();
   QApplication::restoreOverrideCursor();
 }
 
@@ -378,8 +400,9 @@ void TfrmOpenGame::showView(int view) {
 void TfrmOpenGame::viewButtonClick(int view) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   viewButtons_[static_cast<size_t>(view)]->setChecked(true);
-  QTreeWidget* tree = trees_[static_cast<size_t>(view)];
-  stack_->setCurrentIndex(view);
+  QTreeWidget* tree = makeTree(view);
+  visibleView_ = view;
+  stack_->setCurrentWidget(tree);
   // A shown list that is being filled would work out where its rows lie (laying out the text of
   // every row above) for each selection made meanwhile; it is drawn whole once filled.
   tree->setUpdatesEnabled(false);
@@ -426,7 +449,7 @@ void TfrmOpenGame::FillPlayers() {
 
 void TfrmOpenGame::trvGamesChange() {
   if (!treesEnabled_) return;
-  QTreeWidgetItem* item = trees_[static_cast<size_t>(visibleView())]->currentItem();
+  QTreeWidgetItem* item = tree(visibleView())->currentItem();
   if (isUnfilledGroup(item)) FillGroup(item, -1);
   ShowGameProperties();
 }
@@ -445,7 +468,7 @@ void TfrmOpenGame::showHowToCustomize() {
 }
 
 void TfrmOpenGame::btnOKClick() {
-  QTreeWidget* tree = trees_[static_cast<size_t>(visibleView())];
+  QTreeWidget* tree = makeTree(visibleView());
   QTreeWidgetItem* item = tree->currentItem();
   if (!item || item->isHidden() || nodeCode(item) < 0) {
     model::fnShowMessage("Open a game");
@@ -467,7 +490,7 @@ void TfrmOpenGame::btnOKClick() {
 
 void TfrmOpenGame::ShowGameProperties() {
   if (!isVisible()) return;
-  QTreeWidgetItem* item = trees_[static_cast<size_t>(visibleView())]->currentItem();
+  QTreeWidgetItem* item = tree(visibleView())->currentItem();
   const int code = nodeCode(item);
   const bool game = item && !item->isHidden() && code >= 0;
   for (QWidget* w : std::initializer_list<QWidget*>{chkPreview, btnOK, tbRules}) w->setEnabled(game);
@@ -529,7 +552,7 @@ void TfrmOpenGame::ShowGameProperties() {
 }
 
 void TfrmOpenGame::tbRulesClick() {
-  QTreeWidget* tree = trees_[static_cast<size_t>(visibleView())];
+  QTreeWidget* tree = makeTree(visibleView());
   QTreeWidgetItem* item = tree->currentItem();
   if (!item || nodeCode(item) < 0) model::fnShowMessage("Select a game");
   else model::fnShowGameRules(nodeCode(item), item->text(0).toLatin1().toStdString());
@@ -537,7 +560,7 @@ void TfrmOpenGame::tbRulesClick() {
 }
 
 void TfrmOpenGame::tbStatisticsClick() {
-  QTreeWidget* tree = trees_[static_cast<size_t>(visibleView())];
+  QTreeWidget* tree = makeTree(visibleView());
   QTreeWidgetItem* item = tree->currentItem();
   const std::string game = item && !item->isHidden() && nodeCode(item) >= 0 ? item->text(0).toLatin1().toStdString() : "";
   fnShowStatistics(this, game, chosenPlayer());
@@ -551,7 +574,7 @@ void TfrmOpenGame::mnuRightClickFavoritesClick() {
 }
 
 void TfrmOpenGame::deleteCustomGame() {
-  QTreeWidgetItem* item = trees_[static_cast<size_t>(visibleView())]->currentItem();
+  QTreeWidgetItem* item = tree(visibleView())->currentItem();
   const int code = nodeCode(item);
   if (!item || code < model::kFirstCustomGameId) return;
   model::fnDeleteCustomGame(code, 1, item->text(0).toLatin1().toStdString());
@@ -568,7 +591,9 @@ void TfrmOpenGame::findTextChanged() {
 }
 
 void TfrmOpenGame::filterAllGames(const QString& wanted) {
+  // An all-games view not made yet has nothing to filter: it is made with every game shown.
   QTreeWidget* tree = trees_[kViewAllGames];
+  if (!tree) return;
   if (QTreeWidgetItem* hint = findNode(tree, kNothingFoundHintCode)) delete hint;
   QTreeWidgetItem* first = nullptr;
   for (int i = 0; i < tree->topLevelItemCount(); ++i) {

@@ -63,7 +63,7 @@ class TfrmOpenGame : public QDialog {
   void refreshRecents(const std::vector<int>& games, int select);
 
   // Views and controls (tests reach them as a player does)
-  QTreeWidget* tree(int view) const { return trees_[static_cast<size_t>(view)]; }
+  QTreeWidget* tree(int view) const;
   int visibleView() const;
   void showView(int view);
   QToolButton* viewButton(int view) const { return viewButtons_[static_cast<size_t>(view)]; }
@@ -94,6 +94,8 @@ class TfrmOpenGame : public QDialog {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  // The view's list, made on its first use (the window opens with one view shown).
+  QTreeWidget* makeTree(int view);
   void buildGroupTree();
   static void decodeIconsAhead();
   void FillAllGames(int select);
@@ -126,12 +128,13 @@ class TfrmOpenGame : public QDialog {
   bool treesEnabled_ = false;
   bool firstShowing_ = true;
   int keptGroup_ = 0;
+  int visibleView_ = kViewAllGames;
 
   QLabel* Label1 = nullptr;
   QLineEdit* edtFind = nullptr;
   std::vector<QToolButton*> viewButtons_;
   QStackedWidget* stack_ = nullptr;
-  std::vector<QTreeWidget*> trees_;
+  std::vector<QTreeWidget*> trees_;  // null until made
   QComboBox* cboPlayers = nullptr;
   QCheckBox* chkWonLost = nullptr;
   QCheckBox* chkPreview = nullptr;

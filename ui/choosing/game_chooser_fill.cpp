@@ -141,7 +141,7 @@ std::string TfrmOpenGame::chosenPlayer() const { return cboPlayers->currentText(
 
 int TfrmOpenGame::currentGame() const { return model::fnGetSettingInteger(model::Setting::GameId, 4, -1); }
 
-int TfrmOpenGame::visibleView() const { return stack_->currentIndex(); }
+int TfrmOpenGame::visibleView() const { return visibleView_; }
 
 QLabel* TfrmOpenGame::propertyLabel(const char* name) const { return findChild<QLabel*>(name); }
 
@@ -231,6 +231,11 @@ void TfrmOpenGame::FillCustomizedGames(QTreeWidgetItem* node, int select) {
 
 void TfrmOpenGame::ReloadFavorites() {
   QTreeWidget* tree = trees_[kViewFavorites];
+  // A favourites view not made yet reads the favourites when first shown.
+  if (!tree) {
+    ReloadCustomizedGames();
+    return;
+  }
   tree->clear();
   FillFavorites();
 }
@@ -248,6 +253,8 @@ void TfrmOpenGame::FillFavorites() {
 }
 
 void TfrmOpenGame::ReloadCustomizedGames() {
+  // A groups view not made yet fills its customized games when first shown.
+  if (!trees_[kViewGroups]) return;
   QTreeWidgetItem* node = groupNode(kCustomizedGroupCode);
   if (!node) {
     model::fnShowMessage("Node not found");
@@ -296,8 +303,9 @@ void TfrmOpenGame::refreshRecents(const std::vector<int>& games, int select) {
 void TfrmOpenGame::RefreshGameIcons(int gameId) {
   if (!chkWonLost->isChecked()) return;
   for (QTreeWidget* tree : trees_)
-    for (QTreeWidgetItem* item : allNodes(tree))
-      if (nodeCode(item) == gameId) setGameIcon(item, gameId);
+    if (tree)
+      for (QTreeWidgetItem* item : allNodes(tree))
+        if (nodeCode(item) == gameId) setGameIcon(item, gameId);
   if (TfrmFastSearch* fast = frmFastSearch())
     if (QTreeWidgetItem* item = findNode(fast->tree(), gameId)) setGameIcon(item, gameId);
 }
@@ -306,8 +314,9 @@ void TfrmOpenGame::chkWonLostClick() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   setShowWonLost(chkWonLost->isChecked());
   for (QTreeWidget* tree : trees_)
-    for (QTreeWidgetItem* item : allNodes(tree))
-      if (nodeCode(item) >= 0 && nodeCode(item) < model::kFirstCustomGameId) setGameIcon(item, nodeCode(item));
+    if (tree)
+      for (QTreeWidgetItem* item : allNodes(tree))
+        if (nodeCode(item) >= 0 && nodeCode(item) < model::kFirstCustomGameId) setGameIcon(item, nodeCode(item));
   // The other lists show the new pictures too.
   if (TfrmFastSearch* fast = frmFastSearch(); fast && fast->isVisible()) fnRecreateFastSearch(fast->parentWidget());
   if (GameSelection* selection = gameSelection()) selection->fnBuildFavoritesMenu();
@@ -315,7 +324,7 @@ void TfrmOpenGame::chkWonLostClick() {
 }
 
 QTreeWidgetItem* TfrmOpenGame::selectGame(int gameId) {
-  QTreeWidget* tree = trees_[static_cast<size_t>(visibleView())];
+  QTreeWidget* tree = makeTree(visibleView());
   if (visibleView() == kViewGroups) {
     const int type = model::MainGame().GameTypeOf(gameId);
     for (const TypeGroup& group : kTypeGroups)
