@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/solver_game.h"
+#include "engine/solver_line.h"
 #include "engine/solver_seen.h"
 #include "engine/solver_table.h"
 #include "engine/solver_thieves.h"
@@ -151,27 +152,8 @@ SolveResult bestFirst(const SolveLimits& limits, bool weighNextCards) {
   std::vector<Open> open{Open{0, 0}};
   const size_t mostNodes = static_cast<size_t>(limits.maxMegabytes) * 1024 * 1024 / 2 / (sizeof(Node) + sizeof(Open));
   std::vector<Move> listed;
-  // The line on the table (its nodes from the start) and the journal's mark before each move.
-  std::vector<uint32_t> onTable, line;
-  std::vector<size_t> marks;
+  LineOnTable onTable;
   bool depthCut = false;
-  // Brings the table to node n: back to where its line and the line on the table part, then on
-  // along its line (the next node is mostly a near relative of the last).
-  auto bringTo = [&](uint32_t n) {
-    line.clear();
-    for (; n != 0; n = nodes[n].parent) line.push_back(n);
-    std::reverse(line.begin(), line.end());
-    size_t common = 0;
-    while (common < line.size() && common < onTable.size() && line[common] == onTable[common]) ++common;
-    table.undoTo(common < marks.size() ? marks[common] : table.mark());
-    onTable.resize(common);
-    marks.resize(common);
-    for (size_t k = common; k < line.size(); ++k) {
-      marks.push_back(table.mark());
-      game.make(nodes[line[k]].move);
-      onTable.push_back(line[k]);
-    }
-  };
 
   SolveResult::End end = SolveResult::End::Exhausted;
   while (!open.empty()) {
@@ -191,7 +173,7 @@ SolveResult bestFirst(const SolveLimits& limits, bool weighNextCards) {
       break;
     }
     ++result.states;
-    bringTo(at);
+    onTable.bringTo(nodes, table, game, at);
     if (game.hopeless()) continue;
     game.listMoves(listed);
     const auto safe = std::find_if(listed.begin(), listed.end(), [&](const Move& m) { return game.safeToFoundation(m); });
@@ -200,7 +182,7 @@ SolveResult bestFirst(const SolveLimits& limits, bool weighNextCards) {
       const size_t before = table.mark();
       game.make(m);
       if (game.won()) {
-        for (const uint32_t step : line) game.appendPlay(nodes[step].move, result.moves);
+        for (const uint32_t step : onTable.line) game.appendPlay(nodes[step].move, result.moves);
         game.appendPlay(m, result.moves);
         result.end = SolveResult::End::Won;
         result.seconds = clock.seconds();

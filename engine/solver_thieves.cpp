@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/solver_game.h"
+#include "engine/solver_line.h"
 #include "engine/solver_seen.h"
 #include "engine/solver_table.h"
 #include "model/cards.h"
@@ -130,7 +131,6 @@ class Beam {
     const size_t mostNodes = static_cast<size_t>(limits_.maxMegabytes) * 1024 * 1024 / 2 / sizeof(Node);
     nodes_.assign(1, Node{0, 0, Move{}});
     onTable_.clear();
-    marks_.clear();
     const Judge judge;
 
     std::vector<uint32_t> stage{0};
@@ -142,7 +142,7 @@ class Beam {
     while (!stage.empty() && !ended) {
       next.clear();
       for (const uint32_t start : stage) {
-        bringTo(table, game, start);
+        onTable_.bringTo(nodes_, table, game, start);
         const bool turns = !table.empty(kStockPile) ||
                            (table.size(kWastePile) >= 2 && table.counter(Table::Pass) < model::rule(kPasses));
         const int limit = turns ? budget : endBudget;
@@ -171,7 +171,7 @@ class Beam {
             break;
           }
           ++result_.states;
-          bringTo(table, game, at);
+          onTable_.bringTo(nodes_, table, game, at);
           if (game.hopeless()) continue;
           game.listMoves(listed);
           const auto safe = std::find_if(listed.begin(), listed.end(), [&](const Move& m) { return game.safeToFoundation(m); });
@@ -180,7 +180,7 @@ class Beam {
             const size_t before = table.mark();
             game.make(m);
             if (game.won()) {
-              for (const uint32_t step : line_) game.appendPlay(nodes_[step].move, result_.moves);
+              for (const uint32_t step : onTable_.line) game.appendPlay(nodes_[step].move, result_.moves);
               game.appendPlay(m, result_.moves);
               result_.end = SolveResult::End::Won;
               table.undoTo(root);
@@ -217,30 +217,11 @@ class Beam {
   }
 
  private:
-  // Brings the table to node n: back to where its line and the line on the table part, then on
-  // along its line.
-  void bringTo(Table& table, Game& game, uint32_t n) {
-    line_.clear();
-    for (; n != 0; n = nodes_[n].parent) line_.push_back(n);
-    std::reverse(line_.begin(), line_.end());
-    size_t common = 0;
-    while (common < line_.size() && common < onTable_.size() && line_[common] == onTable_[common]) ++common;
-    table.undoTo(common < marks_.size() ? marks_[common] : table.mark());
-    onTable_.resize(common);
-    marks_.resize(common);
-    for (size_t k = common; k < line_.size(); ++k) {
-      marks_.push_back(table.mark());
-      game.make(nodes_[line_[k]].move);
-      onTable_.push_back(line_[k]);
-    }
-  }
-
   const SolveLimits& limits_;
   const SolveClock& clock_;
   SolveResult& result_;
   std::vector<Node> nodes_;
-  std::vector<uint32_t> onTable_, line_;
-  std::vector<size_t> marks_;
+  LineOnTable onTable_;
 };
 
 }  // namespace
