@@ -1,11 +1,44 @@
 #pragma once
 // The set of positions a search has seen (engine/solver_search.h).
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <new>
 #include <vector>
 
 namespace engine::solver {
+
+// Memory for large tables read at random places, in pages of 2 MB where the system gives them
+// (smaller ones in whole lines of the cache):
+// with the usual small pages nearly every lookup of a table of millions also misses the page
+// table's cache.
+template <class T>
+struct LargePages {
+  using value_type = T;
+  LargePages() = default;
+  template <class U>
+  explicit LargePages(const LargePages<U>&) {}
+  T* allocate(size_t n) {
+    constexpr size_t kPage = size_t{2} << 20;
+    const size_t bytes = n * sizeof(T);
+    if (bytes < kPage) {
+      if (void* p = std::aligned_alloc(64, (bytes + 63) / 64 * 64)) return static_cast<T*>(p);
+      throw std::bad_alloc();
+    }
+    void* p = std::aligned_alloc(kPage, (bytes + kPage - 1) / kPage * kPage);
+    if (p == nullptr) throw std::bad_alloc();
+    madvise(p, bytes, MADV_HUGEPAGE);
+    return static_cast<T*>(p);
+  }
+  void deallocate(T* p, size_t) { std::free(p); }
+  template <class U>
+  bool operator==(const LargePages<U>&) const {
+    return true;
+  }
+};
 
 // The positions seen: an open-addressed set of hashes that starts small and doubles as it fills,
 // never past its memory.
@@ -29,7 +62,7 @@ class SeenSet {
 
  private:
   static constexpr size_t kFirstPlaces = size_t{1} << 16;
-  static bool place(std::vector<uint64_t>& places, uint64_t hash) {
+  static bool place(std::vector<uint64_t, LargePages<uint64_t>>& places, uint64_t hash) {
     const size_t mask = places.size() - 1;
     for (size_t at = hash & mask;; at = (at + 1) & mask) {
       if (places[at] == hash) return false;
@@ -41,13 +74,13 @@ class SeenSet {
   }
   void grow() {
     if (slots_.size() * 2 > most_) return;
-    std::vector<uint64_t> larger(slots_.size() * 2, 0);
+    std::vector<uint64_t, LargePages<uint64_t>> larger(slots_.size() * 2, 0);
     for (const uint64_t hash : slots_)
       if (hash != 0) place(larger, hash);
     slots_.swap(larger);
   }
 
-  std::vector<uint64_t> slots_;
+  std::vector<uint64_t, LargePages<uint64_t>> slots_;
   size_t most_;
   size_t count_ = 0;
 };
