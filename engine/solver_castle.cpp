@@ -2,6 +2,7 @@
 #include "engine/solver_castle.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <utility>
 
@@ -71,6 +72,45 @@ class Castle {
     uint64_t h = 0;
     for (int i = 0; i < n_; ++i) h += mix(prefix_[static_cast<size_t>(i)][len_[static_cast<size_t>(i)]]);
     return h;
+  }
+  // hash() once the step is made, without making it; `now` is hash().
+  uint64_t hashAfter(const Step& s, uint64_t now) const {
+    const auto& from = prefix_[s.from];
+    const size_t n = len_[s.from];
+    uint64_t h = now - mix(from[n]) + mix(from[n - 1]);
+    if (s.to != kHome) {
+      const auto& to = prefix_[s.to];
+      const size_t m = len_[s.to];
+      h += mix(mix(to[m] ^ static_cast<uint64_t>(cards_[s.from][n - 1]))) - mix(to[m]);
+    }
+    return h;
+  }
+
+  // The columns in 52 + columns() bytes at most, each column's cards bottom first and a 0 after;
+  // the cards home are the others.
+  void save(uint8_t* out) const {
+    for (int i = 0; i < n_; ++i) {
+      const size_t n = len_[static_cast<size_t>(i)];
+      std::copy_n(cards_[static_cast<size_t>(i)].begin(), n, out);
+      out[n] = 0;
+      out += n + 1;
+    }
+  }
+  void load(const uint8_t* in) {
+    uint64_t onTable = 0;
+    home_.fill(13);
+    homeCount_ = 52;
+    for (int i = 0; i < n_; ++i) {
+      len_[static_cast<size_t>(i)] = 0;
+      for (; *in != 0; ++in) {
+        push(i, *in);
+        onTable |= bit(*in);
+        --home_[static_cast<size_t>(suit(*in))];
+        --homeCount_;
+      }
+      ++in;
+    }
+    homeMask_ = ((uint64_t{1} << 53) - 2) & ~onTable;
   }
 
   // Makes the step; its card.
@@ -153,7 +193,8 @@ class Castle {
         if (all) return false;
       }
       for (int i = 0; i < n_; ++i) {
-        for (int k = len_[static_cast<size_t>(i)] - 1; k >= 0; --k) {
+        int k = len_[static_cast<size_t>(i)] - 1;
+        for (; k >= 0; --k) {
           const int c = cards_[static_cast<size_t>(i)][static_cast<size_t>(k)];
           const uint64_t b = bit(c);
           if ((open & b) == 0) {
@@ -170,6 +211,8 @@ class Castle {
           }
           if ((leaves & b) == 0) break;
         }
+        // Every card of the column may leave: known now rather than on the next round.
+        if (k < 0) return false;
       }
     }
     return (onTable & ~home) != 0;
@@ -285,85 +328,140 @@ bool listSteps(const Castle& g, std::vector<Step>& steps) {
   return false;
 }
 
-// Depth first, each position's moves tried best first, the positions seen skipped.
-struct Frame {
-  Step step;    // the move that led here
-  int card;     // its card
-  size_t first, next, end;
-};
+// Depth first, the positions seen skipped; it may stop at a cap and go on later where it stopped.
+// Its lines may grow past the depth cap, which bounds the lines it gives, not the positions it
+// searches: a deal whose every position is searched is lost however long its lines, and a search
+// that goes deep on one line comes back to every position it passed. A win found past the cap is
+// not given, and ends the search (the deal is not lost).
+class DepthFirst {
+ public:
+  DepthFirst(const CastleDeal& deal, const SolveLimits& limits)
+      : g_(deal),
+        seen_(static_cast<size_t>(limits.maxMegabytes) * 1024 * 1024 / 2),
+        deepest_(std::max<size_t>(static_cast<size_t>(limits.maxDepth),
+                                  static_cast<size_t>(limits.maxMegabytes) * 1024 * 1024 / 2 / kBytesADepth)) {
+    seen_.insert(g_.hash());
+  }
 
-SolveResult depthFirst(const CastleDeal& deal, const SolveLimits& limits, std::vector<Step>& line) {
-  SolveResult result;
-  const SolveClock clock(limits.threadTime);
-  Castle g(deal);
-  SeenSet seen(static_cast<size_t>(limits.maxMegabytes) * 1024 * 1024);
-  seen.insert(g.hash());
-  std::vector<Step> pool, listed;
+  // Every position searched, or the lines cut at the cap: going on would find nothing more.
+  bool through() const { return started_ && frames_.empty(); }
+
+  // Searches on within the limits' time and positions, each position's moves tried best first
+  // while `ordered`, else in the order listed (a search that is only to be finished).
+  SolveResult run(const SolveLimits& limits, bool ordered, std::vector<Step>& line) {
+    SolveResult result;
+    const SolveClock clock(limits.threadTime);
+    if (!started_) {
+      started_ = true;
+      expand(Step{0, 0}, 0, ordered);
+      result.states = 1;
+    }
+    SolveResult::End end = SolveResult::End::Exhausted;
+    while (!frames_.empty()) {
+      Frame& frame = frames_.back();
+      if (frame.next == frame.end) {
+        pool_.resize(frame.first);
+        if (frames_.size() > 1) g_.undo(frame.step, frame.card);
+        frames_.pop_back();
+        continue;
+      }
+      const Waiting move = pool_[frame.next++];
+      const Step step = move.step;
+      const int c = g_.make(step);
+      if (g_.won()) {
+        if (static_cast<int>(frames_.size()) <= limits.maxDepth) {
+          for (size_t k = 1; k < frames_.size(); ++k) line.push_back(frames_[k].step);
+          line.push_back(step);
+          end = SolveResult::End::Won;
+          break;
+        }
+        // The deal is won, if not within the cap: nothing is left for this search to prove.
+        depthCut_ = true;
+        frames_.clear();
+        pool_.clear();
+        break;
+      }
+      if (!seen_.insert(move.hash)) {
+        g_.undo(step, c);
+        continue;
+      }
+      // A line cut leaves positions unsearched: no proof of a loss after that.
+      if (frames_.size() >= deepest_) {
+        depthCut_ = true;
+        g_.undo(step, c);
+        continue;
+      }
+      ++result.states;
+      expand(step, c, ordered);
+      // Stopped with the position's moves waiting, so that going on later misses none.
+      if (const auto cap = capReached(limits, clock, result.states, seen_.full(), 4096)) {
+        end = *cap;
+        break;
+      }
+    }
+    if (end == SolveResult::End::Exhausted && depthCut_) end = SolveResult::End::DepthCap;
+    result.end = end;
+    result.seconds = clock.seconds();
+    return result;
+  }
+
+ private:
+  struct Frame {
+    Step step;  // the move that led here
+    int card;   // its card
+    size_t first, next, end;
+  };
+  // The memory each move of the line played may take: its frame and the moves waiting there.
+  static constexpr size_t kBytesADepth = 512;
+
+  // The position's moves put on the pool, each with the hash of the position it makes, whose
+  // place in the table of those seen is asked for now: the lookups overlap.
+  void expand(const Step& step, int card, bool ordered) {
+    const size_t first = pool_.size();
+    const uint64_t now = g_.hash();
+    if (listSteps(g_, listed_)) {
+      listed_.resize(1);
+      ordered = false;
+    }
+    if (!ordered) {
+      for (const Step& s : listed_) {
+        const uint64_t h = g_.hashAfter(s, now);
+        seen_.prefetch(h);
+        pool_.push_back(Waiting{s, h});
+      }
+    } else {
+      scored_.clear();
+      const ChildScores scores(g_, true, false);
+      for (const Step& s : listed_) {
+        const uint64_t h = g_.hashAfter(s, now);
+        seen_.prefetch(h);
+        const int c = g_.make(s);
+        scored_.push_back({scores.after(s) * 2 + (s.to == kHome ? 3 : g_.size(s.from) == 0 ? 2 : 0), Waiting{s, h}});
+        g_.undo(s, c);
+      }
+      std::stable_sort(scored_.begin(), scored_.end(), [](const Scored& a, const Scored& b) { return a.key > b.key; });
+      for (const Scored& s : scored_) pool_.push_back(s.move);
+    }
+    frames_.push_back(Frame{step, card, first, first, pool_.size()});
+  }
+
+  struct Waiting {
+    Step step;
+    uint64_t hash;  // of the position it makes
+  };
   struct Scored {
     int key;
-    Step step;
+    Waiting move;
   };
-  std::vector<Scored> scored;
-  std::vector<Frame> frames;
-  auto expand = [&](const Step& step, int card) {
-    const size_t first = pool.size();
-    if (listSteps(g, listed)) {
-      pool.push_back(listed[0]);
-    } else {
-      scored.clear();
-      const ChildScores scores(g, true, false);
-      for (const Step& s : listed) {
-        const int c = g.make(s);
-        scored.push_back({scores.after(s) * 2 + (s.to == kHome ? 3 : g.size(s.from) == 0 ? 2 : 0), s});
-        g.undo(s, c);
-      }
-      std::stable_sort(scored.begin(), scored.end(), [](const Scored& a, const Scored& b) { return a.key > b.key; });
-      for (const Scored& s : scored) pool.push_back(s.step);
-    }
-    frames.push_back(Frame{step, card, first, first, pool.size()});
-  };
-  result.states = 1;
-  SolveResult::End end = SolveResult::End::Exhausted;
-  bool depthCut = false;
-  expand(Step{0, 0}, 0);
-  while (!frames.empty()) {
-    Frame& frame = frames.back();
-    if (frame.next == frame.end) {
-      pool.resize(frame.first);
-      if (frames.size() > 1) g.undo(frame.step, frame.card);
-      frames.pop_back();
-      continue;
-    }
-    const Step step = pool[frame.next++];
-    const int c = g.make(step);
-    if (g.won()) {
-      for (size_t k = 1; k < frames.size(); ++k) line.push_back(frames[k].step);
-      line.push_back(step);
-      end = SolveResult::End::Won;
-      break;
-    }
-    if (!seen.insert(g.hash())) {
-      g.undo(step, c);
-      continue;
-    }
-    // A line cut at the depth cap leaves positions unsearched: no proof of a loss after that.
-    if (static_cast<int>(frames.size()) >= limits.maxDepth) {
-      depthCut = true;
-      g.undo(step, c);
-      continue;
-    }
-    if (const auto cap = capReached(limits, clock, result.states, seen.full(), 4096)) {
-      end = *cap;
-      break;
-    }
-    ++result.states;
-    expand(step, c);
-  }
-  if (end == SolveResult::End::Exhausted && depthCut) end = SolveResult::End::DepthCap;
-  result.end = end;
-  result.seconds = clock.seconds();
-  return result;
-}
+  Castle g_;
+  SeenSet seen_;
+  size_t deepest_;
+  std::vector<Waiting> pool_;
+  std::vector<Step> listed_;
+  std::vector<Scored> scored_;
+  std::vector<Frame> frames_;
+  bool started_ = false, depthCut_ = false;
+};
 
 // The positions waiting, by their promise: a list for each value (the values are whole numbers in
 // a known range), the last one in taken first among equals. Far cheaper than a heap of millions.
@@ -380,6 +478,12 @@ class OpenQueue {
     const int at = std::max(key, kLowest) - kLowest;
     lists_[static_cast<size_t>(at)].push_back(node);
     top_ = std::max(top_, at);
+  }
+  // The node pop() would give now (the queue not empty).
+  uint32_t peek() {
+    if (!first_.empty()) return first_.back();
+    while (lists_[static_cast<size_t>(top_)].empty()) --top_;
+    return lists_[static_cast<size_t>(top_)].back();
   }
   uint32_t pop() {
     if (!first_.empty()) {
@@ -404,6 +508,53 @@ class OpenQueue {
   size_t count_ = 0;
 };
 
+// Positions written down, each until the last child waiting for it has read it back: a place
+// freed is used again. Each place holds its count of readers beside the position, in one line of
+// the cache.
+class SavedPositions {
+ public:
+  explicit SavedPositions(int columns) : size_((4 + 52 + columns + 63) / 64 * 64) {}
+  // Writes the position down for `readers` reads (wait() may add them later).
+  uint32_t add(const Castle& g, uint32_t readers) {
+    uint32_t at;
+    if (!free_.empty()) {
+      at = free_.back();
+      free_.pop_back();
+    } else {
+      at = static_cast<uint32_t>(bytes_.size() / size_);
+      bytes_.resize(bytes_.size() + size_);
+    }
+    uint8_t* place = &bytes_[at * size_];
+    std::memcpy(place, &readers, sizeof readers);
+    g.save(place + sizeof readers);
+    return at;
+  }
+  void wait(uint32_t at, uint32_t readers) {
+    uint8_t* place = &bytes_[at * size_];
+    uint32_t now;
+    std::memcpy(&now, place, sizeof now);
+    now += readers;
+    std::memcpy(place, &now, sizeof now);
+  }
+  // Sets the game to the position; the last read frees its place.
+  void read(uint32_t at, Castle& g) {
+    uint8_t* place = &bytes_[at * size_];
+    uint32_t readers;
+    std::memcpy(&readers, place, sizeof readers);
+    g.load(place + sizeof readers);
+    --readers;
+    std::memcpy(place, &readers, sizeof readers);
+    if (readers == 0) free_.push_back(at);
+  }
+  void prefetch(uint32_t at) const { __builtin_prefetch(&bytes_[at * size_]); }
+  size_t bytes() const { return bytes_.size() + free_.capacity() * sizeof(uint32_t); }
+
+ private:
+  size_t size_;
+  std::vector<uint8_t, LargePages<uint8_t>> bytes_;
+  std::vector<uint32_t> free_;
+};
+
 // How a best-first search weighs a position: score()'s readings, and how much a move made costs.
 struct Weighing {
   bool covered, unbuilt;
@@ -411,90 +562,85 @@ struct Weighing {
 };
 
 // Best first: the most promising position found so far is expanded next, wherever it lies. Every
-// position is kept as its move and the position it came from; the game is brought to it by taking
-// moves back to where its line and the line played part, and making its line from there.
+// position is kept as its move and the position it came from; the position of each one expanded
+// is written down in a few bytes until the last of its children waiting is taken, so that a child
+// is reached by reading its parent back and making one move (walking the tree up and down to it
+// cost more than all the rest, the line played and the one wanted seldom near each other).
 SolveResult bestFirst(const CastleDeal& deal, const SolveLimits& limits, const Weighing& weighing, std::vector<Step>& line) {
   SolveResult result;
   const SolveClock clock(limits.threadTime);
   Castle g(deal);
-  SeenSet seen(static_cast<size_t>(limits.maxMegabytes) * 1024 * 1024 / 2);
+  const size_t budget = static_cast<size_t>(limits.maxMegabytes) * 1024 * 1024 / 2;
+  SeenSet seen(budget);
   seen.insert(g.hash());
   struct Node {
-    uint32_t parent;
+    uint32_t parent, saved;  // saved: the parent's position written down
     uint16_t depth;
     Step step;
-    uint8_t card;
   };
-  std::vector<Node> nodes{Node{0, 0, Step{0, 0}, 0}};
+  SavedPositions saved(g.columns());
+  std::vector<Node> nodes{Node{0, saved.add(g, 1), 0, Step{kHome, kHome}}};
   OpenQueue open;
   open.push(0, 0);
-  const size_t mostNodes = static_cast<size_t>(limits.maxMegabytes) * 1024 * 1024 / 2 / (sizeof(Node) + sizeof(uint32_t));
-  std::vector<uint32_t> played, wanted;  // the line played, the nodes from the one wanted up to it
-  std::vector<uint8_t> onLine{0};        // per node: on the line played
   std::vector<Step> listed;
   struct Child {
     uint64_t hash;
     int key;
     Step step;
-    uint8_t card;
   };
   std::vector<Child> children;
   SolveResult::End end = SolveResult::End::Exhausted;
   bool depthCut = false;
   while (!open.empty()) {
     const uint32_t at = open.pop();
-    if (const auto cap =
-            capReached(limits, clock, result.states, nodes.size() + 64 >= mostNodes || seen.full(), 4096)) {
+    const bool memoryFull = (nodes.size() + 64) * (sizeof(Node) + sizeof(uint32_t)) + saved.bytes() >= budget || seen.full();
+    if (const auto cap = capReached(limits, clock, result.states, memoryFull, 4096)) {
       end = *cap;
       break;
     }
     ++result.states;
-    // Up from the node to the line played (its nodes marked), back along that line to there, and
-    // down again: the next node is mostly a near relative of the last.
-    wanted.clear();
-    uint32_t meet = at;
-    for (; meet != 0 && !onLine[meet]; meet = nodes[meet].parent) wanted.push_back(meet);
-    while (played.size() > nodes[meet].depth) {
-      g.undo(nodes[played.back()].step, nodes[played.back()].card);
-      onLine[played.back()] = 0;
-      played.pop_back();
-    }
-    for (auto n = wanted.rbegin(); n != wanted.rend(); ++n) {
-      g.make(nodes[*n].step);
-      played.push_back(*n);
-      onLine[*n] = 1;
-    }
+    const Node node = nodes[at];
+    saved.read(node.saved, g);
+    if (at != 0) g.make(node.step);
+    // The next node and its parent's position are most likely the ones read next: asked for now.
+    const uint32_t next = open.empty() ? at : open.peek();
+    __builtin_prefetch(&nodes[next]);
     const bool safe = listSteps(g, listed);
     // Each child weighed and its hash's place asked for first, then looked up: the lookups, most
     // of them cache misses, overlap.
     children.clear();
     const ChildScores scores(g, weighing.covered, weighing.unbuilt);
+    const uint64_t now = g.hash();
     for (const Step& s : listed) {
+      const uint64_t hash = g.hashAfter(s, now);
+      seen.prefetch(hash);
       const int c = g.make(s);
       if (g.won()) {
-        for (const uint32_t n : played) line.push_back(nodes[n].step);
+        for (uint32_t n = at; n != 0; n = nodes[n].parent) line.push_back(nodes[n].step);
+        std::reverse(line.begin(), line.end());
         line.push_back(s);
         result.end = SolveResult::End::Won;
         result.seconds = clock.seconds();
         return result;
       }
-      const uint64_t hash = g.hash();
-      seen.prefetch(hash);
       // A safe move home first; else the position's promise, less a little for each move made.
-      const int key = safe ? 1000000 : scores.after(s) * 5 - nodes[at].depth * weighing.perMove;
-      children.push_back(Child{hash, key, s, static_cast<uint8_t>(c)});
+      const int key = safe ? 1000000 : scores.after(s) * 5 - node.depth * weighing.perMove;
+      children.push_back(Child{hash, key, s});
       g.undo(s, c);
     }
+    saved.prefetch(nodes[next].saved);
+    uint32_t here = 0, waiting = 0;
     for (const Child& child : children) {
       if (!seen.insert(child.hash)) continue;
-      if (nodes[at].depth + 1 >= limits.maxDepth) {
+      if (node.depth + 1 >= limits.maxDepth) {
         depthCut = true;
         continue;
       }
-      nodes.push_back(Node{at, static_cast<uint16_t>(nodes[at].depth + 1), child.step, child.card});
-      onLine.push_back(0);
+      if (waiting++ == 0) here = saved.add(g, 0);
+      nodes.push_back(Node{at, here, static_cast<uint16_t>(node.depth + 1), child.step});
       open.push(child.key, static_cast<uint32_t>(nodes.size() - 1));
     }
+    if (waiting != 0) saved.wait(here, waiting);
   }
   if (end == SolveResult::End::Exhausted && depthCut) end = SolveResult::End::DepthCap;
   result.end = end;
@@ -573,26 +719,39 @@ bool searchCastle(const SolveLimits& limits, SolveResult& result) {
     if (!Game(table).readCastle(deal) || !playsTheRules(deal)) return false;
   }
   // Depth first for a twentieth of the means: it decides many deals at once. A deal it leaves
-  // undecided is searched best first in three orders, each with an equal share of what is left:
-  // each wins deals the others miss in their time, and each alone searches every position it
-  // reaches. A move made costs a tenth of a card home: with less, the searches go down long
-  // lines and come back to the positions near the start too late (of 200 deals, 111 won in 2 s
-  // at a hundredth rather than 120); with much more, they hardly leave the start (108 at 0.4).
+  // undecided is searched best first in three orders, each with its share of what is left, and
+  // last the depth-first search goes on where it stopped, its moves no longer weighed, to search
+  // every position. Each best-first order wins deals the others miss in their time; the depth-first
+  // search, at more than twice their positions a second, proves lost the deals they cannot. Of 200
+  // deals the best-first orders need up to some 0.6, 0.45 and 0.2 s for their wins, and the
+  // depth-first search 0.4 s to finish the largest loss it proves (some 1.05 million positions).
+  // A move made costs a tenth of a card home: with less, the searches go down long lines and come
+  // back to the positions near the start too late (of 200 deals, 111 won in 2 s at a hundredth
+  // rather than 120); with much more, they hardly leave the start (108 at 0.4).
   constexpr Weighing kOrders[] = {{true, false, 100}, {false, false, 100}, {true, true, 100}};
   constexpr long kCount = std::size(kOrders);
+  // The shares of the time and positions left after the first depth-first part: the three orders
+  // and the depth-first search finished.
+  constexpr double kShares[kCount + 1] = {0.62, 0.5, 0.22, 0.56};
   std::vector<Step> line;
+  DepthFirst depthFirst(deal, limits);
   SolveLimits part = limits;
   part.maxStates = std::max(1L, limits.maxStates / 20);
   part.seconds = limits.seconds / 20;
-  SolveResult found = depthFirst(deal, part, line);
+  SolveResult found = depthFirst.run(part, true, line);
   long states = found.states;
   double seconds = found.seconds;
-  for (long i = 0; i < kCount && !found.decided(); ++i) {
-    const long left = kCount - i;
-    part.maxStates = std::max(1L, (limits.maxStates - states) / left);
-    part.seconds = std::max(0.0, (limits.seconds - seconds) / static_cast<double>(left));
+  for (long i = 0; i <= kCount && !found.decided(); ++i) {
+    // A depth-first search already through (its lines cut) has nothing left to do.
+    const bool through = depthFirst.through();
+    if (i == kCount && through) break;
+    double rest = 0;
+    for (long k = i; k <= kCount; ++k) rest += k == kCount && through ? 0 : kShares[k];
+    const double share = kShares[i] / rest;
+    part.maxStates = std::max(1L, static_cast<long>(static_cast<double>(limits.maxStates - states) * share));
+    part.seconds = std::max(0.0, (limits.seconds - seconds) * share);
     if (limits.maxStates - states <= 0 || part.seconds <= 0) break;
-    found = bestFirst(deal, part, kOrders[i], line);
+    found = i < kCount ? bestFirst(deal, part, kOrders[i], line) : depthFirst.run(part, false, line);
     states += found.states;
     seconds += found.seconds;
   }

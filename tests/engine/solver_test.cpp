@@ -260,6 +260,35 @@ TEST_F(SolverSampleTest, BeleagueredCastlesOwnSearchUsesEmptyColumnsAndSeesBlock
   }
 }
 
+// Beleaguered Castle's deal 29 is lost: its 94,504 positions within reach (each search reaches the
+// same ones) all searched by the depth-first search alone, whose lines there grow past the depth
+// cap. Under a positions cap the search of every order is cut and none of them proves the loss;
+// under a little more, the best-first orders are still cut and the depth-first search, started
+// again where its first part stopped, goes through them all (lost, within the cap). Any position
+// missed where it stopped would leave the loss unproven, or give it on a search that skipped some.
+TEST_F(SolverSampleTest, BeleagueredCastlesDepthFirstSearchGoesOnWhereItStoppedAndPastTheDepthCap) {
+  constexpr int kBeleagueredCastle = 9;
+  constexpr long kWithinReach = 94504;
+  struct Case {
+    const char* what;
+    long maxStates;
+    SolveResult::End end;
+    long mostStates;
+  };
+  const Case cases[] = {
+      {"no cap", 50000000, SolveResult::End::Exhausted, kWithinReach},
+      {"a cap too small for any one search", 150000, SolveResult::End::StateCap, 150000},
+      {"the depth-first search finished last", 295000, SolveResult::End::Exhausted, 295000},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(startHeadlessGame(kBeleagueredCastle, "29")) << c.what;
+    const SolveResult result = fnSolveGame({c.maxStates, 600, 2000, 64});
+    EXPECT_EQ(result.end, c.end) << c.what << ": " << solveEndText(result.end) << " after " << result.states;
+    EXPECT_TRUE(result.compact) << c.what << ": " << result.gap;
+    EXPECT_LE(result.states, c.mostStates) << c.what;
+  }
+}
+
 // The moves home the search makes without trying others: in Klondike the five of hearts may go
 // home once the black fours' foundations are up to the three and the diamonds' to the two (the
 // black fours could then go home themselves, and so could the red threes); not with a black three
