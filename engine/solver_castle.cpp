@@ -366,6 +366,7 @@ class DepthFirst {
         continue;
       }
       const Waiting move = pool_[frame.next++];
+      const bool claimed = frame.claimed;
       const Step step = move.step;
       const int c = g_.make(step);
       if (g_.won()) {
@@ -381,7 +382,7 @@ class DepthFirst {
         pool_.clear();
         break;
       }
-      if (!seen_.insert(move.hash)) {
+      if (!claimed && !seen_.insert(move.hash)) {
         g_.undo(step, c);
         continue;
       }
@@ -407,15 +408,18 @@ class DepthFirst {
 
  private:
   struct Frame {
-    Step step;  // the move that led here
-    int card;   // its card
+    Step step;     // the move that led here
+    int card;      // its card
+    bool claimed;  // its moves waiting lead only to positions marked seen as they were put there
     size_t first, next, end;
   };
   // The memory each move of the line played may take: its frame and the moves waiting there.
   static constexpr size_t kBytesADepth = 512;
 
   // The position's moves put on the pool, each with the hash of the position it makes, whose
-  // place in the table of those seen is asked for now: the lookups overlap.
+  // place in the table of those seen is asked for first: the lookups overlap. Unordered, only the
+  // moves to positions not seen are put there, each position marked seen at once (and searched
+  // from there, if not on a line the search took before).
   void expand(const Step& step, int card, bool ordered) {
     const size_t first = pool_.size();
     const uint64_t now = g_.hash();
@@ -429,6 +433,10 @@ class DepthFirst {
         seen_.prefetch(h);
         pool_.push_back(Waiting{s, h});
       }
+      size_t kept = first;
+      for (size_t k = first; k < pool_.size(); ++k)
+        if (seen_.insert(pool_[k].hash)) pool_[kept++] = pool_[k];
+      pool_.resize(kept);
     } else {
       scored_.clear();
       const ChildScores scores(g_, true, false);
@@ -442,7 +450,7 @@ class DepthFirst {
       std::stable_sort(scored_.begin(), scored_.end(), [](const Scored& a, const Scored& b) { return a.key > b.key; });
       for (const Scored& s : scored_) pool_.push_back(s.move);
     }
-    frames_.push_back(Frame{step, card, first, first, pool_.size()});
+    frames_.push_back(Frame{step, card, !ordered, first, first, pool_.size()});
   }
 
   struct Waiting {
