@@ -328,7 +328,8 @@ bool listSteps(const Castle& g, std::vector<Step>& steps) {
   return false;
 }
 
-// Depth first, the positions seen skipped; it may stop at a cap and go on later where it stopped.
+// Depth first, the positions seen skipped; it may stop at a cap and go on later where it stopped,
+// kept meanwhile in a quarter of the memory cap (a search of millions of positions needs far less).
 // Its lines may grow past the depth cap, which bounds the lines it gives, not the positions it
 // searches: a deal whose every position is searched is lost however long its lines, and a search
 // that goes deep on one line comes back to every position it passed. A win found past the cap is
@@ -337,10 +338,16 @@ class DepthFirst {
  public:
   DepthFirst(const CastleDeal& deal, const SolveLimits& limits)
       : g_(deal),
-        seen_(static_cast<size_t>(limits.maxMegabytes) * 1024 * 1024 / 2),
+        seen_(static_cast<size_t>(limits.maxMegabytes) * 1024 * 1024 / 4),
         deepest_(std::max<size_t>(static_cast<size_t>(limits.maxDepth),
-                                  static_cast<size_t>(limits.maxMegabytes) * 1024 * 1024 / 2 / kBytesADepth)) {
+                                  static_cast<size_t>(limits.maxMegabytes) * 1024 * 1024 / 4 / kBytesADepth)) {
     seen_.insert(g_.hash());
+  }
+
+  // The memory it holds, kept while the other searches run.
+  size_t bytes() const {
+    return seen_.bytes() + pool_.capacity() * sizeof(Waiting) + frames_.capacity() * sizeof(Frame) +
+           scored_.capacity() * sizeof(Scored);
   }
 
   // Every position searched, or the lines cut at the cap: going on would find nothing more.
@@ -414,7 +421,7 @@ class DepthFirst {
     size_t first, next, end;
   };
   // The memory each move of the line played may take: its frame and the moves waiting there.
-  static constexpr size_t kBytesADepth = 512;
+  static constexpr size_t kBytesADepth = 256;
 
   // The position's moves put on the pool, each with the hash of the position it makes, whose
   // place in the table of those seen is asked for first: the lookups overlap. Unordered, only the
@@ -759,6 +766,8 @@ bool searchCastle(const SolveLimits& limits, SolveResult& result) {
     part.maxStates = std::max(1L, static_cast<long>(static_cast<double>(limits.maxStates - states) * share));
     part.seconds = std::max(0.0, (limits.seconds - seconds) * share);
     if (limits.maxStates - states <= 0 || part.seconds <= 0) break;
+    // The best-first searches within what the memory cap leaves beside the depth-first one's.
+    part.maxMegabytes = std::max(1L, limits.maxMegabytes - static_cast<long>(depthFirst.bytes() >> 20));
     found = i < kCount ? bestFirst(deal, part, kOrders[i], line) : depthFirst.run(part, false, line);
     states += found.states;
     seconds += found.seconds;

@@ -57,6 +57,8 @@ class SeenSet {
   }
   // Asks for the hash's place to be read into the cache ahead of insert().
   void prefetch(uint64_t hash) const { __builtin_prefetch(&slots_[(hash == 0 ? 1 : hash) & (slots_.size() - 1)]); }
+  // The memory it takes now.
+  size_t bytes() const { return slots_.capacity() * sizeof(uint64_t); }
   // No room left within the memory.
   bool full() const { return slots_.size() * 2 > most_ && (count_ + 1) * 10 > slots_.size() * 7; }
 
