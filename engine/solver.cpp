@@ -83,6 +83,7 @@ SolveResult fnSolveGame(const SolveLimits& limits) {
     SolveResult result = solver::searchTable(limits);
     restoreGame(root);
     result.compact = true;
+    result.complete = true;
     if (!result.won() || lineWinsOnTheTable(result.moves)) {
       result.seconds = clock.seconds();
       return result;

@@ -337,7 +337,7 @@ SolveResult searchRemovals(const SolveLimits& limits) {
         frame.children.emplace_back(-(cardsInPlay() * 10000 + tableauWeight()) * 128 + pressed * 2 - stock, move);
       }
       quiet.entries.clear();
-    }, LegalMoveShortcuts{true, true});
+    }, LegalMoveShortcuts{false, false});  // every move: a deal searched out is lost
     // Equals in another order each round but the first; tried from the back, the best last.
     if (shuffled) std::shuffle(frame.children.begin(), frame.children.end(), random);
     std::stable_sort(frame.children.begin(), frame.children.end(),
@@ -393,6 +393,7 @@ SolveResult searchRemovals(const SolveLimits& limits) {
   stack.clear();
   restoreGame(root);
   result.end = *end;
+  result.complete = true;
   result.seconds = clock.seconds();
   return result;
 }
