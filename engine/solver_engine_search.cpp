@@ -193,19 +193,24 @@ uint64_t pileSetHash(const std::string& pile) {
   return hash;
 }
 
-uint64_t hashTable(bool alikeTableau, bool alikeReserves, bool fold, bool outOfPlayAsSets = false) {
+// How the removal games' search reads the piles the cards go out to.
+enum class OutOfPlay { InOrder, AsSets, SelectionToo };
+
+uint64_t hashTable(bool alikeTableau, bool alikeReserves, bool fold, OutOfPlay outOfPlay = OutOfPlay::InOrder) {
   const model::TPileLists& lists = model::PileLists();
   uint64_t hash = kHashStart;
-  if (outOfPlayAsSets) {
+  if (outOfPlay != OutOfPlay::InOrder) {
     // The stock and the waste in order; the second waste and the foundations, where the removed
     // cards lie, as sets (the removal families never take a card back from them).
     for (int i = 0; i < 2 && i < static_cast<int>(lists.stock.size()); ++i)
       mixInto(hash, pileHash(lists.stock[static_cast<size_t>(i)], fold));
     for (size_t i = 2; i < lists.stock.size(); ++i) mixInto(hash, pileSetHash(lists.stock[i]));
-    // The selection games keep the cards selected on a foundation line, in the order pressed.
-    for (size_t i = 0; i < lists.foundations.size(); ++i)
-      mixInto(hash, static_cast<int>(i) == model::kSelectionLine ? pileHash(lists.foundations[i], fold)
-                                                                 : pileSetHash(lists.foundations[i]));
+    // The selection games keep the cards selected on a foundation line, in the order pressed; a
+    // set where the family weighs only which cards are selected.
+    for (size_t i = 0; i < lists.foundations.size(); ++i) {
+      const bool inOrder = static_cast<int>(i) == model::kSelectionLine && outOfPlay != OutOfPlay::SelectionToo;
+      mixInto(hash, inOrder ? pileHash(lists.foundations[i], fold) : pileSetHash(lists.foundations[i]));
+    }
     mixInto(hash, 0xfeu);
   } else {
     mixGroup(hash, lists.stock, model::kStockLines, false, fold);
@@ -287,6 +292,15 @@ struct Frame {
   PlayMove via;
 };
 
+// The adding families: a group goes out by its ranks' sum or kind, whatever order its cards were
+// pressed in (Tens, Fifteens, Thirteens, Elevens, Eighteens).
+constexpr int kAddingFamilies[] = {1, 7, 17, 18};
+
+bool selectionIsASet() {
+  const int family = model::rule(kFamilyRule);
+  return std::find(std::begin(kAddingFamilies), std::end(kAddingFamilies), family) != std::end(kAddingFamilies);
+}
+
 bool removalFamily() {
   const int family = model::rule(kFamilyRule);
   return std::find(std::begin(kRemovalFamilies), std::end(kRemovalFamilies), family) != std::end(kRemovalFamilies);
@@ -302,7 +316,8 @@ SolveResult searchRemovals(const SolveLimits& limits) {
   const SavedGame root = saveGame();
   trimUndoStore(kKeptUndoStates);
   const SavedGame start = saveGame();
-  auto tableKey = [] { return hashTable(false, false, false, true); };
+  const OutOfPlay outOfPlay = selectionIsASet() ? OutOfPlay::SelectionToo : OutOfPlay::AsSets;
+  auto tableKey = [outOfPlay] { return hashTable(false, false, false, outOfPlay); };
   constexpr long kBytesPerSeen = 48;
   constexpr long kClockEvery = 64;
   std::unordered_set<uint64_t> seen;
