@@ -505,7 +505,7 @@ std::vector<PlayMove> fnListLegalMoves(const std::function<void(const PlayMove&)
       const std::string text = tableau[static_cast<size_t>(i)];
       const std::string pile = table::pileName(Group::Tableau, i);
       const int n = model::pileGroupCount(text);
-      for (int g = 0; g < n; ++g) {
+      for (int g = shortcuts.topCardsOnly ? std::max(n - 1, 0) : 0; g < n; ++g) {
         const int card = model::pileCardAt(text, g);
         if (card < 1) continue;
         pressCard(card, pile, Button::Left);

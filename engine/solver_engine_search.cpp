@@ -296,15 +296,18 @@ struct Frame {
 // pressed in (Tens, Fifteens, Thirteens, Elevens, Eighteens).
 constexpr int kAddingFamilies[] = {1, 7, 17, 18};
 
-bool selectionIsASet() {
-  const int family = model::rule(kFamilyRule);
-  return std::find(std::begin(kAddingFamilies), std::end(kAddingFamilies), family) != std::end(kAddingFamilies);
+// The families that take only the top cards of the tableau's piles (Fourteen Out, Nestor): the
+// cards under them need not be pressed.
+constexpr int kTopCardFamilies[] = {3, 14};
+
+template <size_t N>
+bool in(int value, const int (&values)[N]) {
+  return std::find(std::begin(values), std::end(values), value) != std::end(values);
 }
 
-bool removalFamily() {
-  const int family = model::rule(kFamilyRule);
-  return std::find(std::begin(kRemovalFamilies), std::end(kRemovalFamilies), family) != std::end(kRemovalFamilies);
-}
+bool selectionIsASet() { return in(model::rule(kFamilyRule), kAddingFamilies); }
+
+bool removalFamily() { return in(model::rule(kFamilyRule), kRemovalFamilies); }
 
 SolveResult searchRemovals(const SolveLimits& limits) {
   SolveResult result;
@@ -317,6 +320,7 @@ SolveResult searchRemovals(const SolveLimits& limits) {
   trimUndoStore(kKeptUndoStates);
   const SavedGame start = saveGame();
   const OutOfPlay outOfPlay = selectionIsASet() ? OutOfPlay::SelectionToo : OutOfPlay::AsSets;
+  const bool topsOnly = in(model::rule(kFamilyRule), kTopCardFamilies);
   auto tableKey = [outOfPlay] { return hashTable(false, false, false, outOfPlay); };
   constexpr long kBytesPerSeen = 48;
   constexpr long kClockEvery = 64;
@@ -352,7 +356,7 @@ SolveResult searchRemovals(const SolveLimits& limits) {
         frame.children.emplace_back(-(cardsInPlay() * 10000 + tableauWeight()) * 128 + pressed * 2 - stock, move);
       }
       quiet.entries.clear();
-    }, LegalMoveShortcuts{false, false});  // every move: a deal searched out is lost
+    }, LegalMoveShortcuts{false, false, topsOnly});  // every move: a deal searched out is lost
     // Equals in another order each round but the first; tried from the back, the best last.
     if (shuffled) std::shuffle(frame.children.begin(), frame.children.end(), random);
     std::stable_sort(frame.children.begin(), frame.children.end(),

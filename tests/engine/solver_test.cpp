@@ -206,6 +206,28 @@ TEST_F(SolverSampleTest, RemovalGamesAreWonThroughThePlayToolOrProvenLost) {
   }
 }
 
+// Fourteen Out and Nestor take only the top cards of their piles: the listing that presses only
+// those (the removal games' search asks for it) lists every move the full listing does, a card
+// selected or not, all along a line of play.
+TEST_F(SolverSampleTest, PressingOnlyTopCardsListsEveryMoveInTheTopCardGames) {
+  auto texts = [](const std::vector<PlayMove>& moves) {
+    std::vector<std::string> out;
+    for (const PlayMove& move : moves) out.push_back(moveText(move));
+    std::sort(out.begin(), out.end());
+    return out;
+  };
+  for (const int game : {33, 37}) {
+    ASSERT_TRUE(startHeadlessGame(game, "2")) << game;
+    for (int step = 0; step < 40; ++step) {
+      const std::vector<PlayMove> all = fnListLegalMoves();
+      if (all.empty() || !fnGameStatus().inProgress) break;
+      EXPECT_EQ(texts(fnListLegalMoves(nullptr, LegalMoveShortcuts{false, false, true})), texts(all))
+          << "game " << game << " step " << step << "\n" << tableText();
+      ASSERT_TRUE(fnPlayMove(all[static_cast<size_t>(step * 7) % all.size()]));
+    }
+  }
+}
+
 // Golf's discard pile: a position where a column card can never be played any more (every card of a
 // neighbouring rank already lies under the discard pile's top card) is lost at once, however many
 // stock cards are still to turn; the same card played while a neighbour shows on top wins.
