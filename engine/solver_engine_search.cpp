@@ -299,6 +299,8 @@ constexpr int kAddingFamilies[] = {1, 7, 17, 18};
 // The families that take only the top cards of the tableau's piles (Fourteen Out, Nestor): the
 // cards under them need not be pressed.
 constexpr int kTopCardFamilies[] = {3, 14};
+// The pyramid families (Pyramid, Relaxed Pyramid): only the cards no longer covered are pressed.
+constexpr int kPyramidFamilies[] = {4, 87};
 
 template <size_t N>
 bool in(int value, const int (&values)[N]) {
@@ -321,6 +323,7 @@ SolveResult searchRemovals(const SolveLimits& limits) {
   const SavedGame start = saveGame();
   const OutOfPlay outOfPlay = selectionIsASet() ? OutOfPlay::SelectionToo : OutOfPlay::AsSets;
   const bool topsOnly = in(model::rule(kFamilyRule), kTopCardFamilies);
+  const bool uncoveredOnly = in(model::rule(kFamilyRule), kPyramidFamilies);
   auto tableKey = [outOfPlay] { return hashTable(false, false, false, outOfPlay); };
   constexpr long kBytesPerSeen = 48;
   constexpr long kClockEvery = 64;
@@ -356,7 +359,7 @@ SolveResult searchRemovals(const SolveLimits& limits) {
         frame.children.emplace_back(-(cardsInPlay() * 10000 + tableauWeight()) * 128 + pressed * 2 - stock, move);
       }
       quiet.entries.clear();
-    }, LegalMoveShortcuts{false, false, topsOnly});  // every move: a deal searched out is lost
+    }, LegalMoveShortcuts{false, false, topsOnly, uncoveredOnly});  // every move: a deal searched out is lost
     // Equals in another order each round but the first; tried from the back, the best last.
     if (shuffled) std::shuffle(frame.children.begin(), frame.children.end(), random);
     std::stable_sort(frame.children.begin(), frame.children.end(),

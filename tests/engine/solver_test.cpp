@@ -206,25 +206,35 @@ TEST_F(SolverSampleTest, RemovalGamesAreWonThroughThePlayToolOrProvenLost) {
   }
 }
 
-// Fourteen Out and Nestor take only the top cards of their piles: the listing that presses only
-// those (the removal games' search asks for it) lists every move the full listing does, a card
-// selected or not, all along a line of play.
-TEST_F(SolverSampleTest, PressingOnlyTopCardsListsEveryMoveInTheTopCardGames) {
+// Fourteen Out and Nestor take only the top cards of their piles, Pyramid and Relaxed Pyramid only
+// the cards no longer covered: the listing that presses only those (the removal games' search asks
+// for it) lists every move the full listing does, a card selected or not, all along a line of play.
+TEST_F(SolverSampleTest, PressingOnlyTheCardsTheFamilyTakesListsEveryMove) {
   auto texts = [](const std::vector<PlayMove>& moves) {
     std::vector<std::string> out;
     for (const PlayMove& move : moves) out.push_back(moveText(move));
     std::sort(out.begin(), out.end());
     return out;
   };
-  for (const int game : {33, 37}) {
+  struct Case {
+    int game;
+    LegalMoveShortcuts shortcuts;
+  };
+  const Case cases[] = {{33, {false, false, true, false}},
+                        {37, {false, false, true, false}},
+                        {7, {false, false, false, true}},
+                        {157, {false, false, false, true}}};
+  for (const auto& [game, shortcuts] : cases) {
     ASSERT_TRUE(startHeadlessGame(game, "2")) << game;
-    for (int step = 0; step < 40; ++step) {
+    int step = 0;
+    for (; step < 40; ++step) {
       const std::vector<PlayMove> all = fnListLegalMoves();
       if (all.empty() || !fnGameStatus().inProgress) break;
-      EXPECT_EQ(texts(fnListLegalMoves(nullptr, LegalMoveShortcuts{false, false, true})), texts(all))
+      EXPECT_EQ(texts(fnListLegalMoves(nullptr, shortcuts)), texts(all))
           << "game " << game << " step " << step << "\n" << tableText();
       ASSERT_TRUE(fnPlayMove(all[static_cast<size_t>(step * 7) % all.size()]));
     }
+    EXPECT_GE(step, 20) << "game " << game;
   }
 }
 
