@@ -21,7 +21,9 @@
 #include "model/text_helpers.h"
 #include "platform/core/recording_notifier.h"
 #include "rules/families.h"
+#include "rules/pairing_families.h"
 #include "rules/pick_up.h"
+#include "rules/rule_context.h"
 #include "table/card_metrics.h"
 #include "table/hit_testing.h"
 #include "table/layout_context.h"
@@ -505,9 +507,9 @@ std::vector<PlayMove> fnListLegalMoves(const std::function<void(const PlayMove&)
       const std::string text = tableau[static_cast<size_t>(i)];
       const std::string pile = table::pileName(Group::Tableau, i);
       const int n = model::pileGroupCount(text);
-      for (int g = 0; g < n; ++g) {
+      for (int g = shortcuts.topCardsOnly ? std::max(n - 1, 0) : 0; g < n; ++g) {
         const int card = model::pileCardAt(text, g);
-        if (card < 1) continue;
+        if (card < 1 || (shortcuts.uncoveredOnly && !rules::fnIsCardUncovered(rules::RuleContext(), card))) continue;
         pressCard(card, pile, Button::Left);
         keepWhenChanged(PlayMove{PlayMove::Kind::Press, card, {}, pile});
         if (gapFamily && !model::fnIsFaceDown(card)) {

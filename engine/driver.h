@@ -79,6 +79,12 @@ struct LegalMoveShortcuts {
   // Once a card has gone onto an empty pile of a group, the other empty piles of the group are
   // not tried for it.
   bool oneEmptyPileOfAGroup = false;
+  // In a game played by presses whose family takes only the top cards of the tableau's piles
+  // (Fourteen Out, Nestor), the cards under them are not pressed.
+  bool topCardsOnly = false;
+  // In the pyramid games, only the cards no card of the next row lies on any more, the only ones
+  // their press takes (asked of the rules library, as the press asks).
+  bool uncoveredOnly = false;
 };
 std::vector<PlayMove> fnListLegalMoves(const std::function<void(const PlayMove&)>& whileMade,
                                        const LegalMoveShortcuts& shortcuts);

@@ -83,6 +83,7 @@ SolveResult fnSolveGame(const SolveLimits& limits) {
     SolveResult result = solver::searchTable(limits);
     restoreGame(root);
     result.compact = true;
+    result.complete = true;
     if (!result.won() || lineWinsOnTheTable(result.moves)) {
       result.seconds = clock.seconds();
       return result;
@@ -93,6 +94,13 @@ SolveResult fnSolveGame(const SolveLimits& limits) {
   rest.seconds = std::max(0.0, limits.seconds - clock.seconds());
   SolveResult result = solver::searchThroughEngine(rest);
   result.gap = gap;
+  // The search plays on the game itself, yet its line is replayed all the same: a line that does
+  // not win from the start (a rule reading what the search trims, the undo store) is no answer.
+  if (result.won() && !lineWinsOnTheTable(result.moves)) {
+    result.end = SolveResult::End::StateCap;
+    result.moves.clear();
+    result.gap += "; its line did not win on the table";
+  }
   result.seconds = clock.seconds();
   return result;
 }

@@ -43,6 +43,10 @@ struct SolveResult {
   // through the driver's moves; `gap` says why the copy was not used (empty when it was).
   bool compact = false;
   std::string gap;
+  // The search tried every legal move of every position it reached, so that End::Exhausted proves
+  // the deal lost: the searches on the compact copy, and the depth-first search of the removal
+  // games through the driver's moves; not the best-first search through the driver's moves.
+  bool complete = false;
   bool won() const { return end == End::Won; }
   // Won, or every position searched: the deal's answer is known.
   bool decided() const { return end == End::Won || end == End::Exhausted; }

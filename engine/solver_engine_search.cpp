@@ -1,8 +1,12 @@
 // The search through the driver's legal moves (engine/solver_search.h): every move is made on the
 // game itself, through the same press, drag and stock routines a player uses.
 #include <algorithm>
+#include <iterator>
+#include <utility>
 #include <memory>
+#include <optional>
 #include <queue>
+#include <random>
 #include <set>
 #include <string>
 #include <unordered_set>
@@ -15,6 +19,7 @@
 #include "engine/undo.h"
 #include "model/cards.h"
 #include "model/game_model.h"
+#include "platform/core/clock.h"
 #include "platform/core/recording_notifier.h"
 #include "table/pile_geometry.h"
 
@@ -175,11 +180,42 @@ void mixGroup(uint64_t& hash, const model::StringList& list, int count, bool ali
   mixInto(hash, 0xfeu);
 }
 
-uint64_t hashTable(bool alikeTableau, bool alikeReserves, bool fold) {
+// A pile's cards as a set: the order they were put there in does not count.
+uint64_t pileSetHash(const std::string& pile) {
+  std::vector<int> cards;
+  const int n = model::pileGroupCount(pile);
+  cards.reserve(static_cast<size_t>(n));
+  for (int g = 0; g < n; ++g) cards.push_back(model::pileCardAt(pile, g));
+  std::sort(cards.begin(), cards.end());
+  uint64_t hash = kHashStart;
+  for (const int card : cards) mixInto(hash, static_cast<uint64_t>(card) + 1);
+  mixInto(hash, 0xfdu);
+  return hash;
+}
+
+// How the removal games' search reads the piles the cards go out to.
+enum class OutOfPlay { InOrder, AsSets, SelectionToo };
+
+uint64_t hashTable(bool alikeTableau, bool alikeReserves, bool fold, OutOfPlay outOfPlay = OutOfPlay::InOrder) {
   const model::TPileLists& lists = model::PileLists();
   uint64_t hash = kHashStart;
-  mixGroup(hash, lists.stock, model::kStockLines, false, fold);
-  mixGroup(hash, lists.foundations, model::kFoundationLines, false, fold);
+  if (outOfPlay != OutOfPlay::InOrder) {
+    // The stock and the waste in order; the second waste and the foundations, where the removed
+    // cards lie, as sets (the removal families never take a card back from them).
+    for (int i = 0; i < 2 && i < static_cast<int>(lists.stock.size()); ++i)
+      mixInto(hash, pileHash(lists.stock[static_cast<size_t>(i)], fold));
+    for (size_t i = 2; i < lists.stock.size(); ++i) mixInto(hash, pileSetHash(lists.stock[i]));
+    // The selection games keep the cards selected on a foundation line, in the order pressed; a
+    // set where the family weighs only which cards are selected.
+    for (size_t i = 0; i < lists.foundations.size(); ++i) {
+      const bool inOrder = static_cast<int>(i) == model::kSelectionLine && outOfPlay != OutOfPlay::SelectionToo;
+      mixInto(hash, inOrder ? pileHash(lists.foundations[i], fold) : pileSetHash(lists.foundations[i]));
+    }
+    mixInto(hash, 0xfeu);
+  } else {
+    mixGroup(hash, lists.stock, model::kStockLines, false, fold);
+    mixGroup(hash, lists.foundations, model::kFoundationLines, false, fold);
+  }
   mixGroup(hash, lists.tableau, piles(model::Rule::TableauCount, model::kTableauLines), alikeTableau, fold);
   mixGroup(hash, lists.reserves, piles(model::Rule::ReserveCount, model::kReserveLines), alikeReserves, fold);
   // With unlimited passes the pass number only counts; with a limit it tells tables apart.
@@ -193,7 +229,201 @@ uint64_t modelTableHash(bool alikeTableau, bool alikeReserves, bool foldDecks) {
   return hashTable(alikeTableau, alikeReserves, foldDecks);
 }
 
+namespace {
+
+// The families whose moves only take cards out of play, in pairs or groups, or gather them (the
+// pairing and adding games, the rows that close up, Fours): a position is the cards left and where
+// they lie, the order the removed cards went out in does not count, and their lines are short, so
+// a depth-first search with every position remembered ends quickly, proving a deal lost when no
+// line wins.
+constexpr int kRemovalFamilies[] = {1, 3, 4, 7, 8, 14, 17, 18, 20, 22, 29, 45, 48, 87};
+constexpr int kFamilyRule = 54;
+
+// The cards still in play: on the tableau, the reserves, the stock and the waste.
+int cardsInPlay() {
+  const model::TPileLists& lists = model::PileLists();
+  int n = 0;
+  for (const std::string& pile : lists.tableau) n += model::pileGroupCount(pile);
+  for (const std::string& pile : lists.reserves) n += model::pileGroupCount(pile);
+  for (int i = 0; i < 2 && i < static_cast<int>(lists.stock.size()); ++i)
+    n += model::pileGroupCount(lists.stock[static_cast<size_t>(i)]);
+  return n;
+}
+
+// The tableau's cards, the long piles weighing more (each pile's count squared): a card taken off
+// a long pile frees more.
+int tableauWeight() {
+  int n = 0;
+  for (const std::string& pile : model::PileLists().tableau) {
+    const int count = model::pileGroupCount(pile);
+    n += count * count;
+  }
+  return n;
+}
+
+// The date-time stands still while the search plays: the game's clock is refreshed by every
+// press, and reading the local time costs more than the press (no removal family reads it).
+class StandingClock final : public platform::Clock {
+ public:
+  explicit StandingClock(platform::Clock& real) : real_(real), now_(real.now()) {}
+  uint32_t tickCount() override { return real_.tickCount(); }
+  int64_t microseconds() override { return real_.microseconds(); }
+  void waitWithMessages(int ms) override { real_.waitWithMessages(ms); }
+  void busyWait(int ms) override { real_.busyWait(ms); }
+  void processMessages() override { real_.processMessages(); }
+  QDateTime now() override { return now_; }
+
+ private:
+  platform::Clock& real_;
+  QDateTime now_;
+};
+
+// The cards on the pile named (0 for a name of no pile).
+int pileCards(const std::string& name) {
+  const table::PileRef ref = table::parsePileName(name);
+  return ref.valid() ? std::min(model::pileGroupCount(table::pileText(ref.group, ref.index)), 63) : 0;
+}
+
+// A position of the depth-first search: the table saved, the moves from it still to try (best
+// last), and the move that led to it.
+struct Frame {
+  SavedGame saved;
+  std::vector<std::pair<int, PlayMove>> children;  // score, move
+  PlayMove via;
+};
+
+// The adding families: a group goes out by its ranks' sum or kind, whatever order its cards were
+// pressed in (Tens, Fifteens, Thirteens, Elevens, Eighteens).
+constexpr int kAddingFamilies[] = {1, 7, 17, 18};
+
+// The families that take only the top cards of the tableau's piles (Fourteen Out, Nestor): the
+// cards under them need not be pressed.
+constexpr int kTopCardFamilies[] = {3, 14};
+// The pyramid families (Pyramid, Relaxed Pyramid): only the cards no longer covered are pressed.
+constexpr int kPyramidFamilies[] = {4, 87};
+
+template <size_t N>
+bool in(int value, const int (&values)[N]) {
+  return std::find(std::begin(values), std::end(values), value) != std::end(values);
+}
+
+bool selectionIsASet() { return in(model::rule(kFamilyRule), kAddingFamilies); }
+
+bool removalFamily() { return in(model::rule(kFamilyRule), kRemovalFamilies); }
+
+SolveResult searchRemovals(const SolveLimits& limits) {
+  SolveResult result;
+  const SolveClock clock(limits.threadTime);
+  platform::RecordingNotifier quiet;
+  platform::ScopedNotifier quietScope(quiet);
+  StandingClock standing(platform::clock());
+  const platform::ScopedClock standingScope(standing);
+  const SavedGame root = saveGame();
+  trimUndoStore(kKeptUndoStates);
+  const SavedGame start = saveGame();
+  const OutOfPlay outOfPlay = selectionIsASet() ? OutOfPlay::SelectionToo : OutOfPlay::AsSets;
+  const bool topsOnly = in(model::rule(kFamilyRule), kTopCardFamilies);
+  const bool uncoveredOnly = in(model::rule(kFamilyRule), kPyramidFamilies);
+  auto tableKey = [outOfPlay] { return hashTable(false, false, false, outOfPlay); };
+  constexpr long kBytesPerSeen = 48;
+  constexpr long kClockEvery = 64;
+  std::unordered_set<uint64_t> seen;
+  std::vector<Frame> stack;
+  std::mt19937 random;
+  bool shuffled = false;
+  bool won = false;
+  bool depthCut = false;
+  // Lists the moves of the table in play whose tables are new onto a new frame; true when one wins.
+  auto enter = [&](const PlayMove& via) {
+    Frame frame;
+    frame.via = via;
+    frame.saved = saveGame();
+    const int ended = gamesEnded();
+    quiet.entries.clear();
+    fnListLegalMoves([&](const PlayMove& move) {
+      if (won) return;
+      const bool inProgress = model::fnGetFlag(model::Flag::GameInProgress) != 0;
+      won = inProgress ? model::fnGetFlag(model::Flag::GameWon) != 0 : gamesEnded() > ended && lastGameWon();
+      if (won) {
+        result.moves.clear();
+        // The frames below hold the line; the one being entered is not on the stack yet.
+        for (size_t i = 1; i < stack.size(); ++i) result.moves.push_back(stack[i].via);
+        if (!stack.empty()) result.moves.push_back(via);
+        result.moves.push_back(move);
+      } else if (inProgress && seen.insert(tableKey()).second) {
+        // Fewer cards in play first, then the lighter tableau, then a card pressed on a longer
+        // pile (the first card of a pair: its partner is weighed once it is chosen); the stock
+        // after the other moves.
+        const int stock = move.kind == PlayMove::Kind::StockClick ? 1 : 0;
+        const int pressed = move.kind == PlayMove::Kind::Press ? pileCards(move.to) : 0;
+        frame.children.emplace_back(-(cardsInPlay() * 10000 + tableauWeight()) * 128 + pressed * 2 - stock, move);
+      }
+      quiet.entries.clear();
+    }, LegalMoveShortcuts{false, false, topsOnly, uncoveredOnly});  // every move: a deal searched out is lost
+    // Equals in another order each round but the first; tried from the back, the best last.
+    if (shuffled) std::shuffle(frame.children.begin(), frame.children.end(), random);
+    std::stable_sort(frame.children.begin(), frame.children.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    stack.push_back(std::move(frame));
+    return won;
+  };
+  // One depth-first search from the start, every position it reaches remembered, until it wins,
+  // has searched every position (the deal is lost), or has visited `budget` positions (nullopt).
+  auto round = [&](long budget) -> std::optional<SolveResult::End> {
+    restoreGame(start);
+    seen.clear();
+    seen.insert(tableKey());
+    stack.clear();
+    depthCut = false;
+    const long first = result.states;
+    ++result.states;
+    if (enter(PlayMove{})) return SolveResult::End::Won;
+    while (!stack.empty()) {
+      Frame& top = stack.back();
+      if (top.children.empty()) {
+        stack.pop_back();
+        continue;
+      }
+      const PlayMove move = top.children.back().second;
+      top.children.pop_back();
+      if (static_cast<int>(stack.size()) > limits.maxDepth) {
+        depthCut = true;
+        continue;
+      }
+      if (const auto cap = capReached(limits, clock, result.states,
+                                      static_cast<long>(seen.size()) * kBytesPerSeen > limits.maxMegabytes << 20, kClockEvery))
+        return *cap;
+      if (result.states - first >= budget) return std::nullopt;
+      restoreGame(top.saved);
+      quiet.entries.clear();
+      fnPlayMove(move);
+      trimUndoStore(kKeptUndoStates);
+      ++result.states;
+      if (enter(move)) return SolveResult::End::Won;
+    }
+    return depthCut ? SolveResult::End::DepthCap : SolveResult::End::Exhausted;
+  };
+  // A line that goes wrong early keeps a depth-first search busy below it for good: the search
+  // starts again in other orders of the equal moves, each time with twice the positions, until
+  // one round wins or searches every position.
+  constexpr long kFirstRound = 3000;
+  std::optional<SolveResult::End> end;
+  for (long budget = kFirstRound; !end; budget *= 2) {
+    end = round(budget);
+    shuffled = true;
+  }
+  stack.clear();
+  restoreGame(root);
+  result.end = *end;
+  result.complete = true;
+  result.seconds = clock.seconds();
+  return result;
+}
+
+}  // namespace
+
 SolveResult searchThroughEngine(const SolveLimits& limits) {
+  if (removalFamily()) return searchRemovals(limits);
   SolveResult result;
   const SolveClock clock(limits.threadTime);
   auto finish = [&](SolveResult::End end) {

@@ -16,7 +16,10 @@ namespace engine::solver {
 SolveResult searchTable(const SolveLimits& limits);
 
 // Best first through the driver's legal moves, each made on the game itself: slow, but it plays
-// every game the driver can.
+// every game the driver can. In the games whose family only takes cards out of play (the pairing
+// and adding games, the rows that close up, Fours), depth first instead, the removed cards counted
+// as a set, from the start again in other orders of the equal moves with twice the positions each
+// round until a round wins or searches every position.
 SolveResult searchThroughEngine(const SolveLimits& limits);
 
 // The hash of the game model's table, telling apart what `shape` tells apart.

@@ -176,6 +176,68 @@ TEST_F(SolverSampleTest, GamesTheCopyDoesNotPlayAreSearchedThroughTheDriversMove
   EXPECT_EQ(freeCell.gap, "");
 }
 
+// The games whose family only takes cards out (pairs adding up to 13 in Thirteens, Nestor's pairs
+// of a rank) or gathers them (Perpetual Motion, dealt again and again with no limit) are searched
+// depth first through the driver's moves, the removed cards counted as a set: a deal is won and its
+// line wins through kavelund-play play, or every position is searched and the deal is lost (Tens'
+// deal 3), well within the positions the best-first search spent without an answer.
+TEST_F(SolverSampleTest, RemovalGamesAreWonThroughThePlayToolOrProvenLost) {
+  struct Case {
+    int game;
+    const char* number;
+    SolveResult::End end;
+  };
+  const Case cases[] = {{110, "1", SolveResult::End::Won},
+                        {37, "2", SolveResult::End::Won},
+                        {39, "1", SolveResult::End::Won},
+                        {94, "3", SolveResult::End::Exhausted}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "game " << c.game << " deal " << c.number);
+    ASSERT_TRUE(startHeadlessGame(c.game, c.number));
+    const SolveResult result = fnSolveGame({20000, 600, 2000, 64});
+    ASSERT_EQ(result.end, c.end) << solveEndText(result.end) << " after " << result.states;
+    EXPECT_FALSE(result.compact);
+    if (c.end != SolveResult::End::Won) continue;
+    std::string moves;
+    for (const PlayMove& move : result.moves) moves += (moves.empty() ? "" : ";") + moveText(move);
+    const testsupport::PlayRun run =
+        testsupport::play({"play", "--game", std::to_string(c.game), "--number", c.number, "--moves", moves});
+    EXPECT_NE(run.out.find("won: yes"), std::string::npos) << run.out << run.err;
+  }
+}
+
+// Fourteen Out and Nestor take only the top cards of their piles, Pyramid and Relaxed Pyramid only
+// the cards no longer covered: the listing that presses only those (the removal games' search asks
+// for it) lists every move the full listing does, a card selected or not, all along a line of play.
+TEST_F(SolverSampleTest, PressingOnlyTheCardsTheFamilyTakesListsEveryMove) {
+  auto texts = [](const std::vector<PlayMove>& moves) {
+    std::vector<std::string> out;
+    for (const PlayMove& move : moves) out.push_back(moveText(move));
+    std::sort(out.begin(), out.end());
+    return out;
+  };
+  struct Case {
+    int game;
+    LegalMoveShortcuts shortcuts;
+  };
+  const Case cases[] = {{33, {false, false, true, false}},
+                        {37, {false, false, true, false}},
+                        {7, {false, false, false, true}},
+                        {157, {false, false, false, true}}};
+  for (const auto& [game, shortcuts] : cases) {
+    ASSERT_TRUE(startHeadlessGame(game, "2")) << game;
+    int step = 0;
+    for (; step < 40; ++step) {
+      const std::vector<PlayMove> all = fnListLegalMoves();
+      if (all.empty() || !fnGameStatus().inProgress) break;
+      EXPECT_EQ(texts(fnListLegalMoves(nullptr, shortcuts)), texts(all))
+          << "game " << game << " step " << step << "\n" << tableText();
+      ASSERT_TRUE(fnPlayMove(all[static_cast<size_t>(step * 7) % all.size()]));
+    }
+    EXPECT_GE(step, 20) << "game " << game;
+  }
+}
+
 // Golf's discard pile: a position where a column card can never be played any more (every card of a
 // neighbouring rank already lies under the discard pile's top card) is lost at once, however many
 // stock cards are still to turn; the same card played while a neighbour shows on top wins.

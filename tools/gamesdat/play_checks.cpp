@@ -85,8 +85,8 @@ SampleMeasure measureGame(int id, int deals, const engine::SolveLimits& limits) 
     const engine::SolveResult result = engine::fnSolveGame(limits);
     if (result.won()) {
       ++measure.won;
-    } else if (result.decided() && result.compact) {
-      // Only the search on the solver's copy of the table proves a deal lost: the search through
+    } else if (result.decided() && result.complete) {
+      // Only a search that tries every move proves a deal lost: the best-first search through
       // the driver's moves ends early in games that play by presses or by themselves.
       ++measure.lost;
     } else {

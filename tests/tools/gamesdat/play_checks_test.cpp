@@ -87,6 +87,11 @@ TEST_F(PlayChecksTest, MeasuringCountsWonLostAndUndecidedDeals) {
   const SampleMeasure clock = measureGame(21, 1, {100000, 60, 2000});
   EXPECT_EQ(clock.lost, 0);
   EXPECT_EQ(clock.undecided, 1);
+  // Tens takes cards out by presses: its first deal is searched out through the driver's moves
+  // by the search that tries every one of them, which proves it lost.
+  const SampleMeasure tens = measureGame(94, 1, {100000, 60, 2000});
+  EXPECT_EQ(tens.lost, 1);
+  EXPECT_EQ(tens.won + tens.undecided, 0);
 }
 
 }  // namespace
