@@ -562,7 +562,10 @@ void Game::addTargets(int from, int k, std::vector<Move>& moves, bool toTableau)
                          static_cast<uint8_t>(card), static_cast<int16_t>(order)});
   };
   const bool uncovers = isTableau(from) && (k == 0 || t_.down(from, k - 1));
-  if (single && (!openingOnly || isTableau(from))) {
+  const unsigned bit = static_cast<unsigned>(card) & 0xffu;
+  // While the moves are listed, a card no foundation would take by its rank is not offered to each.
+  const bool homeByRank = !takesRead_ || (foundationsTake_[bit >> 6] >> (bit & 63u) & 1u) != 0;
+  if (single && homeByRank && (!openingOnly || isTableau(from))) {
     for (const int f : foundations_)
       if (f != from && mayTake(neighboursOnFoundations_, f, card) &&
           fnCanDropOnFoundation(lists.foundations, f - kFirstFoundation, card))
