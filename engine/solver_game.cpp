@@ -417,13 +417,23 @@ Game::Game(Table& table) : t_(table) {
   for (int i = 0; i < tableauInPlay_; ++i) emptyTakesKings_ = emptyTakesKings_ && rule(R::TableauStart + i) == 13;
   if (!buildOnNeighbours_.empty()) {
     followsTable_.assign(256, {});
+    followedBy_.assign(256, {});
+    // Cards of a rank next to each rank, the King and the Ace neighbours round the corner.
+    for (int c = 1; c <= model::kLastCard && c < 256; ++c) {
+      const int r = rankOf(c);
+      if (r < 1 || r > 13) continue;
+      for (const int q : {r - 1, r + 1, r == 1 ? 13 : 0, r == 13 ? 1 : 0})
+        if (q >= 1 && q <= 13) nextRanks_[static_cast<size_t>(q)][static_cast<size_t>(c) >> 6] |= uint64_t{1} << (c & 63);
+    }
     std::vector<int> cards;
     for (int c = 1; c <= model::kLastCard && c < 256; ++c)
       if (rankOf(c) >= 1 && rankOf(c) <= 13) cards.push_back(c);
     for (const int under : cards)
       for (const int over : cards)
-        if (followsByRank(under, over))
+        if (followsByRank(under, over)) {
           followsTable_[static_cast<size_t>(under)][static_cast<size_t>(over) >> 6] |= uint64_t{1} << (over & 63);
+          followedBy_[static_cast<size_t>(over)][static_cast<size_t>(under) >> 6] |= uint64_t{1} << (under & 63);
+        }
   }
   readBlockRules();
 }
@@ -526,6 +536,13 @@ int Game::liftAnswer(int pile, int k) const {
 bool Game::mayGoSomewhere(int from, int k) const {
   const int card = t_.card(from, k);
   const bool single = k == t_.size(from) - 1;
+  if (takesRead_) {
+    // Read off the position's bits; the pile the card lies on counted too, which lets through
+    // only cards that addTargets() then finds no place for.
+    const unsigned c = static_cast<unsigned>(card) & 0xffu;
+    const uint64_t bit = uint64_t{1} << (c & 63u);
+    return (tableauTakes_[c >> 6] & bit) != 0 || (single && (foundationsTake_[c >> 6] & bit) != 0);
+  }
   for (const int p : tableau_)
     if (p != from && mayTake(neighboursOnTableau_, p, card)) return true;
   if (!single) return false;
@@ -534,7 +551,7 @@ bool Game::mayGoSomewhere(int from, int k) const {
   return std::any_of(reserves_.begin(), reserves_.end(), [from](int r) { return r != from; });
 }
 
-void Game::addTargets(int from, int k, std::vector<Move>& moves) {
+void Game::addTargets(int from, int k, std::vector<Move>& moves, bool toTableau) {
   const int card = t_.card(from, k);
   const bool single = k == t_.size(from) - 1;
   const bool openingOnly = rule(R::OpeningRule) == 1 && t_.counter(Table::FillPhase) == 0;
@@ -545,13 +562,16 @@ void Game::addTargets(int from, int k, std::vector<Move>& moves) {
                          static_cast<uint8_t>(card), static_cast<int16_t>(order)});
   };
   const bool uncovers = isTableau(from) && (k == 0 || t_.down(from, k - 1));
-  if (single && (!openingOnly || isTableau(from))) {
+  const unsigned bit = static_cast<unsigned>(card) & 0xffu;
+  // While the moves are listed, a card no foundation would take by its rank is not offered to each.
+  const bool homeByRank = !takesRead_ || (foundationsTake_[bit >> 6] >> (bit & 63u) & 1u) != 0;
+  if (single && homeByRank && (!openingOnly || isTableau(from))) {
     for (const int f : foundations_)
       if (f != from && mayTake(neighboursOnFoundations_, f, card) &&
           fnCanDropOnFoundation(lists.foundations, f - kFirstFoundation, card))
         add(f, isFoundation(from) ? 0 : 100 + (uncovers ? 5 : 0));
   }
-  if (openingOnly) return;
+  if (openingOnly || !toTableau) return;
   bool toEmptyTableau = false;
   for (const int p : tableau_) {
     if (p == from) continue;
@@ -561,7 +581,7 @@ void Game::addTargets(int from, int k, std::vector<Move>& moves) {
     if (empty && twinsPruned_ && isTableau(from) && k == 0 &&
         tableauPilesPlayAlike(from - kFirstTableau, p - kFirstTableau, rule(R::WasteUsed) != 1 && !t_.empty(kStockPile)))
       continue;
-    if (!mayTake(neighboursOnTableau_, p, card)) continue;
+    if (takesRead_ ? !empty && !follows(t_.top(p), card) : !mayTake(neighboursOnTableau_, p, card)) continue;
     if (!empty && pointlessTwinMove(from, k, p)) continue;
     // A column emptied with no King to go into it can wait.
     if (!empty && !kingInReach_ && k == 0 && isTableau(from)) continue;
@@ -600,21 +620,27 @@ void Game::addReachableWaste(std::vector<Move>& moves) {
   // Where the stock and the waste are one round of cards, a card of the round may wait there until
   // a card goes onto it: it is laid on the tableau only when a card in reach (face up on the
   // tableau, in the round, or on a foundation's top) could follow it.
-  std::vector<int> followers;
+  // The cards some card in reach could follow, as bits of their codes.
+  std::array<uint64_t, 4> followed{};
   const bool roundCardsWait = roundCardsWait_ && twinsPruned_;
   if (roundCardsWait) {
+    auto add = [&](int over) {
+      const std::array<uint64_t, 4>& under = followedBy_[static_cast<size_t>(over & 0xff)];
+      for (size_t i = 0; i < followed.size(); ++i) followed[i] |= under[i];
+    };
     for (const int p : tableau_)
-      for (int k = t_.size(p) - 1; k >= 0 && !t_.down(p, k); --k) followers.push_back(t_.card(p, k));
+      for (int k = t_.size(p) - 1; k >= 0 && !t_.down(p, k); --k) add(t_.card(p, k));
     for (const int p : {kStockPile, kWastePile})
-      for (int k = 0; k < t_.size(p); ++k) followers.push_back(t_.card(p, k));
+      for (int k = 0; k < t_.size(p); ++k) add(t_.card(p, k));
     for (const int f : foundations_)
-      if (!t_.empty(f)) followers.push_back(t_.top(f));
+      if (!t_.empty(f)) add(t_.top(f));
   }
   for (int clicks = 0; clicks <= most; ++clicks) {
     if (clicks > 0 && !stockClick()) break;
     if (t_.empty(kWastePile)) continue;
     const int top = t_.size(kWastePile) - 1;
-    bool& before = offered[static_cast<size_t>(t_.card(kWastePile, top) & 0xff)];
+    const int card = t_.card(kWastePile, top);
+    bool& before = offered[static_cast<size_t>(card & 0xff)];
     if (before) continue;
     before = true;
     if (!mayGoSomewhere(kWastePile, top)) continue;
@@ -622,12 +648,9 @@ void Game::addReachableWaste(std::vector<Move>& moves) {
     bool holdsTogether = true;
     const size_t first = moves.size();
     if (!pickable(kWastePile, top, holdsTogether)) continue;
-    addTargets(kWastePile, top, moves);
-    const int card = t_.card(kWastePile, top);
-    if (roundCardsWait && std::none_of(followers.begin(), followers.end(), [&](int over) { return follows(card, over); }))
-      moves.erase(std::remove_if(moves.begin() + static_cast<std::ptrdiff_t>(first), moves.end(),
-                                 [](const Move& m) { return isTableau(m.to); }),
-                  moves.end());
+    const unsigned c = static_cast<unsigned>(card) & 0xffu;
+    const bool waits = roundCardsWait && (followed[c >> 6] >> (c & 63u) & 1u) == 0;
+    addTargets(kWastePile, top, moves, !waits);
     for (size_t m = first; m < moves.size(); ++m) {
       moves[m].clicks = static_cast<uint8_t>(clicks);
       moves[m].order = static_cast<int16_t>(moves[m].order - std::min(clicks, 20));
@@ -635,6 +658,28 @@ void Game::addReachableWaste(std::vector<Move>& moves) {
   }
   t_.undoTo(mark);
   t_.sync();
+}
+
+void Game::readTakes() {
+  takesRead_ = false;
+  if (!plainTableauBuild_ || !neighboursOnTableau_ || !neighboursOnFoundations_ || !reserves_.empty()) return;
+  tableauTakes_ = {};
+  foundationsTake_ = {};
+  auto add = [](std::array<uint64_t, 4>& into, const std::array<uint64_t, 4>& bits) {
+    for (size_t i = 0; i < into.size(); ++i) into[i] |= bits[i];
+  };
+  constexpr std::array<uint64_t, 4> kEvery{~uint64_t{0}, ~uint64_t{0}, ~uint64_t{0}, ~uint64_t{0}};
+  // As mayTake() answers: an empty pile may take any card, a tableau pile the cards that follow its
+  // top card, a foundation the cards of a rank next to its top card's.
+  for (const int p : tableau_) add(tableauTakes_, t_.empty(p) ? kEvery : followsTable_[static_cast<size_t>(t_.top(p) & 0xff)]);
+  for (const int f : foundations_) {
+    if (t_.empty(f)) {
+      foundationsTake_ = kEvery;
+      break;
+    }
+    add(foundationsTake_, nextRanks_[static_cast<size_t>(std::clamp(rankOf(t_.top(f)), 0, 14))]);
+  }
+  takesRead_ = true;
 }
 
 void Game::weighWaiting() {
@@ -714,12 +759,6 @@ void Game::weighWaiting() {
     wanted = wanted || pileWanted;
   }
   foundationCardsWanted_ = wanted;
-}
-
-bool Game::follows(int under, int over) const {
-  if (followsTable_.empty()) return followsByRank(under, over);
-  const unsigned o = static_cast<unsigned>(over) & 0xffu;
-  return (followsTable_[static_cast<size_t>(under & 0xff)][o >> 6] >> (o & 63u) & 1u) != 0;
 }
 
 bool Game::followsByRank(int under, int over) const {
@@ -803,6 +842,7 @@ void Game::listMoves(std::vector<Move>& moves) {
     return;
   }
   weighWaiting();
+  readTakes();
   for (const int p : tableau_) {
     const int n = t_.size(p);
     if (n == 0) continue;
@@ -826,6 +866,7 @@ void Game::listMoves(std::vector<Move>& moves) {
   };
   if (reachWaste_) addReachableWaste(moves);
   else fromTop(kWastePile);
+  takesRead_ = false;
   if (foundationCardsWanted_)
     for (const int f : foundations_)
       if (foundationWanted_[static_cast<size_t>(f - kFirstFoundation)]) fromTop(f);

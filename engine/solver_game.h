@@ -118,7 +118,8 @@ class Game {
   // The tableau's pick-up rule on the run from k where it counts only the cards (1 yes, 0 no);
   // -1 where the rules must be asked.
   int liftAnswer(int pile, int k) const;
-  void addTargets(int from, int k, std::vector<Move>& moves);
+  // toTableau: false where only the foundations and reserves are offered.
+  void addTargets(int from, int k, std::vector<Move>& moves, bool toTableau = true);
   // The waste cards one round of the stock brings to the top, each with its moves (readForSearch).
   void addReachableWaste(std::vector<Move>& moves);
   // The run from k would go onto a card alike to the one it lies on, for nothing: the card under
@@ -127,9 +128,16 @@ class Game {
   // Where a card taken off a foundation or out of an emptied column serves only to take a card
   // in reach: what the cards in reach now could use (readForSearch, Klondike's families).
   void weighWaiting();
+  // Where the tableau and the foundations take cards by plain rank tests: reads which cards they
+  // could take in the position, for mayGoSomewhere() while the moves are listed.
+  void readTakes();
   // The tableau's building may let card `over` onto card `under`, by rank and kin (no rule asked;
   // any number of packs, unlike buildsOn); a King and an Ace of kin always may.
-  bool follows(int under, int over) const;
+  bool follows(int under, int over) const {
+    if (followsTable_.empty()) return followsByRank(under, over);
+    const unsigned o = static_cast<unsigned>(over) & 0xffu;
+    return (followsTable_[static_cast<size_t>(under & 0xff)][o >> 6] >> (o & 63u) & 1u) != 0;
+  }
   bool followsByRank(int under, int over) const;
   // Cards a and b are alike for the tableau's building (same rank, and the suit or colour it asks).
   bool kin(int a, int b) const;
@@ -197,6 +205,14 @@ class Game {
   bool roundCardsWait_ = false;
   // follows() for every pair of card codes, worked out once: the search asks it in its inner loops.
   std::vector<std::array<uint64_t, 4>> followsTable_;
+  // Per rank: the cards of a neighbouring rank (round the corner too), as bits of their codes.
+  std::array<std::array<uint64_t, 4>, 15> nextRanks_{};
+  // While listMoves() reads one position (readTakes): the cards some tableau pile, and some
+  // foundation, would take by mayTake()'s test, for mayGoSomewhere().
+  bool takesRead_ = false;
+  std::array<uint64_t, 4> tableauTakes_{}, foundationsTake_{};
+  // The same read the other way: for card `over`, the cards it may follow.
+  std::vector<std::array<uint64_t, 4>> followedBy_;
   // The tableau's piles take exactly the cards follows() names (plain build codes, no extra rule):
   // a target that fails it is passed over without asking the rules.
   bool plainTableauBuild_ = false;

@@ -74,8 +74,14 @@ SolveResult depthFirst(const SolveLimits& limits, uint64_t shuffle = 0) {
       for (const Move& m : listed) {
         const size_t before = table.mark();
         game.make(m);
+        // A position seen before is passed over when its move comes up: it need not be weighed.
+        const uint64_t hash = table.hash();
+        if (seen.contains(hash) && !game.won()) {
+          table.undoTo(before);
+          continue;
+        }
         int key = game.score() * 10 + m.order;
-        if (shuffle != 0) key += static_cast<int>(shuffleNoise(shuffle ^ table.hash()) % kShuffleSpread);
+        if (shuffle != 0) key += static_cast<int>(shuffleNoise(shuffle ^ hash) % kShuffleSpread);
         scored.push_back({key, m});
         table.undoTo(before);
       }

@@ -55,6 +55,15 @@ class SeenSet {
     ++count_;
     return true;
   }
+  // The hash is there already.
+  bool contains(uint64_t hash) const {
+    if (hash == 0) hash = 1;
+    const size_t mask = slots_.size() - 1;
+    for (size_t at = hash & mask;; at = (at + 1) & mask) {
+      if (slots_[at] == hash) return true;
+      if (slots_[at] == 0) return false;
+    }
+  }
   // Asks for the hash's place to be read into the cache ahead of insert().
   void prefetch(uint64_t hash) const { __builtin_prefetch(&slots_[(hash == 0 ? 1 : hash) & (slots_.size() - 1)]); }
   // The memory it takes now.
