@@ -285,7 +285,17 @@ bool takesHeldCard(int card, const std::string& pileName) {
 
 }  // namespace
 
-SavedGame saveGame() { return SavedGame{model::gameModel(), undoStore(), dragState(), DragHeight()}; }
+// The game catalogue is loaded once and no move changes it: a saved game leaves it out, and a
+// restore leaves the catalogue in place (the search saves and restores at every position, and the
+// catalogue's few hundred lines cost more to copy than the table).
+SavedGame saveGame() {
+  model::StringList& catalogue = model::MainGame().GameCatalogue;
+  model::StringList kept = std::move(catalogue);
+  catalogue.clear();
+  SavedGame saved{model::gameModel(), undoStore(), dragState(), DragHeight()};
+  catalogue = std::move(kept);
+  return saved;
+}
 
 bool sameTable(const SavedGame& saved) {
   const model::TPileLists& now = model::PileLists();
@@ -296,7 +306,10 @@ bool sameTable(const SavedGame& saved) {
 }
 
 void restoreGame(const SavedGame& saved) {
+  model::StringList& catalogue = model::MainGame().GameCatalogue;
+  model::StringList kept = std::move(catalogue);
   model::gameModel() = saved.game;
+  catalogue = std::move(kept);
   // Every stored state has its journal group: equal journals mean equal stores.
   const UndoStore& store = undoStore();
   if (store.journal[0] != saved.undo.journal[0] || store.journal[1] != saved.undo.journal[1]) undoStore() = saved.undo;

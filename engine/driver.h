@@ -92,7 +92,8 @@ std::vector<PlayMove> fnListLegalMoves(const std::function<void(const PlayMove&)
 // Where the card lies, as a pile name ("Fila03", "Mazzo_Vis"...); empty when it is not on a pile.
 std::string pileOfCard(int card);
 
-// Everything a move may change, to take tried moves back (the legal-move listing, the solver).
+// Everything a move may change, to take tried moves back (the legal-move listing, the solver). The
+// game catalogue, which no move changes, is not saved, and a restore leaves it as it is.
 struct SavedGame {
   model::GameModel game;
   UndoStore undo;
