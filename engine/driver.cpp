@@ -469,6 +469,12 @@ bool fnMoveRelease(const PlayMove& move, int& x, int& y) {
 bool fnPlayMove(const PlayMove& move) {
   if (model::fnGetFlag(model::Flag::GameInProgress) == 0) return false;
   const model::StringList before = tableLines();
+  fnMakeMove(move);
+  return tableLines() != before;
+}
+
+void fnMakeMove(const PlayMove& move) {
+  if (model::fnGetFlag(model::Flag::GameInProgress) == 0) return;
   MoveGesture gesture;
   if (fnMoveGesture(move, gesture)) {
     fnTableMouseDown(gesture.button, gesture.ctrl ? kCtrlBit : 0, gesture.pressX, gesture.pressY);
@@ -480,7 +486,6 @@ bool fnPlayMove(const PlayMove& move) {
     }
     fnTableMouseUp(x, y);
   }
-  return tableLines() != before;
 }
 
 std::vector<PlayMove> fnListLegalMoves() { return fnListLegalMoves(nullptr); }
@@ -491,12 +496,17 @@ std::vector<PlayMove> fnListLegalMoves(const std::function<void(const PlayMove&)
 
 std::vector<PlayMove> fnListLegalMoves(const std::function<void(const PlayMove&)>& whileMade,
                                        const LegalMoveShortcuts& shortcuts) {
+  if (model::fnGetFlag(model::Flag::GameInProgress) == 0) return {};
+  return fnListLegalMoves(whileMade, shortcuts, saveGame());
+}
+
+std::vector<PlayMove> fnListLegalMoves(const std::function<void(const PlayMove&)>& whileMade,
+                                       const LegalMoveShortcuts& shortcuts, const SavedGame& saved) {
   // The boxes a tried move would show are not the player's.
   platform::RecordingNotifier quiet;
   platform::ScopedNotifier quietScope(quiet);
   std::vector<PlayMove> legal;
   if (model::fnGetFlag(model::Flag::GameInProgress) == 0) return legal;
-  const SavedGame saved = saveGame();
   auto keepWhenChanged = [&](const PlayMove& move) {
     if (!sameTable(saved)) {
       legal.push_back(move);

@@ -45,6 +45,8 @@ bool parseMoveList(std::string_view text, std::vector<PlayMove>& moves, std::str
 // Makes the move the way a player would; true when the table changed. A card whose pile does not
 // match `from` is not moved.
 bool fnPlayMove(const PlayMove& move);
+// The same, without telling whether the table changed (the search makes only listed moves).
+void fnMakeMove(const PlayMove& move);
 
 // The player's hand for a move, in window coordinates: a press where the move's card or pile is
 // seen, then a release at the same place, or, for a drag, where the card taken hold of comes to
@@ -88,6 +90,11 @@ struct LegalMoveShortcuts {
 };
 std::vector<PlayMove> fnListLegalMoves(const std::function<void(const PlayMove&)>& whileMade,
                                        const LegalMoveShortcuts& shortcuts);
+struct SavedGame;
+// The same with the game in play already saved (`saved` must be the table in play): the search
+// keeps that save for its position anyway.
+std::vector<PlayMove> fnListLegalMoves(const std::function<void(const PlayMove&)>& whileMade,
+                                       const LegalMoveShortcuts& shortcuts, const SavedGame& saved);
 
 // Where the card lies, as a pile name ("Fila03", "Mazzo_Vis"...); empty when it is not on a pile.
 std::string pileOfCard(int card);

@@ -359,7 +359,7 @@ SolveResult searchRemovals(const SolveLimits& limits) {
         frame.children.emplace_back(-(cardsInPlay() * 10000 + tableauWeight()) * 128 + pressed * 2 - stock, move);
       }
       quiet.entries.clear();
-    }, LegalMoveShortcuts{false, false, topsOnly, uncoveredOnly});  // every move: a deal searched out is lost
+    }, LegalMoveShortcuts{false, false, topsOnly, uncoveredOnly}, frame.saved);  // every move: a deal searched out is lost
     // Equals in another order each round but the first; tried from the back, the best last.
     if (shuffled) std::shuffle(frame.children.begin(), frame.children.end(), random);
     std::stable_sort(frame.children.begin(), frame.children.end(),
@@ -396,7 +396,7 @@ SolveResult searchRemovals(const SolveLimits& limits) {
       if (result.states - first >= budget) return std::nullopt;
       restoreGame(top.saved);
       quiet.entries.clear();
-      fnPlayMove(move);
+      fnMakeMove(move);
       trimUndoStore(kKeptUndoStates);
       ++result.states;
       if (enter(move)) return SolveResult::End::Won;
