@@ -109,7 +109,7 @@ void trimUndoStore(int keep) {
   }
   journal.erase(0, at == std::string::npos ? journal.size() : at);
 }
-constexpr int kKeptUndoStates = 4;
+constexpr int kKeptUndoStates = 2;
 constexpr int kStockPassesRule = 16;
 
 // A table reached by the search: the move that led there from its parent. Every few moves down a
