@@ -277,6 +277,26 @@ TEST_F(DriverTest, ListedMovesChangeTheTableAndOthersAreRefused) {
   EXPECT_GE(sampled, 50);
 }
 
+// A saved game leaves the catalogue out (no move changes it): restoring the game puts the table,
+// the undo store and the counters back and keeps the catalogue the program reads game names from.
+TEST_F(DriverTest, RestoringASavedGameKeepsTheCatalogue) {
+  start(kKlondike, "1");
+  const model::StringList catalogue = model::MainGame().GameCatalogue;
+  ASSERT_FALSE(catalogue.empty());
+  const Trace before = trace();
+  const SavedGame saved = saveGame();
+  EXPECT_EQ(model::MainGame().GameCatalogue, catalogue) << "saving emptied the catalogue";
+  const std::vector<PlayMove> legal = fnListLegalMoves();
+  ASSERT_FALSE(legal.empty());
+  ASSERT_TRUE(fnPlayMove(legal.front()));
+  ASSERT_NE(trace(), before);
+  restoreGame(saved);
+  EXPECT_EQ(trace(), before);
+  EXPECT_TRUE(sameTable(saved));
+  EXPECT_EQ(model::MainGame().GameCatalogue, catalogue);
+  EXPECT_EQ(model::MainGame().GameIdOfName(model::MainGame().GameNameOf(2)), 2);
+}
+
 // Turnabout's columns are turned about by a press with Ctrl held once the stock is empty. A column
 // of one card turned about keeps its card but builds the other way: that is a move too, listed and
 // made like any other.
