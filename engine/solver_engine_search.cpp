@@ -1,7 +1,6 @@
 // The search through the driver's legal moves (engine/solver_search.h): every move is made on the
 // game itself, through the same press, drag and stock routines a player uses.
 #include <algorithm>
-#include <iterator>
 #include <utility>
 #include <memory>
 #include <optional>
@@ -235,9 +234,42 @@ namespace {
 // pairing and adding games, the rows that close up, Fours): a position is the cards left and where
 // they lie, the order the removed cards went out in does not count, and their lines are short, so
 // a depth-first search with every position remembered ends quickly, proving a deal lost when no
-// line wins.
-constexpr int kRemovalFamilies[] = {1, 3, 4, 7, 8, 14, 17, 18, 20, 22, 29, 45, 48, 87};
-constexpr int kFamilyRule = 54;
+// line wins. One row per family code, with what its search may take as given.
+struct RemovalFamily {
+  int code;
+  // An adding family: a group goes out by its ranks' sum or kind, whatever order its cards were
+  // pressed in (Tens, Fifteens, Thirteens, Elevens, Eighteens).
+  bool selectionIsASet = false;
+  // The family takes only the top cards of the tableau's piles (Fourteen Out, Nestor): the cards
+  // under them need not be pressed.
+  bool topCardsOnly = false;
+  // A pyramid family (Pyramid, Relaxed Pyramid): only the cards no longer covered are pressed.
+  bool uncoveredOnly = false;
+};
+constexpr RemovalFamily kRemovalFamilies[] = {
+    {.code = 1, .selectionIsASet = true},
+    {.code = 3, .topCardsOnly = true},
+    {.code = 4, .uncoveredOnly = true},
+    {.code = 7, .selectionIsASet = true},
+    {.code = 8},
+    {.code = 14, .topCardsOnly = true},
+    {.code = 17, .selectionIsASet = true},
+    {.code = 18, .selectionIsASet = true},
+    {.code = 20},
+    {.code = 22},
+    {.code = 29},
+    {.code = 45},
+    {.code = 48},
+    {.code = 87, .uncoveredOnly = true},
+};
+
+// The row of the game's family; none when its moves do more than take cards out of play.
+const RemovalFamily* removalFamily() {
+  const int code = model::rule(model::Rule::SpecialGameCode);
+  for (const RemovalFamily& family : kRemovalFamilies)
+    if (family.code == code) return &family;
+  return nullptr;
+}
 
 // The cards still in play: on the tableau, the reserves, the stock and the waste.
 int cardsInPlay() {
@@ -292,26 +324,7 @@ struct Frame {
   PlayMove via;
 };
 
-// The adding families: a group goes out by its ranks' sum or kind, whatever order its cards were
-// pressed in (Tens, Fifteens, Thirteens, Elevens, Eighteens).
-constexpr int kAddingFamilies[] = {1, 7, 17, 18};
-
-// The families that take only the top cards of the tableau's piles (Fourteen Out, Nestor): the
-// cards under them need not be pressed.
-constexpr int kTopCardFamilies[] = {3, 14};
-// The pyramid families (Pyramid, Relaxed Pyramid): only the cards no longer covered are pressed.
-constexpr int kPyramidFamilies[] = {4, 87};
-
-template <size_t N>
-bool in(int value, const int (&values)[N]) {
-  return std::find(std::begin(values), std::end(values), value) != std::end(values);
-}
-
-bool selectionIsASet() { return in(model::rule(kFamilyRule), kAddingFamilies); }
-
-bool removalFamily() { return in(model::rule(kFamilyRule), kRemovalFamilies); }
-
-SolveResult searchRemovals(const SolveLimits& limits) {
+SolveResult searchRemovals(const RemovalFamily& family, const SolveLimits& limits) {
   SolveResult result;
   const SolveClock clock(limits.threadTime);
   platform::RecordingNotifier quiet;
@@ -321,9 +334,7 @@ SolveResult searchRemovals(const SolveLimits& limits) {
   const SavedGame root = saveGame();
   trimUndoStore(kKeptUndoStates);
   const SavedGame start = saveGame();
-  const OutOfPlay outOfPlay = selectionIsASet() ? OutOfPlay::SelectionToo : OutOfPlay::AsSets;
-  const bool topsOnly = in(model::rule(kFamilyRule), kTopCardFamilies);
-  const bool uncoveredOnly = in(model::rule(kFamilyRule), kPyramidFamilies);
+  const OutOfPlay outOfPlay = family.selectionIsASet ? OutOfPlay::SelectionToo : OutOfPlay::AsSets;
   auto tableKey = [outOfPlay] { return hashTable(false, false, false, outOfPlay); };
   constexpr long kBytesPerSeen = 48;
   constexpr long kClockEvery = 64;
@@ -359,7 +370,7 @@ SolveResult searchRemovals(const SolveLimits& limits) {
         frame.children.emplace_back(-(cardsInPlay() * 10000 + tableauWeight()) * 128 + pressed * 2 - stock, move);
       }
       quiet.entries.clear();
-    }, LegalMoveShortcuts{false, false, topsOnly, uncoveredOnly}, frame.saved);  // every move: a deal searched out is lost
+    }, LegalMoveShortcuts{false, false, family.topCardsOnly, family.uncoveredOnly}, frame.saved);  // every move: a deal searched out is lost
     // Equals in another order each round but the first; tried from the back, the best last.
     if (shuffled) std::shuffle(frame.children.begin(), frame.children.end(), random);
     std::stable_sort(frame.children.begin(), frame.children.end(),
@@ -423,7 +434,7 @@ SolveResult searchRemovals(const SolveLimits& limits) {
 }  // namespace
 
 SolveResult searchThroughEngine(const SolveLimits& limits) {
-  if (removalFamily()) return searchRemovals(limits);
+  if (const RemovalFamily* family = removalFamily()) return searchRemovals(*family, limits);
   SolveResult result;
   const SolveClock clock(limits.threadTime);
   auto finish = [&](SolveResult::End end) {
