@@ -11,6 +11,8 @@
 //   KAVELUND_SOLVER_LIST: every deal's answer, positions and time on the error stream
 //   KAVELUND_SOLVER_ONLY: a comma-separated list of deal numbers to solve instead of 1 .. n (to
 //   look again at the hard ones)
+//   KAVELUND_SOLVER_MEGABYTES: the memory cap on the positions seen a deal (256 unless set), for
+//   long runs that would fill it
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -56,7 +58,7 @@ void solveDeals(benchmark::State& state, int gameId) {
   engine::SolveLimits limits;
   limits.maxStates = static_cast<long>(fromEnvironment("KAVELUND_SOLVER_STATES", 50000000));
   limits.seconds = fromEnvironment("KAVELUND_SOLVER_SECONDS", 2);
-  limits.maxMegabytes = 256;
+  limits.maxMegabytes = static_cast<long>(fromEnvironment("KAVELUND_SOLVER_MEGABYTES", 256));
   const char* clock = std::getenv("KAVELUND_SOLVER_CLOCK");
   limits.threadTime = clock != nullptr && std::string(clock) == "cpu";
   const bool list = std::getenv("KAVELUND_SOLVER_LIST") != nullptr;
