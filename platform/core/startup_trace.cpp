@@ -44,11 +44,19 @@ double sinceStartMs() {
   return monotonicMs() - base;
 }
 
+// The CPU time of the calling thread: beside the time since the start, it tells the work a step
+// did from its waiting (for another thread, for the display).
+double threadCpuMs() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
 }  // namespace
 
 void traceStartupStep(const char* step) {
   if (!startupTrace().isDebugEnabled()) return;
-  qCDebug(startupTrace, "%7.1f ms  %s", sinceStartMs(), step);
+  qCDebug(startupTrace, "%7.1f ms (%6.1f ms CPU)  %s", sinceStartMs(), threadCpuMs(), step);
 }
 
 void traceFirstPaint(QObject* object, const char* step) {
