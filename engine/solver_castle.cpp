@@ -738,8 +738,10 @@ bool searchCastle(const SolveLimits& limits, SolveResult& result) {
   // last the depth-first search goes on where it stopped, its moves no longer weighed, to search
   // every position. Each best-first order wins deals the others miss in their time; the depth-first
   // search, at more than twice their positions a second, proves lost the deals they cannot. Of 200
-  // deals the best-first orders need up to some 0.6, 0.45 and 0.2 s for their wins, and the
-  // depth-first search 0.4 s to finish the largest loss it proves (some 1.05 million positions).
+  // deals the best-first orders need up to some 0.5, 0.4 and 0.2 s for their wins, and the
+  // depth-first search up to some 0.7 s to finish the losses it proves (some 1.05 million
+  // positions): in 2 s the finish has 0.76 s, room for a machine a little slower than the one
+  // measured (with 0.53 s it had finished the largest a tenth of a second before the cap).
   // A move made costs a tenth of a card home: with less, the searches go down long lines and come
   // back to the positions near the start too late (of 200 deals, 111 won in 2 s at a hundredth
   // rather than 120); with much more, they hardly leave the start (108 at 0.4).
@@ -747,7 +749,7 @@ bool searchCastle(const SolveLimits& limits, SolveResult& result) {
   constexpr long kCount = std::size(kOrders);
   // The shares of the time and positions left after the first depth-first part: the three orders
   // and the depth-first search finished.
-  constexpr double kShares[kCount + 1] = {0.62, 0.5, 0.22, 0.56};
+  constexpr double kShares[kCount + 1] = {0.55, 0.45, 0.2, 0.8};
   std::vector<Step> line;
   DepthFirst depthFirst(deal, limits);
   SolveLimits part = limits;
