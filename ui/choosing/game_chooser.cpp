@@ -399,9 +399,8 @@ void TfrmOpenGame::showEvent(QShowEvent* event) {
   treesEnabled_ = true;
   for (QTreeWidget* tree : trees_)
     if (tree) tree->setEnabled(true);
-  platform::traceStartupStep("game chooser's list filled");
-  ShowGameProperties();
-  platform::traceStartupStep("game chooser's preview and properties");
+  // showView() has shown the highlighted game's preview and properties.
+  platform::traceStartupStep("game chooser's list filled, its preview and properties");
   FillPlayers();
   tree(view)->setFocus();
   if (waitCursor) QApplication::restoreOverrideCursor();
