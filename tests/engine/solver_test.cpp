@@ -20,25 +20,54 @@
 namespace engine {
 namespace {
 
+// A committed winning line of tests/tools/play/wins: its deal number and its moves, or what kept
+// the file from being read.
+struct CommittedWin {
+  std::string number;
+  std::vector<PlayMove> moves;
+  std::string error;
+};
+
+// The moves as the play tool takes them, separated by semicolons.
+std::string movesText(const std::vector<PlayMove>& moves) {
+  std::string text;
+  for (const PlayMove& move : moves) {
+    if (!text.empty()) text += ';';
+    text += moveText(move);
+  }
+  return text;
+}
+
+CommittedWin readCommittedWin(const char* name) {
+  CommittedWin win;
+  QFile file(QString(KAVELUND_TEST_SOURCE_DIR) + "/tests/tools/play/wins/" + name);
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    win.error = std::string("cannot open ") + name;
+    return win;
+  }
+  for (const std::string& text : testsupport::lines(file.readAll().toStdString())) {
+    if (text.empty() || text[0] == '#') continue;
+    if (text.starts_with("number ")) {
+      win.number = text.substr(7);
+      continue;
+    }
+    PlayMove move;
+    if (!parseMove(text, move, win.error)) return win;
+    win.moves.push_back(move);
+  }
+  return win;
+}
+
 // FreeCell (game 2) of the program's own catalogue, and its committed winning line.
 class SolverTest : public testsupport::StagedPlayTest {
  protected:
   void SetUp() override {
     StagedPlayTest::SetUp();
     if (IsSkipped()) return;
-    QFile file(QString(KAVELUND_TEST_SOURCE_DIR) + "/tests/tools/play/wins/002-freecell.win");
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
-    for (const std::string& line : testsupport::lines(file.readAll().toStdString())) {
-      if (line.empty() || line[0] == '#') continue;
-      if (line.starts_with("number ")) {
-        number_ = line.substr(7);
-        continue;
-      }
-      PlayMove move;
-      std::string error;
-      ASSERT_TRUE(parseMove(line, move, error)) << error;
-      line_.push_back(move);
-    }
+    const CommittedWin win = readCommittedWin("002-freecell.win");
+    ASSERT_TRUE(win.error.empty()) << win.error;
+    number_ = win.number;
+    line_ = win.moves;
     ASSERT_GT(line_.size(), 10u);
     ASSERT_TRUE(startHeadlessGame(2, number_));
   }
@@ -157,8 +186,7 @@ TEST_F(SolverSampleTest, LinesFoundOnTheCopyWinThroughThePlayTool) {
     const SolveResult result = fnSolveGame({20000, 600, 2000, 64});
     ASSERT_TRUE(result.won()) << deal.game << " " << deal.number << ": " << solveEndText(result.end);
     EXPECT_TRUE(result.compact) << deal.game << ": " << result.gap;
-    std::string moves;
-    for (const PlayMove& move : result.moves) moves += (moves.empty() ? "" : ";") + moveText(move);
+    const std::string moves = movesText(result.moves);
     const testsupport::PlayRun run = testsupport::play({"play", "--game", std::to_string(deal.game), "--number", deal.number, "--moves", moves});
     EXPECT_NE(run.out.find("won: yes"), std::string::npos) << deal.game << " " << deal.number << "\n" << run.out << run.err;
   }
@@ -211,8 +239,7 @@ TEST_F(SolverSampleTest, RemovalGamesAreWonThroughThePlayToolOrProvenLost) {
     ASSERT_EQ(result.end, c.end) << solveEndText(result.end) << " after " << result.states;
     EXPECT_FALSE(result.compact);
     if (c.end != SolveResult::End::Won) continue;
-    std::string moves;
-    for (const PlayMove& move : result.moves) moves += (moves.empty() ? "" : ";") + moveText(move);
+    const std::string moves = movesText(result.moves);
     const testsupport::PlayRun run =
         testsupport::play({"play", "--game", std::to_string(c.game), "--number", c.number, "--moves", moves});
     EXPECT_NE(run.out.find("won: yes"), std::string::npos) << run.out << run.err;
@@ -566,23 +593,11 @@ TEST_F(SolverSampleTest, KlondikeIsLostOnceACardCoveringALowerOneOfItsSuitHasNow
 // The reading of a Klondike position as lost must never call a position on a winning line lost:
 // along the committed winning line of Klondike's deal no position is.
 TEST_F(SolverSampleTest, KlondikesWinningLineHasNoPositionReadAsLost) {
-  QFile file(QString(KAVELUND_TEST_SOURCE_DIR) + "/tests/tools/play/wins/000-klondike.win");
-  ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
-  std::vector<PlayMove> line;
-  std::string number;
-  for (const std::string& text : testsupport::lines(file.readAll().toStdString())) {
-    if (text.empty() || text[0] == '#') continue;
-    if (text.starts_with("number ")) {
-      number = text.substr(7);
-      continue;
-    }
-    PlayMove move;
-    std::string error;
-    ASSERT_TRUE(parseMove(text, move, error)) << error;
-    line.push_back(move);
-  }
+  const CommittedWin win = readCommittedWin("000-klondike.win");
+  ASSERT_TRUE(win.error.empty()) << win.error;
+  const std::vector<PlayMove>& line = win.moves;
   ASSERT_GT(line.size(), 50u);
-  ASSERT_TRUE(startHeadlessGame(0, number));
+  ASSERT_TRUE(startHeadlessGame(0, win.number));
   for (size_t k = 0; k < line.size(); ++k) {
     solver::Table table;
     table.load(solver::hashShapeOfGame());
