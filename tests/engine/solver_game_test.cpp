@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QFile>
 #include <algorithm>
 #include <array>
 #include <map>
@@ -19,6 +18,7 @@
 #include "engine/drag_state.h"
 #include "engine/driver.h"
 #include "model/game_model.h"
+#include "support/committed_wins.h"
 #include "support/play_run.h"
 #include "support/staged_games_fixture.h"
 
@@ -36,23 +36,14 @@ void PrintTo(const CommittedLine& line, std::ostream* out) { *out << line.name; 
 
 std::vector<CommittedLine> committedLines() {
   std::vector<CommittedLine> found;
-  const QDir folder(QString(KAVELUND_TEST_SOURCE_DIR) + "/tests/tools/play/wins");
+  const QDir folder(testsupport::committedWinsFolder());
   for (const QString& file : folder.entryList({"*.win"}, QDir::Files, QDir::Name)) {
-    QFile text(folder.filePath(file));
-    if (!text.open(QIODevice::ReadOnly | QIODevice::Text)) continue;
+    testsupport::CommittedWin win = testsupport::readCommittedWin(file);
     CommittedLine line;
     line.game = file.section('-', 0, 0).toInt();
     line.name = file.chopped(4).toStdString();
-    for (const std::string& row : testsupport::lines(text.readAll().toStdString())) {
-      if (row.empty() || row[0] == '#') continue;
-      if (row.starts_with("number ")) {
-        line.number = row.substr(7);
-        continue;
-      }
-      PlayMove move;
-      std::string error;
-      if (parseMove(row, move, error)) line.moves.push_back(move);
-    }
+    line.number = std::move(win.number);
+    line.moves = std::move(win.moves);
     found.push_back(line);
   }
   return found;

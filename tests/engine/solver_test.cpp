@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -14,19 +13,12 @@
 #include "model/cards.h"
 #include "model/game_model.h"
 #include "support/engine_fixture.h"
+#include "support/committed_wins.h"
 #include "support/play_run.h"
 #include "support/staged_games_fixture.h"
 
 namespace engine {
 namespace {
-
-// A committed winning line of tests/tools/play/wins: its deal number and its moves, or what kept
-// the file from being read.
-struct CommittedWin {
-  std::string number;
-  std::vector<PlayMove> moves;
-  std::string error;
-};
 
 // The moves as the play tool takes them, separated by semicolons.
 std::string movesText(const std::vector<PlayMove>& moves) {
@@ -38,33 +30,13 @@ std::string movesText(const std::vector<PlayMove>& moves) {
   return text;
 }
 
-CommittedWin readCommittedWin(const char* name) {
-  CommittedWin win;
-  QFile file(QString(KAVELUND_TEST_SOURCE_DIR) + "/tests/tools/play/wins/" + name);
-  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-    win.error = std::string("cannot open ") + name;
-    return win;
-  }
-  for (const std::string& text : testsupport::lines(file.readAll().toStdString())) {
-    if (text.empty() || text[0] == '#') continue;
-    if (text.starts_with("number ")) {
-      win.number = text.substr(7);
-      continue;
-    }
-    PlayMove move;
-    if (!parseMove(text, move, win.error)) return win;
-    win.moves.push_back(move);
-  }
-  return win;
-}
-
 // FreeCell (game 2) of the program's own catalogue, and its committed winning line.
 class SolverTest : public testsupport::StagedPlayTest {
  protected:
   void SetUp() override {
     StagedPlayTest::SetUp();
     if (IsSkipped()) return;
-    const CommittedWin win = readCommittedWin("002-freecell.win");
+    const testsupport::CommittedWin win = testsupport::readCommittedWin("002-freecell.win");
     ASSERT_TRUE(win.error.empty()) << win.error;
     number_ = win.number;
     line_ = win.moves;
@@ -593,7 +565,7 @@ TEST_F(SolverSampleTest, KlondikeIsLostOnceACardCoveringALowerOneOfItsSuitHasNow
 // The reading of a Klondike position as lost must never call a position on a winning line lost:
 // along the committed winning line of Klondike's deal no position is.
 TEST_F(SolverSampleTest, KlondikesWinningLineHasNoPositionReadAsLost) {
-  const CommittedWin win = readCommittedWin("000-klondike.win");
+  const testsupport::CommittedWin win = testsupport::readCommittedWin("000-klondike.win");
   ASSERT_TRUE(win.error.empty()) << win.error;
   const std::vector<PlayMove>& line = win.moves;
   ASSERT_GT(line.size(), 50u);
