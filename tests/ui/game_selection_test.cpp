@@ -346,7 +346,7 @@ TEST_F(GameSelectionTest, ThePreviewShowsTheChosenGamesTableAndThePropertiesItsF
   }
 
   // The figures of data/games: Klondike is medium in time, difficulty and chance, moderate in
-  // skill, 69 won in 100, one deck with unlimited passes; the one-suit Spider two decks, none.
+  // skill, 81 won in 100, one deck with unlimited passes; the one-suit Spider two decks, none.
   const std::map<std::string, std::string> klondike = {
       {"lblGameName", "Klondike"},     {"lblDiffRules", "Medium"}, {"lblDiffWin", "Medium (81 in 100  -  81%)"},
       {"lblGameTime", "Medium"},       {"lblSkill", "Moderate"},   {"lblDecks", "1"},
