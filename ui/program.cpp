@@ -14,6 +14,7 @@
 #include "model/sounds.h"
 #include "model/startup.h"
 #include "platform/core/notifier.h"
+#include "platform/core/profile_file.h"
 #include "platform/core/startup_trace.h"
 #include "records/hi_scores.h"
 #include "records/overall_score.h"
@@ -38,6 +39,7 @@ void fnNameApplication() {
 Program::Program() { model::setShellHooks(&shellHooks_); }
 
 Program::~Program() {
+  platform::releaseProfileWrites();  // a program ended before its first screen keeps its changes
   gameSelection_.reset();
   uninstallScoringFamilies();
   window_.reset();
@@ -48,6 +50,9 @@ Program::~Program() {
 }
 
 void Program::start(std::function<void()> afterFirstTable) {
+  // The preferences the start changes (the run count, a new player's defaults) are written once
+  // the first screen shows, not while the player waits for it.
+  platform::holdProfileWrites();
   // The model is made before any window; the picture library, the preferences and the games are
   // loaded once the main window exists, before it shows.
   model::fnCreateGameModel();
@@ -80,6 +85,7 @@ void Program::start(std::function<void()> afterFirstTable) {
     records::fnOpenRecordFiles();
     main->fnFirstActivationWindows();
     selection->firstActivation([] { return records::fnResumeHeldGame(true); }, [afterFirstTable] {
+      platform::releaseProfileWrites();
       letGoOfProgramIconPictures();  // the first screen's windows have the icon
 #ifdef __GLIBC__
       // The start leaves freed pictures and lists scattered through the heap, which the allocator

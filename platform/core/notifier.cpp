@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/core/profile_file.h"
+
 namespace platform {
 namespace {
 
@@ -31,6 +33,7 @@ void setNotifier(Notifier* n) { current = n ? n : &silent; }
 
 void fatalExit(std::string_view caption, std::string_view text, int exitCode) {
   notifier().error(caption, text);
+  releaseProfileWrites();  // what the start changed before the fault is kept
   std::fflush(nullptr);
   std::exit(exitCode == 0 ? 1 : exitCode);
 }

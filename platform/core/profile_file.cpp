@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
+#include <mutex>
 #include <optional>
 
 #include <QFileInfo>
@@ -98,7 +100,36 @@ std::optional<size_t> findKey(const std::vector<Line>& lines, const SectionSpan&
   return std::nullopt;
 }
 
+// The changes held by holdProfileWrites: each file's bytes as they will be written.
+struct HeldWrites {
+  std::mutex lock;
+  bool holding = false;
+  std::map<std::string, std::string> files;
+};
+
+HeldWrites& heldWrites() {
+  static HeldWrites held;
+  return held;
+}
+
+std::optional<std::string> heldBytes(const std::string& path) {
+  HeldWrites& held = heldWrites();
+  const std::lock_guard guard(held.lock);
+  const auto file = held.files.find(path);
+  return file != held.files.end() ? std::optional<std::string>(file->second) : std::nullopt;
+}
+
+// True when the change was held rather than written.
+bool holdWrite(const std::string& path, const std::string& data) {
+  HeldWrites& held = heldWrites();
+  const std::lock_guard guard(held.lock);
+  if (!held.holding) return false;
+  held.files[path] = data;
+  return true;
+}
+
 std::string loadFile(const std::string& path) {
+  if (std::optional<std::string> held = heldBytes(path)) return std::move(*held);
   const std::optional<CachedFile> file = readFileCached(path);
   return file ? *file->bytes : std::string();
 }
@@ -106,6 +137,7 @@ std::string loadFile(const std::string& path) {
 // The file as it stands, for a change: a missing file is empty, but one that exists and cannot be
 // read gives nothing, so that a change never rewrites the player's file from an empty copy.
 std::optional<std::string> loadForChange(const std::string& path) {
+  if (std::optional<std::string> held = heldBytes(path)) return held;
   if (const std::optional<CachedFile> file = readFileCached(path)) return *file->bytes;
   if (QFileInfo::exists(QString::fromStdString(path))) return std::nullopt;
   return std::string();
@@ -146,15 +178,40 @@ bool reportUnwritable(const std::string& path) {
   return false;
 }
 
-bool writeOrReport(const std::string& path, const std::string& old, const std::string& data) {
-  // A change that changes nothing is not written: the file on disk already says it.
-  if (data == old && fileExistsAsFile(path)) return true;
+bool writeNow(const std::string& path, const std::string& data) {
   if (!writeFileAtomically(path, data)) return reportUnwritable(path);
   keepWrittenFile(path, data);
   return true;
 }
 
+bool writeOrReport(const std::string& path, const std::string& old, const std::string& data) {
+  // A change that changes nothing is not written: the file on disk (or the held change) already
+  // says it.
+  if (data == old && (heldBytes(path) || fileExistsAsFile(path))) return true;
+  if (holdWrite(path, data)) return true;
+  return writeNow(path, data);
+}
+
 }  // namespace
+
+void holdProfileWrites() {
+  HeldWrites& held = heldWrites();
+  const std::lock_guard guard(held.lock);
+  held.holding = true;
+}
+
+bool releaseProfileWrites() {
+  std::map<std::string, std::string> files;
+  {
+    HeldWrites& held = heldWrites();
+    const std::lock_guard guard(held.lock);
+    held.holding = false;
+    files.swap(held.files);
+  }
+  bool written = true;
+  for (const auto& [path, data] : files) written = writeNow(path, data) && written;
+  return written;
+}
 
 bool parseProfileInteger(std::string_view text, int& value) {
   text = trim(text);

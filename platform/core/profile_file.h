@@ -1,8 +1,9 @@
 #pragma once
 // INI profile files with the semantics the player's preferences rely on: names without regard to
 // case, a present empty value reads "", values cut at 2,047 bytes, decimal or hex integers, every
-// write goes to disk at once (atomically), CR LF line ends, a new key after its section's last key.
-// Every call sees the file as it is on disk now, so several handles on one file never go stale.
+// write goes to disk at once (atomically) unless writes are held (below), CR LF line ends, a new
+// key after its section's last key. Every call sees the file as it is on disk now (or as held), so
+// several handles on one file never go stale.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,6 +47,14 @@ class ProfileFile {
  private:
   std::string path_;
 };
+
+// From holdProfileWrites until releaseProfileWrites, changes to profile files are kept in memory
+// (every read sees them) and written once each at the release: the start of the program changes
+// the preferences several times, each write waits for the disk, and none needs to be there before
+// the first screen shows. The release reports a file it cannot write as a write does ("Unable to
+// write to"), and is false then; a release with nothing held writes nothing.
+void holdProfileWrites();
+bool releaseProfileWrites();
 
 // Parses an integer the way profile values are read; false when it is not one.
 bool parseProfileInteger(std::string_view text, int& value);

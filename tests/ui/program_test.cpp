@@ -293,19 +293,31 @@ TEST_F(ProgramTest, TheSplashSoundIsSwitchedOffByItsPreference) {
   EXPECT_EQ(std::count(played.begin(), played.end(), "Splash"), 0);
 }
 
+// The preferences the start changes (here the run count, 1 after the fixture's start) are on disk
+// once the first screen has been painted, and not before: the start does not wait for the disk.
 TEST_F(ProgramTest, WorkLeftForAfterTheFirstScreenWaitsForTheChoosersFirstPaintAndRunsOnce) {
   program.reset();
   model::setDataFolder("");
   model::resetGameModel();
+  const auto runCountOnDisk = [this] {
+    const std::string cfg = root.read("xdg/Kavelund/Cfg.dat");
+    const size_t at = cfg.find("Run_Exe=");
+    return at == std::string::npos ? std::string() : cfg.substr(at + 8, cfg.find('\r', at) - at - 8);
+  };
+  ASSERT_EQ(runCountOnDisk(), "1");
   int ran = 0;
   int ranWhenShown = -1, ranWhilePainted = -1;
+  std::string countWhenShown, countRead, countWhilePainted;
   bool fastSearchMade = false, randomTypePictures = false;
   ui::ScopedModalAnswer answer{[&](QDialog& dialog) {
+    countWhenShown = runCountOnDisk();
+    countRead = std::to_string(model::PreferencesFile().readInteger("Parameters", "Run_Exe", 0));
     dialog.show();
     ranWhenShown = ran;
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     EXPECT_TRUE(QTest::qWaitFor([&] { return ran > 0; }, 5000)) << "the work left did not run while the chooser was open";
     ranWhilePainted = ran;
+    countWhilePainted = runCountOnDisk();
     // The hidden parts left for after the first screen are made by then.
     fastSearchMade = ui::frmFastSearch() != nullptr;
     const QList<QAction*> types = window().menu("mnuRandomGameType")->actions();
@@ -323,6 +335,9 @@ TEST_F(ProgramTest, WorkLeftForAfterTheFirstScreenWaitsForTheChoosersFirstPaintA
   EXPECT_EQ(ran, 1) << "not again when the chooser closes";
   EXPECT_TRUE(fastSearchMade);
   EXPECT_TRUE(randomTypePictures) << "the random game menu's pictures";
+  EXPECT_EQ(countWhenShown, "1") << "the start's changes wait for the first screen";
+  EXPECT_EQ(countRead, "2") << "but the program reads them at once";
+  EXPECT_EQ(countWhilePainted, "2");
 }
 
 TEST_F(ProgramTest, MShowsALegalMoveForThreeTicks) {

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstdint>
 
+#include <QFileInfo>
+
 #include "platform/core/recording_notifier.h"
 #include "support/file_size_limit.h"
 #include "support/temp_folder.h"
@@ -239,6 +241,51 @@ TEST_F(ProfileFileTest, FailedWriteReportsAndKeepsTheFile) {
               std::vector<std::string>{"Unable to write to " + path});
     EXPECT_EQ(folder.read("Cfg.dat"), kFixture);
   }
+}
+
+// Held writes stay off the disk, are seen by every read (on any handle, in any order of changes),
+// and go to disk once each at the release; a file that cannot be written is reported then.
+TEST_F(ProfileFileTest, HeldWritesAreSeenAtOnceAndWrittenOnceAtTheRelease) {
+  platform::RecordingNotifier rec;
+  platform::ScopedNotifier scoped(rec);
+  ProfileFile inTurn(folder.write("Turn.dat", kFixture));
+  ProfileFile fresh(folder.file("New.dat"));
+  ProfileFile nowhere(folder.file("missing/Cfg.dat"));
+  struct stat before{}, after{};
+  ASSERT_EQ(stat(path.c_str(), &before), 0);
+
+  platform::holdProfileWrites();
+  const ProfileFile::Value changes[] = {{"Users", "Player2", "Bea"}, {"Parameters", "Run_Exe", "1"},
+                                        {"Preference", "Sound", "N"}, {"Parameters", "Run_Exe", "2"}};
+  for (const ProfileFile::Value& v : changes) {
+    EXPECT_TRUE(ini.writeString(v.section, v.key, v.value));
+    EXPECT_EQ(ProfileFile(path).readString(v.section, v.key, "?"), v.value);
+  }
+  EXPECT_TRUE(ini.deleteKey("Preference", "Word"));
+  EXPECT_FALSE(ini.valueExists("Preference", "Word"));
+  EXPECT_TRUE(fresh.writeInteger("Parameters", "Run_Exe", 1));
+  EXPECT_EQ(fresh.readInteger("Parameters", "Run_Exe", 0), 1);
+  EXPECT_TRUE(nowhere.writeString("Preference", "Sound", "N"));
+  EXPECT_EQ(folder.read("Cfg.dat"), kFixture);
+  EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(folder.file("New.dat"))));
+  EXPECT_TRUE(rec.texts(platform::RecordingNotifier::Kind::Error).empty());
+
+  EXPECT_FALSE(platform::releaseProfileWrites());
+  for (const ProfileFile::Value& v : changes) ASSERT_TRUE(inTurn.writeString(v.section, v.key, v.value));
+  ASSERT_TRUE(inTurn.deleteKey("Preference", "Word"));
+  EXPECT_EQ(folder.read("Cfg.dat"), folder.read("Turn.dat"));
+  EXPECT_EQ(folder.read("New.dat"), "[Parameters]\r\nRun_Exe=1\r\n");
+  EXPECT_EQ(rec.texts(platform::RecordingNotifier::Kind::Error),
+            std::vector<std::string>{"Unable to write to " + folder.file("missing/Cfg.dat")});
+  ASSERT_EQ(stat(path.c_str(), &after), 0);
+  EXPECT_NE(after.st_ino, before.st_ino);
+
+  // Released, writes go to disk at once again, and a second release has nothing to write.
+  EXPECT_TRUE(ini.writeString("Preference", "Sound", "Y"));
+  EXPECT_NE(folder.read("Cfg.dat").find("Sound=Y\r\n"), std::string::npos);
+  rec.clear();
+  EXPECT_TRUE(platform::releaseProfileWrites());
+  EXPECT_TRUE(rec.texts(platform::RecordingNotifier::Kind::Error).empty());
 }
 
 }  // namespace
