@@ -119,6 +119,12 @@ std::optional<std::string> heldBytes(const std::string& path) {
   return file != held.files.end() ? std::optional<std::string>(file->second) : std::nullopt;
 }
 
+bool isHeld(const std::string& path) {
+  HeldWrites& held = heldWrites();
+  const std::lock_guard guard(held.lock);
+  return held.files.count(path) != 0;
+}
+
 // True when the change was held rather than written.
 bool holdWrite(const std::string& path, const std::string& data) {
   HeldWrites& held = heldWrites();
@@ -187,7 +193,7 @@ bool writeNow(const std::string& path, const std::string& data) {
 bool writeOrReport(const std::string& path, const std::string& old, const std::string& data) {
   // A change that changes nothing is not written: the file on disk (or the held change) already
   // says it.
-  if (data == old && (heldBytes(path) || fileExistsAsFile(path))) return true;
+  if (data == old && (isHeld(path) || fileExistsAsFile(path))) return true;
   if (holdWrite(path, data)) return true;
   return writeNow(path, data);
 }
