@@ -1,8 +1,10 @@
 #include "ui/program.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QPointer>
 #include <QTimer>
+#include <QWindow>
 #include <future>
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -30,6 +32,20 @@
 #include "ui/splash_window.h"
 
 namespace ui {
+namespace {
+
+// The icon's largest sizes, which nothing on the first screen shows, are given once it is shown:
+// to the main window, and again to the windows made before that take their icon from it (the
+// toolkit passes a new icon on to the widgets inside a window, not to other windows).
+void giveEveryWindowTheWholeIcon(QWidget* main) {
+  main->setWindowIcon(programIcon());
+  const qint64 icon = main->windowIcon().cacheKey();
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (window != main && window->windowHandle() && window->windowIcon().cacheKey() == icon)
+      window->windowHandle()->setIcon(window->windowIcon());
+}
+
+}  // namespace
 
 void fnNameApplication() {
   QCoreApplication::setApplicationName(QString::fromLatin1(model::kProgramTitle.data(),
@@ -62,7 +78,7 @@ void Program::start(std::function<void()> afterFirstTable) {
   // picture library, the preferences and the games load.
   std::future<QImage> splashPicture = std::async(std::launch::async, &TfrmSplashForm::picture);
   window_ = controls::C_TAdvancedForm::Create<TfrmMain>(nullptr);
-  window_->setWindowIcon(programIcon());
+  window_->setWindowIcon(programIcon(kFirstScreenIconSide));  // the whole icon once the first screen shows
   shellHooks_.setWindow(window_.get());
   window_->FormCreate();
   platform::traceStartupStep("main window made: menus, toolbars, panels");
@@ -84,8 +100,9 @@ void Program::start(std::function<void()> afterFirstTable) {
     platform::traceStartupStep("first activation");
     records::fnOpenRecordFiles();
     main->fnFirstActivationWindows();
-    selection->firstActivation([] { return records::fnResumeHeldGame(true); }, [afterFirstTable] {
+    selection->firstActivation([] { return records::fnResumeHeldGame(true); }, [main, afterFirstTable] {
       platform::releaseProfileWrites();
+      giveEveryWindowTheWholeIcon(main);
       letGoOfProgramIconPictures();  // the first screen's windows have the icon
 #ifdef __GLIBC__
       // The start leaves freed pictures and lists scattered through the heap, which the allocator

@@ -34,13 +34,11 @@ std::shared_future<Pictures>& keptPictures() {
 // The icon's pictures are read from their files once and kept while the first windows are made
 // (about 350 kB): the window system is given every size for each window, and reading the largest
 // files again for every window cost more start-up time than the rest of the icon's work. They are
-// read on another core from the moment the icon is made, as the window is made, which first asks
-// for them. A window made once they are let go reads the file of each size it asks for.
+// read on another core from the moment the first icon is made, as the window is made, which first
+// asks for them. A window made once they are let go reads the file of each size it asks for.
 class IconFilesEngine final : public QIconEngine {
  public:
-  explicit IconFilesEngine(std::map<int, QString> files) : files_(std::move(files)) {
-    keptPictures() = readAhead(files_);
-  }
+  explicit IconFilesEngine(std::map<int, QString> files) : files_(std::move(files)) {}
 
   QIconEngine* clone() const override { return new IconFilesEngine(*this); }
   QString key() const override { return QStringLiteral("IconFilesEngine"); }
@@ -86,8 +84,7 @@ class IconFilesEngine final : public QIconEngine {
   QImage pictureOfSide(int side) const {
     if (const std::shared_future<Pictures>& read = keptPictures(); read.valid()) {
       const Pictures& pictures = read.get();
-      const auto kept = pictures.find(side);
-      return kept != pictures.end() ? kept->second : QImage();
+      if (const auto kept = pictures.find(side); kept != pictures.end()) return kept->second;
     }
     const auto file = files_.find(side);
     return file != files_.end() ? QImage(file->second) : QImage();
@@ -100,7 +97,7 @@ class IconFilesEngine final : public QIconEngine {
 
 }  // namespace
 
-QIcon programIcon() {
+QIcon programIcon(int largestSide) {
   std::map<int, QString> files;
   const QString root = QString::fromLocal8Bit(platform::programFolder()) + "../icons/hicolor/";
   for (int size : {16, 32, 48, 64, 128, 256}) {
@@ -108,6 +105,9 @@ QIcon programIcon() {
     if (QFileInfo::exists(file)) files.emplace(size, file);
   }
   if (files.empty()) return QIcon();
+  // Every size is read ahead, also the ones only the icon given once the first screen shows has.
+  if (!keptPictures().valid()) keptPictures() = readAhead(files);
+  std::erase_if(files, [largestSide](const auto& file) { return file.first > largestSide; });
   return QIcon(new IconFilesEngine(std::move(files)));
 }
 

@@ -650,6 +650,25 @@ TEST_F(ProgramTest, WindowCarriesTheProgramIconAtEverySize) {
   EXPECT_EQ(qAlpha(icon.pixel(32, 32)), 255);
 }
 
+// The first screen's windows are given the icon up to 128 pixels; the full icon made once the first
+// screen shows has the largest picture whole, from the pictures read ahead for the first icon.
+TEST_F(ProgramTest, FirstScreenIconLeavesOnlyTheLargestSizeForLater) {
+  ui::letGoOfProgramIconPictures();
+  const QList<QSize> first = ui::programIcon(ui::kFirstScreenIconSide).availableSizes();
+  EXPECT_TRUE(first.contains(QSize(128, 128)));
+  EXPECT_FALSE(first.contains(QSize(256, 256)));
+  EXPECT_EQ(ui::programIcon().pixmap(QSize(256, 256)).size(), QSize(256, 256));
+  ui::letGoOfProgramIconPictures();
+  // Once it shows, every window made before that takes the main window's icon has every size too.
+  int windows = 0;
+  for (QWidget* shown : QApplication::topLevelWidgets())
+    if (shown->windowHandle() && shown->windowIcon().cacheKey() == window().windowIcon().cacheKey()) {
+      ++windows;
+      EXPECT_TRUE(shown->windowHandle()->icon().availableSizes().contains(QSize(256, 256))) << shown->windowTitle().toStdString();
+    }
+  EXPECT_GE(windows, 2);  // the main window and the game chooser
+}
+
 // The grid games on the program's own window: every square of the grid, the stock and the waste
 // lie inside the table and apart, and the window shows the stock's cards.
 TEST_F(ProgramTest, PokerSquaresAndCribbageSquareShowTheWholeGridBesideTheStockAndWaste) {
