@@ -23,6 +23,7 @@
 #include "engine/driver.h"
 #include "engine/headless.h"
 #include "engine/waiting_services.h"
+#include "support/committed_wins.h"
 #include "support/winning_lines.h"
 #include "model/cards.h"
 #include "model/game_catalogue.h"
@@ -85,7 +86,7 @@ bool demoEndsTheGame(const char* number, int id) {
 bool committedLineWins(int id) {
   // The play tool's committed lines (tests/tools/play/wins/<id>-<name>.win) are replayed through the
   // tool by their own test; their presence counts here.
-  const QDir wins(QString(KAVELUND_TEST_SOURCE_DIR) + "/tests/tools/play/wins");
+  const QDir wins(testsupport::committedWinsFolder());
   if (!wins.entryList({QString("%1-*.win").arg(id, 3, 10, QChar('0'))}, QDir::Files).isEmpty()) return true;
   std::ifstream pressLines(std::string(KAVELUND_TEST_SOURCE_DIR) + "/tests/engine/winning_lines/press_games.txt");
   for (std::string text; std::getline(pressLines, text);)

@@ -8,7 +8,6 @@
 
 #include <QDialog>
 #include <QDir>
-#include <QFile>
 #include <QScrollBar>
 #include <QTest>
 #include <algorithm>
@@ -26,6 +25,7 @@
 #include "model/settings_record.h"
 #include "model/snapshot.h"
 #include "platform/core/screen.h"
+#include "support/committed_wins.h"
 #include "support/play_run.h"
 #include "support/program_fixture.h"
 #include "support/table_picture_check.h"
@@ -61,15 +61,13 @@ const KnownDifference* knownDifference(const std::string& file, const std::strin
   return nullptr;
 }
 
-std::string winsFolder() { return std::string(KAVELUND_TEST_SOURCE_DIR) + "/tests/tools/play/wins"; }
-
 // Every catalogue game is played; KAVELUND_SCREEN_CHECK=<file>,... plays the games named
 // ("006-golf.win,013-gaps.win"), for a look at one game.
 std::vector<std::string> winFiles() {
   const char* set = std::getenv("KAVELUND_SCREEN_CHECK");
   const std::string chosen = set && std::string(set) != "all" ? set : "";
   std::vector<std::string> files;
-  for (const QString& name : QDir(QString::fromStdString(winsFolder())).entryList({"*.win"}, QDir::Files, QDir::Name)) {
+  for (const QString& name : QDir(testsupport::committedWinsFolder()).entryList({"*.win"}, QDir::Files, QDir::Name)) {
     const std::string file = name.toStdString();
     if (chosen.empty() || ("," + chosen + ",").find("," + file + ",") != std::string::npos) files.push_back(file);
   }
@@ -82,23 +80,15 @@ struct Line {
   std::vector<engine::PlayMove> moves;
 };
 
-// "number <digits>", then a move a line; "#" starts a comment. The error says what is wrong.
+// A committed line of the game the file names; the error says what is wrong.
 Line readLine(const std::string& file, std::string& error) {
   Line line;
   line.game = std::stoi(file.substr(0, file.find('-')));
-  QFile in(QString::fromStdString(winsFolder() + "/" + file));
-  if (!in.open(QIODevice::ReadOnly | QIODevice::Text)) {
-    error = "cannot read " + file;
-    return line;
-  }
-  std::string moves;
-  for (const std::string& text : testsupport::lines(in.readAll().toStdString())) {
-    if (text.empty() || text[0] == '#') continue;
-    if (text.starts_with("number ")) line.number = text.substr(7);
-    else moves += (moves.empty() ? "" : ";") + text;
-  }
-  if (!engine::parseMoveList(moves, line.moves, error)) return line;
-  if (line.number.empty() || line.moves.empty()) error = file + " has no number or no moves";
+  testsupport::CommittedWin win = testsupport::readCommittedWin(QString::fromStdString(file));
+  line.number = std::move(win.number);
+  line.moves = std::move(win.moves);
+  error = std::move(win.error);
+  if (error.empty() && (line.number.empty() || line.moves.empty())) error = file + " has no number or no moves";
   return line;
 }
 
