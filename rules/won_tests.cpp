@@ -86,7 +86,7 @@ int fnSuitRunsScore(const RuleContext& ctx) {
       run = 1;
       runSuit = model::fnCardSuit(card);
     } else if (run >= 0 && rank == run + 1 && model::fnCardSuit(card) == runSuit) {
-      score += run == 1 && !wrapped ? 10 : 5;
+      score += run == 1 ? 10 : 5;  // the card after an Ace counts for both, wherever the Ace lies
       run = rank == 12 ? 0 : rank;
     } else {
       run = -1;

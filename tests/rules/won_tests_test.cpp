@@ -108,10 +108,14 @@ TEST_F(WonTestsTest, SuitRunScores) {
       {{"AH 2H 3H 4H 5H 6H 7H 8H 9H TH JH QH KH"}, -32 + 10 + 5 * 10},  // the Queen closes: no King
       {{"AH 2H", "3H 4H"}, -32 + 10 + 5 * 2},             // a run goes on into the next row
       {{"AS 2S AH 2H 3H"}, -32 + 10 + 10 + 5},            // a new Ace starts a new run
-      // The walk goes on over row 0: the run of the last row continues there, +5 a card.
-      {{"2H 3H 5C", "9C", "KD AH"}, -32 + 5 + 5},
+      // The walk goes on over row 0: the run of the last row continues there. The card after
+      // an Ace counts 10 wherever the Ace lies, so a run closing the ring scores as any other.
+      {{"2H 3H 5C", "9C", "KD AH"}, -32 + 10 + 5},
       {{"3H 4H", "AH 2H"}, -32 + 10 + 5 + 5},             // row 0 continues the last row's run
-      {{"2H AC 2C", "AH"}, -32 + 10 + 5},                 // and the wrapped walk stops at an Ace
+      // A finished ring whose last place holds an Ace reaches the full score, as one that does not.
+      {{"2H 3H 4H 5H 6H 7H 8H 9H TH JH QH", "AS 2S 3S 4S 5S 6S 7S 8S 9S TS JS QS AH"}, -32 + 2 * 60},
+      {{"AH 2H 3H 4H 5H 6H 7H 8H 9H TH JH QH", "AS 2S 3S 4S 5S 6S 7S 8S 9S TS JS QS"}, -32 + 2 * 60},
+      {{"2H AC 2C", "AH"}, -32 + 10 + 10},                // and the wrapped walk stops at an Ace
   };
   for (const Case& c : cases) {
     model::resetGameModel();
