@@ -403,8 +403,9 @@ SolveResult searchRemovals(const RemovalFamily& family, const SolveLimits& limit
 namespace {
 
 // The families that score the cards laid rather than put them home, won once the game's score
-// reaches its target: the poker and cribbage grids, the cribbage deals, the baccarat hands.
-constexpr int kScoringFamilies[] = {9, 59, 64, 76, 77};
+// reaches its target: the poker and cribbage grids, the cribbage deals, the baccarat hands, the
+// ring of gaps scored by its suit runs.
+constexpr int kScoringFamilies[] = {9, 46, 59, 64, 76, 77};
 
 bool wonByScore() {
   const int family = model::rule(model::R::PlayFamily);
