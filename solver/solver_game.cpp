@@ -1158,6 +1158,7 @@ bool Game::safeToFoundation(const Move& move) const {
   if (move.kind != Move::Kind::Drag || !isFoundation(move.to) || isFoundation(move.from)) return false;
   // Nothing is built on the tableau's cards by rank: a card home is never wanted back.
   if (homeOnlyTableau_ && move.clicks == 0) return true;
+  if (safeHomeBeforeFill(move)) return true;
   if (buildOnNeighbours_.empty()) return false;
   // A card off the waste changes which cards later turns of more than one card bring up; with
   // one card a click, the clicks before it matter only where the stock is not a round of cards.
