@@ -134,7 +134,7 @@ bool sameForEveryPile(const PerPile* rules, size_t n, int count, int skipFirst =
 
 // The tableau's piles have no rules of their own beyond those given pile by pile.
 bool tableauRulesPlain() {
-  if (!plainGame() || rule(R::TableauFan) == 11) return false;
+  if ((!plainGame() && !tableauFilledFromReserve()) || rule(R::TableauFan) == 11) return false;
   const int pickUp = rule(R::TableauPickup);
   if (pickUp == -15 || pickUp == -16 || pickUp == -18) return false;
   return in(rule(R::TableauBuild), kPlainBuilds);

@@ -41,6 +41,11 @@ bool depthFirstMostly();
 // (Klondike's): restarts in other orders win many of the rest.
 bool restartsPay();
 
+// An empty tableau pile is filled at once from the first reserve, whichever pile it is, and no
+// other rule of the game's family or redeals tells the piles apart (Canfield's): piles built
+// alike play alike (solver/solver_reserve_fill.cpp).
+bool tableauFilledFromReserve();
+
 // How the hash of the game in play may tell positions apart (alike piles, alike decks).
 HashShape hashShapeOfGame();
 

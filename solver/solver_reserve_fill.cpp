@@ -1,5 +1,6 @@
-// Moves home that cannot be regretted in the games whose empty tableau piles are filled at once
-// from the reserve (Canfield's): Game::safeHomeBeforeFill, solver/solver_game.h.
+// The games whose empty tableau piles are filled at once from the reserve (Canfield's): their
+// piles alike (tableauFilledFromReserve), and moves home that cannot be regretted
+// (Game::safeHomeBeforeFill), solver/solver_game.h.
 #include "model/cards.h"
 #include "model/game_model.h"
 #include "model/rule_index.h"
@@ -15,6 +16,13 @@ namespace R = model::R;
 enum class Kin { Suit, Colour, Any, OtherColour };
 
 }  // namespace
+
+bool tableauFilledFromReserve() {
+  // Only one pile can be empty at a time while the reserve holds a card (each is filled as it
+  // empties), and once the reserve is out the empty piles wait for the player: the order in which
+  // the piles are filled never comes into it.
+  return model::rule(R::PlayFamily) == 0 && model::rule(R::StockRedeal) == 0 && model::rule(R::TableauFill) == 1;
+}
 
 bool Game::safeHomeBeforeFill(const Move& move) const {
   // A card off the top of a tableau pile, with a card left under it (its going leaves no pile to
