@@ -870,5 +870,30 @@ TEST_F(SolverSampleTest, CanfieldSendsACardHomeAtOnceOnlyWhereNothingCouldWantIt
   }
 }
 
+
+// Canfield's empty tableau piles are filled from the reserve whichever pile empties: two positions
+// that differ only in which pile holds which cards are one position to the search. Blockade fills
+// its piles from the stock in their order: there the piles are told apart.
+TEST_F(SolverSampleTest, TableauPilesFilledFromTheReserveHashAlikeWhicheverHoldsWhich) {
+  struct Case {
+    const char* game;
+    int id;
+    bool alike;
+  };
+  const Case cases[] = {{"Canfield", 5, true}, {"Blockade", 89, false}};
+  for (const Case& c : cases) {
+    ASSERT_TRUE(startHeadlessGame(c.id, "1")) << c.game;
+    const solver::HashShape shape = solver::hashShapeOfGame();
+    EXPECT_EQ(shape.alikeTableau, c.alike) << c.game;
+    solver::Table first, second;
+    first.load(shape);
+    model::TPileLists& piles = model::PileLists();
+    ASSERT_NE(piles.tableau[0], piles.tableau[1]) << c.game;
+    std::swap(piles.tableau[0], piles.tableau[1]);
+    second.load(shape);
+    EXPECT_EQ(first.hash() == second.hash(), c.alike) << c.game;
+  }
+}
+
 }  // namespace
 }  // namespace engine
