@@ -134,7 +134,7 @@ bool sameForEveryPile(const PerPile* rules, size_t n, int count, int skipFirst =
 
 // The tableau's piles have no rules of their own beyond those given pile by pile.
 bool tableauRulesPlain() {
-  if (!plainGame() || rule(R::TableauFan) == 11) return false;
+  if ((!plainGame() && !tableauFilledFromReserve()) || rule(R::TableauFan) == 11) return false;
   const int pickUp = rule(R::TableauPickup);
   if (pickUp == -15 || pickUp == -16 || pickUp == -18) return false;
   return in(rule(R::TableauBuild), kPlainBuilds);
@@ -1158,6 +1158,7 @@ bool Game::safeToFoundation(const Move& move) const {
   if (move.kind != Move::Kind::Drag || !isFoundation(move.to) || isFoundation(move.from)) return false;
   // Nothing is built on the tableau's cards by rank: a card home is never wanted back.
   if (homeOnlyTableau_ && move.clicks == 0) return true;
+  if (safeHomeBeforeFill(move)) return true;
   if (buildOnNeighbours_.empty()) return false;
   // A card off the waste changes which cards later turns of more than one card bring up; with
   // one card a click, the clicks before it matter only where the stock is not a round of cards.

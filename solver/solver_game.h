@@ -41,6 +41,11 @@ bool depthFirstMostly();
 // (Klondike's): restarts in other orders win many of the rest.
 bool restartsPay();
 
+// An empty tableau pile is filled at once from the first reserve, whichever pile it is, and no
+// other rule of the game's family or redeals tells the piles apart (Canfield's): piles built
+// alike play alike (solver/solver_reserve_fill.cpp).
+bool tableauFilledFromReserve();
+
 // How the hash of the game in play may tell positions apart (alike piles, alike decks).
 HashShape hashShapeOfGame();
 
@@ -83,6 +88,10 @@ class Game {
   // A move whose card goes to a foundation and that can never be regretted: no card that could
   // still be built on it is left off the foundations. Such a move is made without trying others.
   bool safeToFoundation(const Move& move) const;
+  // Where an empty tableau pile is filled at once from the reserve (Canfield's): a tableau card
+  // that no card off the foundations could be built on goes home without trying other moves
+  // (solver/solver_reserve_fill.cpp).
+  bool safeHomeBeforeFill(const Move& move) const;
   // No win is left from this position, whatever is played: some card can never reach its
   // foundation, because a card above it can never be moved off (it has no pile left that could
   // take it, or only piles that lie under it) and cannot go home first. Answered in the games

@@ -830,5 +830,70 @@ TEST_F(SolverSampleTest, AlikeFoundationsHashAlikeOnlyWhereTheyBuildAlike) {
   }
 }
 
+// In Canfield an empty tableau pile takes the reserve's top card at once: a card goes home without
+// trying other moves only where no card off the foundations could be built on it, and only where
+// its going leaves no pile for the reserve to fill (the filled pile could be wanted empty later,
+// once the reserve is out), unless the reserve is empty.
+TEST_F(SolverSampleTest, CanfieldSendsACardHomeAtOnceOnlyWhereNothingCouldWantItOrTheReserveFillsNoPile) {
+  using testsupport::card;
+  using Cards = std::vector<int>;
+  struct Case {
+    const char* what;
+    int clubs;  // the clubs' foundation top; spades and hearts up to the four
+    Cards column, reserve, stock;
+    bool safe;
+  };
+  const Case cases[] = {
+      {"the black fours home, the nine of clubs under the five", 4, {card(9, 'C'), card(5, 'H')}, {card(13, 'D')}, {}, true},
+      {"the four of clubs in the stock", 3, {card(9, 'C'), card(5, 'H')}, {card(13, 'D')}, {card(4, 'C')}, false},
+      {"the four of clubs in the reserve", 3, {card(9, 'C'), card(5, 'H')}, {card(4, 'C'), card(13, 'D')}, {}, false},
+      {"the five alone in its pile, a card in the reserve", 4, {card(5, 'H')}, {card(13, 'D')}, {}, false},
+      {"the five alone in its pile, the reserve empty", 4, {card(5, 'H')}, {}, {card(13, 'D')}, true},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(startHeadlessGame(5, "1")) << c.what;
+    model::TPileLists& piles = model::PileLists();
+    for (std::string* group : {&piles.stock[0], &piles.stock[1]}) group->clear();
+    clear({&piles.tableau, &piles.foundations, &piles.reserves});
+    layUpTo(piles.foundations[0], 'S', 4);
+    layUpTo(piles.foundations[1], 'C', c.clubs);
+    layUpTo(piles.foundations[2], 'H', 4);
+    lay(piles.tableau[0], c.column);
+    lay(piles.reserves[0], c.reserve);
+    lay(piles.stock[0], c.stock, "0");
+    solver::Table table;
+    table.load(solver::hashShapeOfGame());
+    solver::Game game(table);
+    const solver::Move home{solver::Move::Kind::Drag, solver::kFirstTableau, solver::kFirstFoundation + 2,
+                            static_cast<uint8_t>(c.column.size() - 1), static_cast<uint8_t>(card(5, 'H')), 0};
+    EXPECT_EQ(game.safeToFoundation(home), c.safe) << c.what;
+  }
+}
+
+
+// Canfield's empty tableau piles are filled from the reserve whichever pile empties: two positions
+// that differ only in which pile holds which cards are one position to the search. Blockade fills
+// its piles from the stock in their order: there the piles are told apart.
+TEST_F(SolverSampleTest, TableauPilesFilledFromTheReserveHashAlikeWhicheverHoldsWhich) {
+  struct Case {
+    const char* game;
+    int id;
+    bool alike;
+  };
+  const Case cases[] = {{"Canfield", 5, true}, {"Blockade", 89, false}};
+  for (const Case& c : cases) {
+    ASSERT_TRUE(startHeadlessGame(c.id, "1")) << c.game;
+    const solver::HashShape shape = solver::hashShapeOfGame();
+    EXPECT_EQ(shape.alikeTableau, c.alike) << c.game;
+    solver::Table first, second;
+    first.load(shape);
+    model::TPileLists& piles = model::PileLists();
+    ASSERT_NE(piles.tableau[0], piles.tableau[1]) << c.game;
+    std::swap(piles.tableau[0], piles.tableau[1]);
+    second.load(shape);
+    EXPECT_EQ(first.hash() == second.hash(), c.alike) << c.game;
+  }
+}
+
 }  // namespace
 }  // namespace engine
