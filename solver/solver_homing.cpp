@@ -2,11 +2,18 @@
 #include "solver/solver_homing.h"
 
 #include <algorithm>
+#include <iterator>
+#include <queue>
+#include <utility>
+#include <vector>
 
 #include "engine/search_rules.h"
 #include "model/cards.h"
 #include "model/game_model.h"
 #include "model/rule_index.h"
+#include "solver/solver_game.h"
+#include "solver/solver_line.h"
+#include "solver/solver_seen.h"
 
 namespace engine::solver {
 namespace {
@@ -108,6 +115,127 @@ int HomeDistance::nearness(int card) const {
   const int suit = suitOfCard(card);
   if (suit < 0 || suit > 3) return rank;
   return steps_[static_cast<size_t>(suit)][static_cast<size_t>(rank)] + 1;
+}
+
+bool homingStages() {
+  return model::rule(R::WasteUsed) == 1 && model::rule(R::StockPasses) >= 1 && model::rule(R::StockTurn) == 1 &&
+         model::rule(R::DeckCards) > 52 && HomeDistance().applies();
+}
+
+namespace {
+
+struct Node {
+  uint32_t parent;
+  uint16_t depth;
+  Move move;
+};
+
+// The position's promise: the game's own weighing, less the cards in the waste lying above cards
+// nearer home (with the stock going through a set number of times they are dug out, if at all, only
+// by playing every card above them).
+int promise(Game& game, const Table& table, HomeDistance& distance) {
+  distance.read(table);
+  int blocking = 0, lowest = 99;
+  for (int k = 0; k < table.size(kWastePile); ++k) {
+    const int near = distance.nearness(table.card(kWastePile, k));
+    if (near > lowest) blocking += 14 - lowest;
+    lowest = std::min(lowest, near);
+  }
+  return game.score() - blocking;
+}
+
+// One round: `width` positions kept a stage, `budget` positions searched from each (twenty times
+// that once the stock turns no more). True when the search ended (won, or a cap reached).
+bool beamRound(const SolveLimits& limits, const SolveClock& clock, int width, int budget, SolveResult& result) {
+  Table table;
+  table.load(hashShapeOfGame());
+  Game game(table);
+  game.readForSearch(true);
+  HomeDistance distance;
+  SeenSet seen(static_cast<size_t>(limits.maxMegabytes) * 1024 * 1024 / 2);
+  seen.insert(table.hash());
+  const size_t root = table.mark();
+  const size_t mostNodes = static_cast<size_t>(limits.maxMegabytes) * 1024 * 1024 / 2 / sizeof(Node);
+  std::vector<Node> nodes{Node{0, 0, Move{}}};
+  LineOnTable onTable;
+  using Entry = std::pair<int, uint32_t>;
+  std::vector<uint32_t> stage{0};
+  std::vector<Entry> next;
+  std::vector<Move> listed;
+  auto finish = [&](SolveResult::End end) {
+    result.end = end;
+    table.undoTo(root);
+    table.sync();
+    return true;
+  };
+  while (!stage.empty()) {
+    next.clear();
+    for (const uint32_t start : stage) {
+      onTable.bringTo(nodes, table, game, start);
+      std::priority_queue<Entry> open;
+      open.push({0, start});
+      bool clicked = false;
+      for (int spent = 0; !open.empty(); ++spent) {
+        if (spent >= budget * (clicked ? 1 : 20)) break;
+        const uint32_t at = open.top().second;
+        open.pop();
+        if (result.states >= limits.maxStates) return finish(SolveResult::End::StateCap);
+        if (nodes.size() >= mostNodes || seen.full()) return finish(SolveResult::End::MemoryCap);
+        if (result.states % 256 == 0 && clock.seconds() > limits.seconds) return finish(SolveResult::End::TimeCap);
+        ++result.states;
+        onTable.bringTo(nodes, table, game, at);
+        if (game.hopeless()) continue;
+        game.listMovesToTry(listed);
+        for (const Move& m : listed) {
+          const size_t before = table.mark();
+          game.make(m);
+          if (game.won()) {
+            onTable.appendLine(nodes, game, m, result.moves);
+            return finish(SolveResult::End::Won);
+          }
+          if (nodes[at].depth + 1 < limits.maxDepth && seen.insert(table.hash())) {
+            nodes.push_back(Node{at, static_cast<uint16_t>(nodes[at].depth + 1), m});
+            const uint32_t n = static_cast<uint32_t>(nodes.size() - 1);
+            const int value = promise(game, table, distance);
+            if (m.kind == Move::Kind::Stock) {
+              next.push_back({value, n});
+              clicked = true;
+            } else {
+              open.push({value + m.order / 10, n});
+            }
+          }
+          table.undoTo(before);
+        }
+      }
+    }
+    std::sort(next.begin(), next.end(), [](const Entry& a, const Entry& b) { return a.first > b.first; });
+    stage.clear();
+    for (size_t k = 0; k < next.size() && static_cast<int>(stage.size()) < width; ++k) stage.push_back(next[k].second);
+  }
+  table.undoTo(root);
+  table.sync();
+  return false;
+}
+
+}  // namespace
+
+SolveResult homingBeam(const SolveLimits& limits) {
+  SolveResult result;
+  const SolveClock clock(limits.threadTime);
+  result.end = SolveResult::End::StateCap;
+  // Narrow beams searched far from each stage and wide ones searched a little take turns; the
+  // schedule repeats with four times the positions kept.
+  struct Shape {
+    int width, budget;
+  };
+  static const Shape kShapes[] = {{4, 40}, {16, 20}, {2, 400}, {64, 30}, {8, 200}, {256, 20}, {32, 100}};
+  for (int round = 0; result.states < limits.maxStates && clock.seconds() < limits.seconds; ++round) {
+    const Shape shape = kShapes[static_cast<size_t>(round) % std::size(kShapes)];
+    const int scale = 1 << std::min(2 * (round / static_cast<int>(std::size(kShapes))), 12);
+    if (beamRound(limits, clock, shape.width * scale, shape.budget, result)) break;
+  }
+  result.seconds = clock.seconds();
+  return result;
 }
 
 }  // namespace engine::solver

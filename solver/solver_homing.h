@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 
+#include "solver/solver.h"
 #include "solver/solver_table.h"
 
 namespace engine::solver {
@@ -39,5 +40,20 @@ class HomeDistance {
   // Per suit and rank: the steps to go home, 13 for never.
   std::array<std::array<int8_t, 14>, 4> steps_{};
 };
+
+}  // namespace engine::solver
+
+namespace engine::solver {
+
+// The games whose stock goes through onto the waste a set number of times and whose foundations
+// are not all built up from the Ace (Terrace's kind, Colorado's, Grandfather's): a card's rank
+// does not weigh its place there.
+bool homingStages();
+
+// Searched in stages of the stock: the most promising positions of a stage, each played on a
+// little best first, give the positions after the next stock card, of which only the most
+// promising are kept; weighed by how near home the cards lie, in the waste too. Ever wider
+// rounds within the limits until a win; it proves nothing lost.
+SolveResult homingBeam(const SolveLimits& limits);
 
 }  // namespace engine::solver

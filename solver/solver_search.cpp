@@ -8,6 +8,7 @@
 
 #include "solver/solver_castle.h"
 #include "solver/solver_game.h"
+#include "solver/solver_homing.h"
 #include "solver/solver_line.h"
 #include "solver/solver_seen.h"
 #include "solver/solver_table.h"
@@ -320,7 +321,7 @@ SolveResult searchTable(const SolveLimits& limits) {
   // A stock that goes through a set number of times: all the rest for the search in its stages,
   // which wins far more of these deals than the best-first search.
   if (staged) {
-    SolveResult beam = stockBeam(rest);
+    SolveResult beam = homingStages() ? homingBeam(rest) : stockBeam(rest);
     beam.states += first.states;
     beam.seconds += first.seconds;
     if (beam.decided()) return beam;
