@@ -391,6 +391,11 @@ Game::Game(Table& table) : t_(table) {
   bool noneFromTableau = tableauInPlay_ > 0;
   for (int i = 0; i < tableauInPlay_ && noneFromTableau; ++i) noneFromTableau = rule(R::TableauBuild + i) == kHomeOnlyBuild;
   tableauRefusesTableau_ = noneFromTableau;
+  // A tableau that builds nothing, unless a gate lets the waste's card onto a pile in turn.
+  constexpr int kNeverBuild = 4;
+  bool never = tableauInPlay_ > 0 && rule(R::FoundationsGate) != 2 && rule(R::FoundationsGate) != 3;
+  for (int i = 0; i < tableauInPlay_ && never; ++i) never = rule(R::TableauBuild + i) == kNeverBuild;
+  tableauRefusesAll_ = never;
   // Not where a King may lie on an Ace, nor where a card may be lifted with others that do not
   // hold together as a run (it could be wanted to carry them), nor with reserves.
   homeByColours_ = byColours && buildOnNeighbours_[1] == 0 && pairwiseRuns_ && reserves_.empty();
@@ -574,7 +579,7 @@ void Game::addTargets(int from, int k, std::vector<Move>& moves, bool toTableau)
   if (openingOnly || !toTableau) return;
   bool toEmptyTableau = false;
   // No tableau pile takes a card of another: not asked of the rules pile by pile.
-  const bool tableauRefuses = tableauRefusesTableau_ && isTableau(from);
+  const bool tableauRefuses = tableauRefusesAll_ || (tableauRefusesTableau_ && isTableau(from));
   for (const int p : tableau_) {
     if (p == from || tableauRefuses) continue;
     const bool empty = t_.empty(p);

@@ -240,6 +240,8 @@ class Game {
   bool homeOnlyTableau_ = false;
   // Every tableau pile refuses the cards of the tableau's piles (they go only home or to reserves).
   bool tableauRefusesTableau_ = false;
+  // No tableau pile takes any card by a move (empty piles are filled by themselves, if at all).
+  bool tableauRefusesAll_ = false;
   bool blockTest_ = false;       // hopeless() answers, the tableau's building counted
   bool roundBlockTest_ = false;  // roundHopeless() answers
   // There: the cards (at most two) each card may go onto, 0 after the last.
