@@ -49,8 +49,15 @@ HomeDistance::HomeDistance() {
     if (!pileInPlay(table::Group::Foundation, i)) continue;
     const int start = model::rule(R::FoundationsStart + i);
     const int direction = model::rule(R::FoundationsDirection + i);
-    // Foundations that build both ways, or by other codes, are not read.
-    if (direction != 0 && direction != 1) return;
+    // Foundations that build both ways, or by other steps than one rank (Calculation's), are not
+    // read.
+    constexpr int kOneStepBuilds[] = {0, 1, 2, 3};
+    const int build = model::rule(R::FoundationsBuild + i);
+    if ((direction != 0 && direction != 1) || std::find(std::begin(kOneStepBuilds), std::end(kOneStepBuilds), build) == std::end(kOneStepBuilds)) {
+      count_ = 0;
+      applies_ = false;
+      return;
+    }
     Foundation& f = foundations_[static_cast<size_t>(count_++)];
     f.pile = kFirstFoundation + i;
     f.start = start >= 1 && start <= 13 ? start : 0;
@@ -73,7 +80,8 @@ void HomeDistance::read(const Table& table) {
   baseKnown_ = true;
   for (int i = 0; i < count_; ++i) {
     const Foundation& f = foundations_[static_cast<size_t>(i)];
-    const int start = f.start != 0 ? f.start : base;
+    // A foundation started in play goes on from its own first card.
+    const int start = f.start != 0 ? f.start : table.empty(f.pile) ? base : rankOfCard(table.card(f.pile, 0));
     if (start == 0) {
       baseKnown_ = false;
       continue;
@@ -118,8 +126,14 @@ int HomeDistance::nearness(int card) const {
 }
 
 bool homingStages() {
-  return model::rule(R::WasteUsed) == 1 && model::rule(R::StockPasses) >= 1 && model::rule(R::StockTurn) == 1 &&
-         model::rule(R::DeckCards) > 52 && HomeDistance().applies();
+  if (model::rule(R::WasteUsed) != 1 || model::rule(R::StockPasses) < 1 || model::rule(R::StockTurn) != 1 || !HomeDistance().applies())
+    return false;
+  // With one pack, where every foundation goes down from the King (Kingsley's): a wasted card there
+  // is as lost as in two.
+  bool allDown = true;
+  const int count = std::clamp(model::rule(R::FoundationsCount), 0, model::kFoundationLines);
+  for (int i = 0; i < count; ++i) allDown = allDown && model::rule(R::FoundationsDirection + i) == 0;
+  return model::rule(R::DeckCards) > 52 || allDown;
 }
 
 namespace {

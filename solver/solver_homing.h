@@ -46,8 +46,9 @@ class HomeDistance {
 namespace engine::solver {
 
 // The games whose stock goes through onto the waste a set number of times and whose foundations
-// are not all built up from the Ace (Terrace's kind, Colorado's, Grandfather's): a card's rank
-// does not weigh its place there.
+// are not all built up from the Ace, with more than one pack (Terrace's kind, Colorado's,
+// Grandfather's) or every foundation going down (Kingsley): a card's rank does not weigh its place
+// there, and a card buried in the waste is all but lost.
 bool homingStages();
 
 // Searched in stages of the stock: the most promising positions of a stage, each played on a

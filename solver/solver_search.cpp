@@ -305,7 +305,7 @@ SolveResult searchTable(const SolveLimits& limits) {
   // Where the stock goes through in stages (Forty Thieves', Spider's) the depth-first search has a
   // tenth of the time: the search in stages wins most of the deals won. It keeps half the positions,
   // within which it searches out the small lost deals (Scorpion's).
-  const bool staged = stockInStages();
+  const bool staged = stockInStages() || homingStages();
   if (staged) half.seconds = limits.seconds / 10;
   SolveResult first = depthFirst(half);
   // A line cut at the depth cap leaves its positions unsearched: the best-first search, which

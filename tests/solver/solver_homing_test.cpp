@@ -46,6 +46,8 @@ TEST_F(SolverHomingTest, NearnessFollowsTheFoundationsOfEachKind) {
   const Case cases[] = {
       // Up in suit from the Ace: the rank tells it already.
       {0, "Klondike", false, {}, false},
+      // Foundations going up by twos, threes and fours: not a rank's step, not read.
+      {22, "Calculation", false, {}, false},
       // Down in suit from the King: the King first, the Ace last.
       {238, "Kingsley", true, {13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1}, false},
       // A suit up from the Ace and down from the King: the middle ranks last.
