@@ -388,6 +388,14 @@ Game::Game(Table& table) : t_(table) {
     homeOnly = rule(R::FoundationsBuild + i) == 0 && rule(R::FoundationsStart + i) == 1 && rule(R::FoundationsDirection + i) == 1;
   for (int i = 0; i < reserves && homeOnly; ++i) homeOnly = in(rule(R::ReservesBuild + i), kNoBuildReserves);
   homeOnlyTableau_ = homeOnly;
+  bool noneFromTableau = tableauInPlay_ > 0;
+  for (int i = 0; i < tableauInPlay_ && noneFromTableau; ++i) noneFromTableau = rule(R::TableauBuild + i) == kHomeOnlyBuild;
+  tableauRefusesTableau_ = noneFromTableau;
+  // A tableau that builds nothing, unless a gate lets the waste's card onto a pile in turn.
+  constexpr int kNeverBuild = 4;
+  bool never = tableauInPlay_ > 0 && rule(R::FoundationsGate) != 2 && rule(R::FoundationsGate) != 3;
+  for (int i = 0; i < tableauInPlay_ && never; ++i) never = rule(R::TableauBuild + i) == kNeverBuild;
+  tableauRefusesAll_ = never;
   // Not where a King may lie on an Ace, nor where a card may be lifted with others that do not
   // hold together as a run (it could be wanted to carry them), nor with reserves.
   homeByColours_ = byColours && buildOnNeighbours_[1] == 0 && pairwiseRuns_ && reserves_.empty();
@@ -570,8 +578,10 @@ void Game::addTargets(int from, int k, std::vector<Move>& moves, bool toTableau)
   }
   if (openingOnly || !toTableau) return;
   bool toEmptyTableau = false;
+  // No tableau pile takes a card of another: not asked of the rules pile by pile.
+  const bool tableauRefuses = tableauRefusesAll_ || (tableauRefusesTableau_ && isTableau(from));
   for (const int p : tableau_) {
-    if (p == from) continue;
+    if (p == from || tableauRefuses) continue;
     const bool empty = t_.empty(p);
     if (empty && shape_.alikeTableau && (toEmptyTableau || (isTableau(from) && k == 0))) continue;
     // A column moved whole into an empty one that plays alike would only change places with it.
@@ -1207,7 +1217,10 @@ int Game::score() const {
   if (twoRounds_)
     for (const int f : foundations_)
       if (!t_.empty(f)) homeTop[static_cast<size_t>(model::fnCardSuit(t_.top(f)) & 3)] = rankOf(t_.top(f));
+  const bool byDistance = !twoRounds_ && homeDistance_.applies();
+  if (byDistance) homeDistance_.read(t_);
   auto nearness = [&](int card) {
+    if (byDistance) return homeDistance_.nearness(card);
     const int rank = rankOf(card);
     if (!twoRounds_ || rank < 1) return rank;
     const int steps = rank - homeTop[static_cast<size_t>(model::fnCardSuit(card) & 3)];

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/driver.h"
+#include "solver/solver_homing.h"
 #include "solver/solver_table.h"
 
 namespace engine::solver {
@@ -246,6 +247,10 @@ class Game {
   bool kingInReach_ = true;             // some King could go into an emptied column
   // The tableau's cards go only home, to foundations of one pack built up in suit from the Ace.
   bool homeOnlyTableau_ = false;
+  // Every tableau pile refuses the cards of the tableau's piles (they go only home or to reserves).
+  bool tableauRefusesTableau_ = false;
+  // No tableau pile takes any card by a move (empty piles are filled by themselves, if at all).
+  bool tableauRefusesAll_ = false;
   bool blockTest_ = false;       // hopeless() answers, the tableau's building counted
   bool roundBlockTest_ = false;  // roundHopeless() answers
   // There: the cards (at most two) each card may go onto, 0 after the last.
@@ -259,6 +264,8 @@ class Game {
   bool nextCardsWeighed_ = false;  // weighNextCards()
   bool unbuiltWeighed_ = false;    // weighUnbuilt()
   bool twoRounds_ = false;  // a foundation takes its suit twice over, Ace to King and on from the Ace
+  // Where the rank does not tell how near home a card is (score()).
+  mutable HomeDistance homeDistance_;
 };
 
 }  // namespace engine::solver

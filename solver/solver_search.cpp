@@ -8,6 +8,7 @@
 
 #include "solver/solver_castle.h"
 #include "solver/solver_game.h"
+#include "solver/solver_homing.h"
 #include "solver/solver_line.h"
 #include "solver/solver_seen.h"
 #include "solver/solver_table.h"
@@ -304,7 +305,7 @@ SolveResult searchTable(const SolveLimits& limits) {
   // Where the stock goes through in stages (Forty Thieves', Spider's) the depth-first search has a
   // tenth of the time: the search in stages wins most of the deals won. It keeps half the positions,
   // within which it searches out the small lost deals (Scorpion's).
-  const bool staged = stockInStages();
+  const bool staged = stockInStages() || homingStages();
   if (staged) half.seconds = limits.seconds / 10;
   SolveResult first = depthFirst(half);
   // A line cut at the depth cap leaves its positions unsearched: the best-first search, which
@@ -320,7 +321,7 @@ SolveResult searchTable(const SolveLimits& limits) {
   // A stock that goes through a set number of times: all the rest for the search in its stages,
   // which wins far more of these deals than the best-first search.
   if (staged) {
-    SolveResult beam = stockBeam(rest);
+    SolveResult beam = homingStages() ? homingBeam(rest) : stockBeam(rest);
     beam.states += first.states;
     beam.seconds += first.seconds;
     if (beam.decided()) return beam;

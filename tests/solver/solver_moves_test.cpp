@@ -111,7 +111,10 @@ INSTANTIATE_TEST_SUITE_P(SolverMoves, SolverMovesTest,
                                            // The opening move and the fill after it, the fill of the
                                            // bottom row only, and two families that only label the table.
                                            Deal{119, "Terrace"}, Deal{257, "BritishConstitution"},
-                                           Deal{233, "Hopscotch"}, Deal{262, "Footling"}),
+                                           Deal{233, "Hopscotch"}, Deal{262, "Footling"},
+                                           // Piles that take cards only from the waste, or none.
+                                           Deal{112, "Colorado"}, Deal{228, "Grandfather"},
+                                           Deal{114, "PicturePatience"}),
                          [](const ::testing::TestParamInfo<Deal>& info) { return std::string(info.param.name); });
 
 }  // namespace
