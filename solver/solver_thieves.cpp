@@ -275,8 +275,8 @@ SolveResult stockBeam(const SolveLimits& limits) {
   static const Shape kShapes[] = {{8, 20},   {8, 20},   {16, 30},  {16, 200}, {32, 40},  {1, 5000}, {64, 50},
                                   {4, 1000}, {128, 60}, {16, 400}, {256, 70}, {8, 400},  {2, 3000}};
   // In Forty Thieves' kind the waste is the danger from the first card turned: every round weighs
-  // it (deals 1-80 at 2 s: 37 won against 32 with the two weighings in turn), and the small beam
-  // is not run twice alike.
+  // it (Forty Thieves' deals 1-200 at 2 s: 89 won against 71 with the two weighings in turn), and
+  // the small beam is not run twice alike.
   const bool oneWeighing = !byGame && thievesDeal();
   for (int round = 0;; ++round) {
     if ((byGame || oneWeighing) && round % static_cast<int>(std::size(kShapes)) == 1) continue;
