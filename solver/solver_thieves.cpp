@@ -31,6 +31,7 @@ struct Weights {
 // The first suits games dealt long, with few cards in the stock; the second games dealt short,
 // where the waste is the danger: a card deep in it can rarely be dug out again.
 constexpr Weights kWeights[] = {{100, 60, 25, 12, 3, 2, 6}, {100, 10, 15, 0, 30, 2, 2}};
+constexpr int kWasteWeights = 1;
 
 struct Cards {
   std::array<int8_t, 256> rank{}, suit{};
@@ -227,6 +228,20 @@ class Beam {
 }  // namespace
 
 namespace {
+// Forty Thieves' kind: every tableau pile dealt several cards face up, built down in suit, no
+// reserve; everything else comes from the one pass of the stock.
+bool thievesDeal() {
+  const int tableau = std::clamp(model::rule(R::TableauCount), 0, model::kTableauLines);
+  if (tableau == 0 || model::rule(R::ReservesCount) != 0 || model::rule(R::StockPasses) != 1) return false;
+  for (int i = 0; i < tableau; ++i) {
+    const int dealt = model::rule(R::TableauDealt + i);
+    if (dealt < 3 || model::rule(R::TableauFaceUp + i) != dealt || model::rule(R::TableauBuild + i) != 0 ||
+        model::rule(R::TableauDirection + i) != 0)
+      return false;
+  }
+  return true;
+}
+
 // The stock deals rows onto the tableau, each for good, and finished runs go home (Spider's).
 bool rowsDealtForRuns() {
   const int tableau = std::clamp(model::rule(R::TableauCount), 0, model::kTableauLines);
@@ -259,11 +274,16 @@ SolveResult stockBeam(const SolveLimits& limits) {
   // The first two rounds are the same small beam, once with each weighing.
   static const Shape kShapes[] = {{8, 20},   {8, 20},   {16, 30},  {16, 200}, {32, 40},  {1, 5000}, {64, 50},
                                   {4, 1000}, {128, 60}, {16, 400}, {256, 70}, {8, 400},  {2, 3000}};
+  // In Forty Thieves' kind the waste is the danger from the first card turned: every round weighs
+  // it (Forty Thieves' deals 1-200 at 2 s: 89 won against 71 with the two weighings in turn), and
+  // the small beam is not run twice alike.
+  const bool oneWeighing = !byGame && thievesDeal();
   for (int round = 0;; ++round) {
-    if (byGame && round % static_cast<int>(std::size(kShapes)) == 1) continue;
+    if ((byGame || oneWeighing) && round % static_cast<int>(std::size(kShapes)) == 1) continue;
     const Shape shape = kShapes[static_cast<size_t>(round) % std::size(kShapes)];
     const int scale = 1 << std::min(round / static_cast<int>(std::size(kShapes)), 10);
-    if (beam.run(shape.width * scale, shape.budget, 50 * shape.budget, kWeights[round % 2], byGame)) break;
+    const Weights& weights = kWeights[oneWeighing ? kWasteWeights : round % 2];
+    if (beam.run(shape.width * scale, shape.budget, 50 * shape.budget, weights, byGame)) break;
   }
   result.seconds = clock.seconds();
   return result;
