@@ -22,6 +22,7 @@
 #include "platform/core/clock.h"
 #include "platform/core/recording_notifier.h"
 #include "solver/solver_aces.h"
+#include "solver/solver_baccarat.h"
 #include "solver/solver_game.h"
 #include "solver/solver_search.h"
 #include "table/pile_geometry.h"
@@ -425,6 +426,8 @@ SolveResult searchThroughEngine(const SolveLimits& limits) {
   if (const RemovalFamily* family = removalFamily()) return searchRemovals(*family, limits);
   if (throwOutGame())
     if (std::optional<SolveResult> result = searchThrowOut(limits)) return *result;
+  if (baccaratBetweenHands())
+    if (std::optional<SolveResult> result = searchBaccarat(limits)) return *result;
   SolveResult result;
   // A game won by its score: tables are ranked by the score, the deeper first among equals (a line
   // is played out before another is started), and the best score seen is kept.
