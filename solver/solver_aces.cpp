@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <random>
 #include <string>
@@ -21,11 +22,24 @@ namespace {
 
 constexpr int kMostPiles = 8;
 
-// An Ace outranks the King here.
-int throwRank(int card) {
-  const int rank = model::fnCardRank(card);
-  return rank == 1 ? 14 : rank;
+// The suits and ranks of the card codes, read once (the search asks them at every position).
+struct CardFacts {
+  std::array<int8_t, model::kLastCard + 1> suit{};
+  std::array<int8_t, model::kLastCard + 1> rank{};
+  CardFacts() {
+    for (int card = 1; card <= model::kLastCard; ++card) {
+      suit[static_cast<size_t>(card)] = static_cast<int8_t>(model::fnCardSuit(card));
+      rank[static_cast<size_t>(card)] = static_cast<int8_t>(model::fnCardRank(card) == 1 ? 14 : std::min(model::fnCardRank(card), 99));
+    }
+  }
+};
+const CardFacts& facts() {
+  static const CardFacts made;
+  return made;
 }
+int suitOf(int card) { return facts().suit[static_cast<size_t>(card)]; }
+// An Ace outranks the King here.
+int throwRank(int card) { return facts().rank[static_cast<size_t>(card)]; }
 
 struct Piles {
   std::array<std::vector<int>, kMostPiles> cards;
@@ -218,7 +232,7 @@ class ThrowOutSearch {
       if (pile.empty()) ++empty;
       for (size_t a = 0; a < pile.size(); ++a)
         for (size_t b = a + 1; b < pile.size(); ++b)
-          if (model::fnCardSuit(pile[a]) == model::fnCardSuit(pile[b])) ++stacked;
+          if (suitOf(pile[a]) == suitOf(pile[b])) ++stacked;
     }
     return -40 * cards + 12 * empty - 6 * stacked;
   }
@@ -229,7 +243,7 @@ class ThrowOutSearch {
     const int card = at.cards[static_cast<size_t>(i)].back();
     for (int j = 0; j < piles_; ++j) {
       const std::vector<int>& other = at.cards[static_cast<size_t>(j)];
-      if (j != i && !other.empty() && model::fnCardSuit(other.back()) == model::fnCardSuit(card) &&
+      if (j != i && !other.empty() && suitOf(other.back()) == suitOf(card) &&
           throwRank(other.back()) > throwRank(card))
         return true;
     }
