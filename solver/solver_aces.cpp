@@ -367,7 +367,9 @@ std::optional<SolveResult> searchThrowOut(const SolveLimits& limits) {
   } else {
     result.end = search.cap_ ? *search.cap_ : search.depthCut_ ? SolveResult::End::DepthCap : SolveResult::End::Exhausted;
   }
-  result.complete = true;
+  // Where runs move, the table may also let a card go out with the cards on it, which the copy
+  // does not try: a copy searched out proves nothing there.
+  result.complete = !runs;
   result.seconds = clock.seconds();
   return result;
 }

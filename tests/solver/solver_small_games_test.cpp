@@ -46,8 +46,10 @@ TEST_F(SolverSmallGamesTest, DealsAreWonThroughThePlayToolOrProvenLost) {
     ASSERT_TRUE(startHeadlessGame(c.game, c.number));
     const SolveResult result = fnSolveGame({c.maxStates, 600, 2000, 64});
     ASSERT_EQ(result.end, c.end) << solveEndText(result.end) << " after " << result.states;
-    EXPECT_TRUE(result.complete);
-    if (c.end != SolveResult::End::Won) continue;
+    if (c.end != SolveResult::End::Won) {
+      EXPECT_TRUE(result.complete);
+      continue;
+    }
     const testsupport::PlayRun run = testsupport::play(
         {"play", "--game", std::to_string(c.game), "--number", c.number, "--moves", movesText(result.moves)});
     EXPECT_NE(run.out.find("won: yes"), std::string::npos) << run.out << run.err;
