@@ -277,7 +277,7 @@ bool playedByPresses() {
       Family::TopToSecondWasteWrapping, Family::PairsToFourteen, Family::Pyramid, Family::PyramidCoverer,
       Family::PyramidSevens, Family::PyramidHoles, Family::TouchingChain, Family::Gaps, Family::RingGaps,
       Family::ColumnGaps, Family::MemoryAceToKing, Family::MemoryPairs, Family::MemoryConcentration,
-      Family::ScrollingTable, Family::TableauPressBranch, Family::TimedTurnDown};
+      Family::ScrollingTable, Family::TableauPressBranch, Family::TimedTurnDown, Family::Baccarat};
   const int family = model::rule(R::PlayFamily);
   return model::rule(R::PlaySelection) != 0 || std::find(std::begin(kPressFamilies), std::end(kPressFamilies), family) !=
                                      std::end(kPressFamilies);

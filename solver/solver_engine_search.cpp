@@ -16,10 +16,13 @@
 #include "engine/score.h"
 #include "engine/undo.h"
 #include "model/cards.h"
+#include "model/family_codes.h"
 #include "model/game_model.h"
 #include "model/rule_index.h"
 #include "platform/core/clock.h"
 #include "platform/core/recording_notifier.h"
+#include "solver/solver_aces.h"
+#include "solver/solver_baccarat.h"
 #include "solver/solver_game.h"
 #include "solver/solver_search.h"
 #include "table/pile_geometry.h"
@@ -88,8 +91,12 @@ bool lastGameWon() {
 }
 
 // The search keeps only the newest stored states of the undo store (the rules read the newest
-// one), so that the tables saved along a long line do not each carry the whole line.
-void trimUndoStore(int keep) { fnKeepNewestUndoStates(keep); }
+// one), so that the tables saved along a long line do not each carry the whole line. Not where the
+// score is read from the stored states: the baccarat hands are told apart there, one state a hand,
+// and a store cut short counts the hands before it as one.
+void trimUndoStore(int keep) {
+  if (model::rule(model::R::PlayFamily) != model::Family::Baccarat) fnKeepNewestUndoStates(keep);
+}
 constexpr int kKeptUndoStates = 2;
 
 // A table reached by the search: the move that led there from its parent. Every few moves down a
@@ -241,6 +248,7 @@ constexpr RemovalFamily kRemovalFamilies[] = {
     {.code = 22},
     {.code = 23},
     {.code = 29},
+    {.code = 40},  // the clock: one line, no choice, so searched to its end a deal is lost
     {.code = 45},
     {.code = 48},
     {.code = 84},
@@ -417,6 +425,10 @@ bool wonByScore() {
 
 SolveResult searchThroughEngine(const SolveLimits& limits) {
   if (const RemovalFamily* family = removalFamily()) return searchRemovals(*family, limits);
+  if (throwOutGame())
+    if (std::optional<SolveResult> result = searchThrowOut(limits)) return *result;
+  if (baccaratBetweenHands())
+    if (std::optional<SolveResult> result = searchBaccarat(limits)) return *result;
   SolveResult result;
   // A game won by its score: tables are ranked by the score, the deeper first among equals (a line
   // is played out before another is started), and the best score seen is kept.

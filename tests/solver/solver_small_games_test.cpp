@@ -1,0 +1,89 @@
+// The games searched through the driver's moves or on a small copy of their own: the line found
+// wins when played, and a deal searched out is lost.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/driver.h"
+#include "engine/score.h"
+#include "solver/solver.h"
+#include "support/play_run.h"
+#include "support/staged_games_fixture.h"
+
+namespace engine {
+namespace {
+
+std::string movesText(const std::vector<PlayMove>& moves) {
+  std::string text;
+  for (const PlayMove& move : moves) {
+    if (!text.empty()) text += ';';
+    text += moveText(move);
+  }
+  return text;
+}
+
+class SolverSmallGamesTest : public testsupport::StagedPlayTest {};
+
+// Aces Up and Fortunes (whose runs move too) are searched on a copy of their four piles, the
+// Clock through the driver's moves to the end of its one line: each deal is won by a line the play
+// tool wins with, or searched out and lost.
+TEST_F(SolverSmallGamesTest, DealsAreWonThroughThePlayToolOrProvenLost) {
+  struct Case {
+    int game;
+    const char* number;
+    SolveResult::End end;
+    long maxStates;
+  };
+  const Case cases[] = {
+      {25, "14", SolveResult::End::Won, 20000},
+      {159, "2", SolveResult::End::Won, 400000},
+      {21, "39", SolveResult::End::Won, 200},
+      {21, "1", SolveResult::End::Exhausted, 200},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "game " << c.game << " deal " << c.number);
+    ASSERT_TRUE(startHeadlessGame(c.game, c.number));
+    const SolveResult result = fnSolveGame({c.maxStates, 600, 2000, 64});
+    ASSERT_EQ(result.end, c.end) << solveEndText(result.end) << " after " << result.states;
+    if (c.end != SolveResult::End::Won) {
+      EXPECT_TRUE(result.complete);
+      continue;
+    }
+    const testsupport::PlayRun run = testsupport::play(
+        {"play", "--game", std::to_string(c.game), "--number", c.number, "--moves", movesText(result.moves)});
+    EXPECT_NE(run.out.find("won: yes"), std::string::npos) << run.out << run.err;
+  }
+}
+
+// Baccarat Hands scores each hand laid on the played pile, the hands told apart by the stored
+// states of the undo store (a search that cut the store short counted every hand before it as
+// one), and is won at 60 points. Deal 4 is won by a line the game plays to its end at 60 or
+// more; deal 1 is lost: its best line, every choice of two or three cards a hand weighed, makes
+// 58 (the hands' best sum is 110 of the deck's 52 cards).
+TEST_F(SolverSmallGamesTest, BaccaratHandsAreCountedOneByOneAndTheBestLineIsFound) {
+  struct Case {
+    const char* number;
+    SolveResult::End end;
+  };
+  for (const Case c : {Case{"4", SolveResult::End::Won}, Case{"1", SolveResult::End::Exhausted}}) {
+    SCOPED_TRACE(testing::Message() << "deal " << c.number);
+    ASSERT_TRUE(startHeadlessGame(26, c.number));
+    const SolveResult result = fnSolveGame({20000, 600, 2000, 64});
+    ASSERT_EQ(result.end, c.end) << solveEndText(result.end);
+    EXPECT_TRUE(result.complete);
+    ASSERT_TRUE(result.bestScore.has_value());
+    if (c.end == SolveResult::End::Exhausted) {
+      EXPECT_EQ(*result.bestScore, 58);
+      continue;
+    }
+    EXPECT_GE(*result.bestScore, 60);
+    for (const PlayMove& move : result.moves) ASSERT_TRUE(fnPlayMove(move)) << moveText(move);
+    const GameStatus status = fnGameStatus();
+    EXPECT_FALSE(status.inProgress);
+    EXPECT_TRUE(status.won);
+  }
+}
+
+}  // namespace
+}  // namespace engine
