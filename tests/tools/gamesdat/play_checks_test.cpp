@@ -87,11 +87,11 @@ TEST_F(PlayChecksTest, MeasuringCountsWonLostAndUndecidedDeals) {
   const SampleMeasure lost = measureGame(9, 1, {100000, 60, 2000});
   EXPECT_EQ(lost.lost, 1);
   EXPECT_EQ(lost.won + lost.undecided, 0);
-  // Clock plays by itself: the search through the driver's moves finds none at the start, which
-  // proves nothing about the deal.
+  // Clock has no choice: its one line is played to the end, and a deal that stops short of the
+  // last King is proven lost (its first deal does).
   const SampleMeasure clock = measureGame(21, 1, {100000, 60, 2000});
-  EXPECT_EQ(clock.lost, 0);
-  EXPECT_EQ(clock.undecided, 1);
+  EXPECT_EQ(clock.lost, 1);
+  EXPECT_EQ(clock.won + clock.undecided, 0);
   // Tens takes cards out by presses: its first deal is searched out through the driver's moves
   // by the search that tries every one of them, which proves it lost.
   const SampleMeasure tens = measureGame(94, 1, {100000, 60, 2000});
